@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace dv {
+
+// The key-value store the game keeps its saved state and settings in.
+// Reads never fail: a missing key answers the fallback. Writes are durable
+// when they return (the file-backed store writes atomically).
+class PreferenceStore {
+public:
+    virtual ~PreferenceStore() = default;
+
+    virtual bool HasKey(std::string_view key) const = 0;
+    virtual std::string GetString(std::string_view key, std::string_view fallback = {}) const = 0;
+    virtual int64_t GetInt(std::string_view key, int64_t fallback = 0) const = 0;
+    virtual void SetString(std::string_view key, std::string_view value) = 0;
+    virtual void SetInt(std::string_view key, int64_t value) = 0;
+    virtual void DeleteKey(std::string_view key) = 0;
+    virtual void DeleteAll() = 0;
+
+    // The value this key held before its last write, if the store keeps one
+    // (the file-backed store keeps the previous generation as a backup).
+    virtual std::optional<std::string> GetPreviousString(std::string_view key) const = 0;
+};
+
+}  // namespace dv
