@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "data/TableKeys.h"
 #include "data/names/DataResources.h"
 #include "data/names/DataText.h"
 
@@ -66,14 +67,14 @@ std::string GetItemBoostImage(int multiple, std::int64_t durationSeconds) {
     std::string path = "Images/UI/Shop/Boost/x";
     path += std::to_string(multiple);
     path += '_';
-    switch (durationSeconds) {
-        case 300:
-        case 3600: path += '1'; break;
-        case 43200:
-        case 86400: path += '2'; break;
-        case 604800:
-        case 1209600: path += '3'; break;
-        default: break;
+    using D = ItemBoostDuration;
+    switch (static_cast<D>(durationSeconds)) {
+        case D::Minutex5:
+        case D::Hour: path += '1'; break;
+        case D::Hourx12:
+        case D::Day: path += '2'; break;
+        case D::Week:
+        case D::Weekx2: path += '3'; break;
     }
     return path;
 }
