@@ -12,17 +12,19 @@ namespace {
 
 using S = ManageEffectSprite;
 constexpr std::array<ManageEffectSprite, 16> EFFECT_SPRITE{
-    S::Speed, S::Capacity, S::Cost,     S::Load,     S::Capacity, S::Capacity, S::Capacity, S::Mine,
-    S::Speed, S::Cost,     S::Speed,    S::Capacity, S::Load,     S::Capacity, S::Capacity, S::Cost,
+    S::Speed, S::Capacity, S::Cost,  S::Load,     S::Capacity, S::Capacity, S::Capacity, S::Mine,
+    S::Speed, S::Cost,     S::Speed, S::Capacity, S::Load,     S::Capacity, S::Capacity, S::Cost,
 };
 
 using A = ManagerArea;
 constexpr std::array<ManagerArea, 16> EFFECT_AREA{
-    A::Ground,   A::None,     A::Ground,   A::Ground, A::Ground, A::None, A::None,     A::Corridor,
+    A::Ground,   A::None,     A::Ground,   A::Ground,   A::Ground,   A::None, A::None, A::Corridor,
     A::Corridor, A::Corridor, A::Elevator, A::Elevator, A::Elevator, A::None, A::None, A::Elevator,
 };
 
-bool IsEffectId(int effectID) { return effectID >= 1 && effectID <= static_cast<int>(EFFECT_SPRITE.size()); }
+bool IsEffectId(int effectID) {
+    return effectID >= 1 && effectID <= static_cast<int>(EFFECT_SPRITE.size());
+}
 
 }  // namespace
 
@@ -36,17 +38,22 @@ ManagerArea GetManagerArea(int effectID) {
 
 std::string_view ManagerAreaText(ManagerArea area) {
     switch (area) {
-        case ManagerArea::Corridor: return DATA_TEXT::CORRIDOR;
-        case ManagerArea::Ground: return DATA_TEXT::GROUND;
-        case ManagerArea::Elevator: return DATA_TEXT::ELEVATOR;
-        case ManagerArea::None: break;
+        case ManagerArea::Corridor:
+            return DATA_TEXT::CORRIDOR;
+        case ManagerArea::Ground:
+            return DATA_TEXT::GROUND;
+        case ManagerArea::Elevator:
+            return DATA_TEXT::ELEVATOR;
+        case ManagerArea::None:
+            break;
     }
     return {};
 }
 
 std::string_view GetSpriteEffect(int effectID, bool active) {
     const auto at = static_cast<std::size_t>(GetManagerEffect(effectID));
-    return active ? DATA_RESOURCES::IMAGE::BUTTON_SKILL[at] : DATA_RESOURCES::IMAGE::DIALOG_MANAGER_SKILL_INACTIVE[at];
+    return active ? DATA_RESOURCES::IMAGE::BUTTON_SKILL[at]
+                  : DATA_RESOURCES::IMAGE::DIALOG_MANAGER_SKILL_INACTIVE[at];
 }
 
 std::string_view GetAvatarSprite(ManagerArea area, int rarityID) {
@@ -55,10 +62,14 @@ std::string_view GetAvatarSprite(ManagerArea area, int rarityID) {
     if (rarityID < 1 || rarityID > 3) return {};
     const auto at = static_cast<std::size_t>(rarityID - 1);
     switch (area) {
-        case ManagerArea::Corridor: return IMAGE::AVATAR_CORRIDOR[at];
-        case ManagerArea::Ground: return IMAGE::AVATAR_GROUND[at];
-        case ManagerArea::Elevator: return IMAGE::AVATAR_ELEVATOR[at];
-        case ManagerArea::None: break;
+        case ManagerArea::Corridor:
+            return IMAGE::AVATAR_CORRIDOR[at];
+        case ManagerArea::Ground:
+            return IMAGE::AVATAR_GROUND[at];
+        case ManagerArea::Elevator:
+            return IMAGE::AVATAR_ELEVATOR[at];
+        case ManagerArea::None:
+            break;
     }
     return {};
 }
@@ -68,14 +79,13 @@ std::string GetItemBoostImage(int multiple, std::int64_t durationSeconds) {
     path += std::to_string(multiple);
     path += '_';
     using D = ItemBoostDuration;
-    switch (static_cast<D>(durationSeconds)) {
-        case D::Minutex5:
-        case D::Hour: path += '1'; break;
-        case D::Hourx12:
-        case D::Day: path += '2'; break;
-        case D::Week:
-        case D::Weekx2: path += '3'; break;
-    }
+    const auto is = [&](D d) { return durationSeconds == static_cast<std::int64_t>(d); };
+    if (is(D::Minutex5) || is(D::Hour))
+        path += '1';
+    else if (is(D::Hourx12) || is(D::Day))
+        path += '2';
+    else if (is(D::Week) || is(D::Weekx2))
+        path += '3';
     return path;
 }
 

@@ -11,6 +11,8 @@ constexpr bool CompareDoubleToZero(double number) {
 }
 
 // True for strictly positive numbers; -0 and NaN are not.
-constexpr bool CompareDoubleBiggerThanZero(double number) { return number > 0; }
+constexpr bool CompareDoubleBiggerThanZero(double number) {
+    return number > 0;
+}
 
 }  // namespace dv::MathUtils

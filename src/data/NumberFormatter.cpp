@@ -41,8 +41,14 @@ const std::array<double, MAX_POW10 + 1>& Pow10() {
 // exact power (rather than multiplying by its inexact inverse) keeps one rounding.
 double ScalePow10(double x, int k) {
     const auto& p = Pow10();
-    while (k > MAX_POW10) { x *= p[MAX_POW10]; k -= MAX_POW10; }
-    while (k < -MAX_POW10) { x /= p[MAX_POW10]; k += MAX_POW10; }
+    while (k > MAX_POW10) {
+        x *= p[MAX_POW10];
+        k -= MAX_POW10;
+    }
+    while (k < -MAX_POW10) {
+        x /= p[MAX_POW10];
+        k += MAX_POW10;
+    }
     return k >= 0 ? x * p[k] : x / p[-k];
 }
 
@@ -145,16 +151,17 @@ double Round(double d, int digits) {
     return std::isfinite(rounded) ? rounded : d;
 }
 
-std::string Minify(double num) { return WithSign(num, MinifyPositive); }
+std::string Minify(double num) {
+    return WithSign(num, MinifyPositive);
+}
 
 std::string MinifyFormat(double num) {
     return WithSign(num, [](double x) { return MinifyPositive(Round(x, 3)); });
 }
 
 std::string MinifyIncomeFactor(double num) {
-    return WithSign(num, [](double x) {
-        return std::isinf(x) ? std::string(INFINITY_TEXT) : DecimalText(x, 1);
-    });
+    return WithSign(num,
+                    [](double x) { return std::isinf(x) ? std::string(INFINITY_TEXT) : DecimalText(x, 1); });
 }
 
 std::string FormatTimeSeconds(std::int64_t totalSeconds, bool getFull) {
@@ -194,6 +201,8 @@ std::mt19937& ShuffleGenerator() {
     return generator;
 }
 
-void SeedShuffle(std::uint32_t seed) { ShuffleGenerator().seed(seed); }
+void SeedShuffle(std::uint32_t seed) {
+    ShuffleGenerator().seed(seed);
+}
 
 }  // namespace dv::NumberFormatter

@@ -14,12 +14,17 @@ namespace dv {
 std::string FormatTextArgs(std::string_view pattern, std::initializer_list<std::string_view> args);
 
 namespace detail {
-inline std::string_view AsText(std::string_view s) { return s; }
-inline std::string_view AsText(const std::string& s) { return s; }
-inline std::string_view AsText(const char* s) { return s; }
+inline std::string_view AsText(std::string_view s) {
+    return s;
+}
+inline std::string_view AsText(const std::string& s) {
+    return s;
+}
+inline std::string_view AsText(const char* s) {
+    return s;
+}
 template <std::integral T>
-    requires(!std::same_as<T, bool> && !std::same_as<T, char>)
-std::string AsText(T value) {
+requires(!std::same_as<T, bool> && !std::same_as<T, char>) std::string AsText(T value) {
     return std::to_string(value);
 }
 }  // namespace detail

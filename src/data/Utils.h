@@ -39,8 +39,12 @@ constexpr Color GetColorFromHex(std::string_view hex) {
 }
 
 // A price the player can pay is white, one they cannot is red.
-constexpr Color ColorEnable(bool enable) { return enable ? WHITE : RED; }
+constexpr Color ColorEnable(bool enable) {
+    return enable ? WHITE : RED;
+}
 // A value raised by a bonus is yellow.
-constexpr Color ColorBonus(bool bonus) { return bonus ? YELLOW : WHITE; }
+constexpr Color ColorBonus(bool bonus) {
+    return bonus ? YELLOW : WHITE;
+}
 
 }  // namespace dv::Utils

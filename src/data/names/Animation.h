@@ -31,8 +31,10 @@ inline constexpr std::string_view SEN_AURA_WAVE = "sen_aura_wave";
 inline constexpr std::string_view EXE_AURA_IDLE = "exe_aura_idle";
 inline constexpr std::string_view EXE_AURA_WAVE = "exe_aura_wave";
 // By manager rarity - 1.
-inline constexpr std::array<std::string_view, 3> MANAGER_AURA_IDLE{JUN_AURA_IDLE, SEN_AURA_IDLE, EXE_AURA_IDLE};
-inline constexpr std::array<std::string_view, 3> MANAGER_AURA_WAVE{JUN_AURA_WAVE, SEN_AURA_WAVE, EXE_AURA_WAVE};
+inline constexpr std::array<std::string_view, 3> MANAGER_AURA_IDLE{JUN_AURA_IDLE, SEN_AURA_IDLE,
+                                                                   EXE_AURA_IDLE};
+inline constexpr std::array<std::string_view, 3> MANAGER_AURA_WAVE{JUN_AURA_WAVE, SEN_AURA_WAVE,
+                                                                   EXE_AURA_WAVE};
 inline constexpr std::array<std::string_view, 3> MANAGER_SKIN{"1_junior", "2_senior", "3_executive"};
 
 // Warehouse transporter, by card rarity.

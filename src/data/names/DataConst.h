@@ -23,7 +23,8 @@ inline constexpr std::array<UpgradeType, 5> CORRIDOR_UPGRADE_TYPE{
     UpgradeType::TotalExtraction, UpgradeType::Miners, UpgradeType::Walkingspeed, UpgradeType::MiningSpeed,
     UpgradeType::WorkerCapacity};
 inline constexpr std::array<UpgradeType, 4> ELEVATOR_UPGRADE_TYPE{
-    UpgradeType::TotalTransportation, UpgradeType::Load, UpgradeType::MovementSpeed, UpgradeType::LoadingSpeed};
+    UpgradeType::TotalTransportation, UpgradeType::Load, UpgradeType::MovementSpeed,
+    UpgradeType::LoadingSpeed};
 inline constexpr std::array<UpgradeType, 5> GROUND_UPGRADE_TYPE{
     UpgradeType::TotalTransportation, UpgradeType::Transporters, UpgradeType::Loadpertrans,
     UpgradeType::LoadingSpeed, UpgradeType::Walkingspeed};

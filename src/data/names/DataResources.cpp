@@ -19,7 +19,9 @@ std::string OnContinent(int continent, std::string_view leaf) {
 
 }  // namespace
 
-std::string DialogTemplate(std::string_view templateName) { return Join(PREFAB::DIALOG, templateName); }
+std::string DialogTemplate(std::string_view templateName) {
+    return Join(PREFAB::DIALOG, templateName);
+}
 
 namespace IMAGE {
 
@@ -28,15 +30,33 @@ std::string GAMEPLAY_CONTINENT_BASE(int continent) {
     return Join("Images/Gameplay/Continent/", CONTINENT_NAME[continent]) + "/";
 }
 
-std::string GAMEPLAY_CONTINENT_BACKGROUND(int continent) { return OnContinent(continent, "asset_background"); }
-std::string GAMEPLAY_CONTINENT_BACKGROUND_GRASS(int continent) { return OnContinent(continent, "surfaceLayer"); }
-std::string GAMEPLAY_CONTINENT_ELEVATOR_HOUSE(int continent) { return OnContinent(continent, "elevatorHouse"); }
-std::string GAMEPLAY_CONTINENT_WAREHOUSE(int continent) { return OnContinent(continent, "wareHouse"); }
-std::string GAMEPLAY_CONTINENT_CLOUD(int continent) { return OnContinent(continent, "cloud"); }
-std::string GAMEPLAY_CONTINENT_ELEVATOR_DOWN(int continent) { return OnContinent(continent, "down"); }
-std::string GAMEPLAY_CONTINENT_ELEVATOR_END(int continent) { return OnContinent(continent, "downEnd"); }
-std::string GAMEPLAY_CONTINENT_FIRST_ROCK(int continent) { return OnContinent(continent, "firstLayer"); }
-std::string GAMEPLAY_CONTINENT_LAYER_ROCK(int continent) { return OnContinent(continent, "layerRock"); }
+std::string GAMEPLAY_CONTINENT_BACKGROUND(int continent) {
+    return OnContinent(continent, "asset_background");
+}
+std::string GAMEPLAY_CONTINENT_BACKGROUND_GRASS(int continent) {
+    return OnContinent(continent, "surfaceLayer");
+}
+std::string GAMEPLAY_CONTINENT_ELEVATOR_HOUSE(int continent) {
+    return OnContinent(continent, "elevatorHouse");
+}
+std::string GAMEPLAY_CONTINENT_WAREHOUSE(int continent) {
+    return OnContinent(continent, "wareHouse");
+}
+std::string GAMEPLAY_CONTINENT_CLOUD(int continent) {
+    return OnContinent(continent, "cloud");
+}
+std::string GAMEPLAY_CONTINENT_ELEVATOR_DOWN(int continent) {
+    return OnContinent(continent, "down");
+}
+std::string GAMEPLAY_CONTINENT_ELEVATOR_END(int continent) {
+    return OnContinent(continent, "downEnd");
+}
+std::string GAMEPLAY_CONTINENT_FIRST_ROCK(int continent) {
+    return OnContinent(continent, "firstLayer");
+}
+std::string GAMEPLAY_CONTINENT_LAYER_ROCK(int continent) {
+    return OnContinent(continent, "layerRock");
+}
 
 std::array<std::string, 3> GAMEPLAY_CONTINENT_RESOURCE_SAND(int continent) {
     return {OnContinent(continent, "resourceBase"), OnContinent(continent, "resourceBase02"),
@@ -63,10 +83,14 @@ std::array<std::string, 3> GAMEPLAY_ELEVATOR_RESOURCE(std::string_view mine) {
 
 std::string WORKER_AVATAR_LIST(ManagerArea area, std::string_view skin) {
     switch (area) {
-        case ManagerArea::Corridor: return Join("Images/UI/workshop/worker/mineshaft/", skin);
-        case ManagerArea::Ground: return Join("Images/UI/workshop/worker/warehouse/", skin);
-        case ManagerArea::Elevator: return Join("Images/UI/workshop/worker/elevator/", skin);
-        case ManagerArea::None: break;
+        case ManagerArea::Corridor:
+            return Join("Images/UI/workshop/worker/mineshaft/", skin);
+        case ManagerArea::Ground:
+            return Join("Images/UI/workshop/worker/warehouse/", skin);
+        case ManagerArea::Elevator:
+            return Join("Images/UI/workshop/worker/elevator/", skin);
+        case ManagerArea::None:
+            break;
     }
     return {};
 }

@@ -49,9 +49,21 @@ inline constexpr std::string_view SAKURA = R"(<sprite="resource" name="sakura">)
 
 // Indexed by CoinType.
 inline constexpr std::array<std::string_view, 15> SPRITE{
-    CASH,    SAND_CASH,         SAKURA_CASH,      SUPER_CASH,         BOLT,
-    CLOCK,   MULTI,             INFINITY,         SKILL_POINT_GRASS,  SKILL_POINT_SAND,
-    SKILL_POINT_SAKURA, CHEST_NORMAL, CHEST_RARE, CHEST_EPIC,         CHEST_LEGENDARY,
+    CASH,
+    SAND_CASH,
+    SAKURA_CASH,
+    SUPER_CASH,
+    BOLT,
+    CLOCK,
+    MULTI,
+    INFINITY,
+    SKILL_POINT_GRASS,
+    SKILL_POINT_SAND,
+    SKILL_POINT_SAKURA,
+    CHEST_NORMAL,
+    CHEST_RARE,
+    CHEST_EPIC,
+    CHEST_LEGENDARY,
 };
 // Indexed by continent.
 inline constexpr std::array<std::string_view, 3> SKILL_POINT{SKILL_POINT_GRASS, SKILL_POINT_SAND,
@@ -84,9 +96,19 @@ inline constexpr std::string_view COLLECTIBLE_LOOT_TABLE = "Data/CollectibleLoot
 inline constexpr std::string_view EXPEDITION = "Data/Expedition";
 
 inline constexpr std::array<std::string_view, 14> ALL{
-    MINE,  CORRIDOR,    ELEVATOR,           WAREHOUSE,         MANAGER,
-    MANAGER_EFFECT,     ITEM,               ITEM_DAILY_REWARD, SKILL,
-    COLLECTIBLE,        COLLECTIBLE_PRODUCT, COLLECTIBLE_CHEST, COLLECTIBLE_LOOT_TABLE,
+    MINE,
+    CORRIDOR,
+    ELEVATOR,
+    WAREHOUSE,
+    MANAGER,
+    MANAGER_EFFECT,
+    ITEM,
+    ITEM_DAILY_REWARD,
+    SKILL,
+    COLLECTIBLE,
+    COLLECTIBLE_PRODUCT,
+    COLLECTIBLE_CHEST,
+    COLLECTIBLE_LOOT_TABLE,
     EXPEDITION,
 };
 }  // namespace DATA
@@ -213,12 +235,12 @@ inline constexpr std::array<std::array<std::string_view, 5>, 3> MINES_NAME{{
 }};
 
 // By manager rarity - 1.
-inline constexpr std::array<std::string_view, 3> AVATAR_CORRIDOR{
-    "Images/UI/avatar/corridor_junior", "Images/UI/avatar/corridor_senior",
-    "Images/UI/avatar/corridor_executive"};
-inline constexpr std::array<std::string_view, 3> AVATAR_ELEVATOR{
-    "Images/UI/avatar/elevator_junior", "Images/UI/avatar/elevator_senior",
-    "Images/UI/avatar/elevator_executive"};
+inline constexpr std::array<std::string_view, 3> AVATAR_CORRIDOR{"Images/UI/avatar/corridor_junior",
+                                                                 "Images/UI/avatar/corridor_senior",
+                                                                 "Images/UI/avatar/corridor_executive"};
+inline constexpr std::array<std::string_view, 3> AVATAR_ELEVATOR{"Images/UI/avatar/elevator_junior",
+                                                                 "Images/UI/avatar/elevator_senior",
+                                                                 "Images/UI/avatar/elevator_executive"};
 inline constexpr std::array<std::string_view, 3> AVATAR_GROUND{
     "Images/UI/avatar/ground_junior", "Images/UI/avatar/ground_senior", "Images/UI/avatar/ground_executive"};
 inline constexpr std::array<std::string_view, 3> AVATAR_AREA{

@@ -3,7 +3,6 @@
 #include <array>
 #include <string_view>
 
-
 // Every text the player sees. Placeholders {0}, {1}, {2} are filled with
 // FormatText (data/TextFormat.h). A second language would be one more table
 // with these names.
@@ -144,13 +143,18 @@ inline constexpr std::array<std::string_view, 5> MANAGER_EFFECT_DESCRIPTION{
 
 // Purchase confirmations; each carries the super-cash icon
 // (DATA_RESOURCES::TEXT_SPRITE::SUPER_CASH).
-inline constexpr std::string_view CONFIRM_BUY_SHAFT = R"(您将花费<sprite="sprites1" name="button_cash">{0}解锁矿井?)";
-inline constexpr std::string_view CONFIRM_BUY_SKILL_POINT = R"(花费<sprite="sprites1" name="button_cash">{1}，购买{0})";
-inline constexpr std::string_view CONFIRM_BREAK_TIER_ROCK = R"(移除障碍花费<sprite="sprites1" name="button_cash">{0}?)";
+inline constexpr std::string_view CONFIRM_BUY_SHAFT =
+    R"(您将花费<sprite="sprites1" name="button_cash">{0}解锁矿井?)";
+inline constexpr std::string_view CONFIRM_BUY_SKILL_POINT =
+    R"(花费<sprite="sprites1" name="button_cash">{1}，购买{0})";
+inline constexpr std::string_view CONFIRM_BREAK_TIER_ROCK =
+    R"(移除障碍花费<sprite="sprites1" name="button_cash">{0}?)";
 inline constexpr std::string_view CONFIRM_BUY_BOOST_ITEM_DETAIL = "{1}所有矿井{0}x收入 ";
 inline constexpr std::string_view CONFIRM_BUY_INSTANT_CASH_DETAIL = "获取{0}";
-inline constexpr std::string_view CONFIRM_BUY_BOOST_ITEM = R"(<sprite="sprites1" name="button_cash">{1}购买增加{0}x收入 )";
-inline constexpr std::string_view CONFIRM_BUY_INSTANT_CASH = R"(现金花费 <sprite="sprites1" name="button_cash">{0}.)";
+inline constexpr std::string_view CONFIRM_BUY_BOOST_ITEM =
+    R"(<sprite="sprites1" name="button_cash">{1}购买增加{0}x收入 )";
+inline constexpr std::string_view CONFIRM_BUY_INSTANT_CASH =
+    R"(现金花费 <sprite="sprites1" name="button_cash">{0}.)";
 
 // Loading-screen tips.
 inline constexpr std::array<std::string_view, 9> TIPS_TEXT{
