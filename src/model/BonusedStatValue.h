@@ -11,7 +11,7 @@ namespace dv {
 // is B to the last bit, matching the table-only throughput calculators.
 template <typename Owner>
 class BonusedStatValue final : public AbstractStatValue<double> {
-public:
+  public:
     using Table = double (*)(const Owner&, int level);
     using Bonus = BonusFactor (*)(const Owner&);
 
@@ -37,7 +37,7 @@ public:
         return IsOutside(levelOffset) ? BeyondMaxLevel : SkillPartAt(levelOffset);
     }
 
-private:
+  private:
     double Base(int offset) const { return table_(owner_, Level() + offset); }
     double BonusAt(int offset) const {
         const BonusFactor f = bonus_(owner_);

@@ -4,7 +4,9 @@
 
 namespace dv {
 namespace {
-const CorridorManagerSkillEffects& Skills() { return ManagerSkillEffects::Instance().Corridor; }
+const CorridorManagerSkillEffects& Skills() {
+    return ManagerSkillEffects::Instance().Corridor;
+}
 }  // namespace
 
 double CorridorBonusContainer::GainPerSecondFactor() const {

@@ -9,7 +9,7 @@ namespace dv {
 // The effect of the shaft manager whose skill is active. Immutable: the shaft
 // model replaces it when the skill starts or ends.
 class CorridorBonusContainer final : public ISkilledBonusContainer {
-public:
+  public:
     // No active skill: every factor 1.
     static const CorridorBonusContainer Empty;
 
@@ -35,7 +35,7 @@ public:
     BonusFactor UpgradeCost() const;
     BonusFactor Capacity() const;
 
-private:
+  private:
     int effectId_;
     int managerId_;
     const ICorridorManagerEffectData* effectData_;

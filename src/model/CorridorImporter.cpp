@@ -9,7 +9,9 @@ const CorridorEntity::Param& CorridorImporter::Row(int corridorLevel, int tier) 
     return *tables_.CorridorEntityParams.At(tier).At(safeLevel);
 }
 
-double CorridorImporter::Cost(int corridorLevel, int tier) const { return Row(corridorLevel, tier).Cost; }
+double CorridorImporter::Cost(int corridorLevel, int tier) const {
+    return Row(corridorLevel, tier).Cost;
+}
 
 int CorridorImporter::NumberOfWorkers(int corridorLevel, int tier) const {
     return Row(corridorLevel, tier).NumberOfWorkers;
@@ -20,7 +22,8 @@ bool CorridorImporter::IsBigUpgrade(int corridorLevel, int tier) const {
 }
 
 int CorridorImporter::NextBigUpgrade(int corridorLevel, int tier) const {
-    for (int level = std::min(corridorLevel, MaxCorridorLevelValue) + 1; level <= MaxCorridorLevelValue; ++level) {
+    for (int level = std::min(corridorLevel, MaxCorridorLevelValue) + 1; level <= MaxCorridorLevelValue;
+         ++level) {
         if (Row(level, tier).BigUpdate) return level;
     }
     return -1;
@@ -33,9 +36,12 @@ int CorridorImporter::LastBigUpgrade(int corridorLevel, int tier) const {
     return 1;
 }
 
-double CorridorImporter::SuperCashGain(int tier, int level) const { return Row(level, tier).SuperCashReward; }
+double CorridorImporter::SuperCashGain(int tier, int level) const {
+    return Row(level, tier).SuperCashReward;
+}
 
-double CorridorImporter::GainPerSecond(int corridorLevel, int tier, const IStatsIncreaseModel& factors) const {
+double CorridorImporter::GainPerSecond(int corridorLevel, int tier,
+                                       const IStatsIncreaseModel& factors) const {
     return Row(corridorLevel, tier).GainPerSecondPerWorker * factors.CorridorTotalFactor();
 }
 

@@ -9,7 +9,7 @@ namespace dv {
 // above 800 read the level-800 row; a tier or level the table lacks is a broken
 // asset set and throws.
 class CorridorImporter final : public ICorridorData, public ICorridorWorkerData {
-public:
+  public:
     static constexpr int MaxCorridorLevelValue = 800;
 
     explicit CorridorImporter(const DataTables& tables) : tables_(tables) {}
@@ -30,7 +30,7 @@ public:
     double Capacity(int corridorLevel, int tier, const IStatsIncreaseModel& factors) const override;
     int WalkingSpeedPerSecond(int corridorLevel, int tier) const override;
 
-private:
+  private:
     const CorridorEntity::Param& Row(int corridorLevel, int tier) const;
 
     const DataTables& tables_;

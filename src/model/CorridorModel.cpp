@@ -14,8 +14,9 @@ double CompleteDollarPerSecond(const CorridorModel& c, StatQuery q) {
 }
 }  // namespace
 
-CorridorModel::CorridorModel(int tier, const IStatsIncreaseModel& statsIncreaseModel, const ICorridorData& data,
-                             const ICorridorWorkerData& workerData, const ICorridorManagerEffectData& effectData)
+CorridorModel::CorridorModel(int tier, const IStatsIncreaseModel& statsIncreaseModel,
+                             const ICorridorData& data, const ICorridorWorkerData& workerData,
+                             const ICorridorManagerEffectData& effectData)
     : tier_(tier),
       statsIncreaseModel_(statsIncreaseModel),
       data_(data),
@@ -26,18 +27,24 @@ CorridorModel::CorridorModel(int tier, const IStatsIncreaseModel& statsIncreaseM
       capacity_(prototype_.CapacityStat()),
       walkingSpeed_(prototype_.WalkingSpeedPerSecondStat()),
       completeDollarPerSecond_(*this, CompleteDollarPerSecond, {&capacity_, &gainPerSecond_, &walkingSpeed_}),
-      numberOfWorkers_(*this, [](const CorridorModel& c, int level) { return c.Data().NumberOfWorkers(level, c.Tier()); }),
-      upgradeCost_(*this, [](const CorridorModel& c, int level) { return c.Data().Cost(level, c.Tier()); },
-                   [](const CorridorModel& c) { return c.BonusContainer().UpgradeCost(); }),
+      numberOfWorkers_(
+          *this, [](const CorridorModel& c, int level) { return c.Data().NumberOfWorkers(level, c.Tier()); }),
+      upgradeCost_(
+          *this, [](const CorridorModel& c, int level) { return c.Data().Cost(level, c.Tier()); },
+          [](const CorridorModel& c) { return c.BonusContainer().UpgradeCost(); }),
       maxUpgradeHelper_(data, bonusContainer_, tier) {}
 
-void CorridorModel::SetLevel(int level) { level_ = std::clamp(level, 1, MaxLevel()); }
+void CorridorModel::SetLevel(int level) {
+    level_ = std::clamp(level, 1, MaxLevel());
+}
 
 void CorridorModel::SetBonusContainer(int effectID, int managerID) {
     bonusContainer_ = CorridorBonusContainer(effectID, managerID, &effectData_);
 }
 
-void CorridorModel::ResetBonusContainer() { bonusContainer_ = CorridorBonusContainer::Empty; }
+void CorridorModel::ResetBonusContainer() {
+    bonusContainer_ = CorridorBonusContainer::Empty;
+}
 
 CorridorWorkerModel& CorridorModel::AddWorkerModel() {
     workers_.push_back(std::make_unique<CorridorWorkerModel>(*this));
@@ -63,7 +70,8 @@ double CorridorModel::SuperCashGainInRange(int level, int levelOffset) const {
 }
 
 double CorridorModel::GetFullLengthMinedAtNextLevel(int levelOffset) const {
-    return CorridorLength(level_ + levelOffset, data_.StartLength(), data_.MaxLength(), data_.MaxCorridorLevel());
+    return CorridorLength(level_ + levelOffset, data_.StartLength(), data_.MaxLength(),
+                          data_.MaxCorridorLevel());
 }
 
 int CorridorModel::GetPossibleNumberOfLevelsToUpgrade(int levels) const {

@@ -16,7 +16,7 @@ namespace dv {
 // One mine shaft: its level, its manager state and the stats from which the
 // scene times the diggers and the upgrade dialog prices levels.
 class CorridorModel {
-public:
+  public:
     CorridorModel(int tier, const IStatsIncreaseModel& statsIncreaseModel, const ICorridorData& data,
                   const ICorridorWorkerData& workerData, const ICorridorManagerEffectData& effectData);
     CorridorModel(const CorridorModel&) = delete;
@@ -51,7 +51,9 @@ public:
     const ForwardingStatValue<double>& GainPerSecondStat() const { return gainPerSecond_; }
     const ForwardingStatValue<double>& CapacityStat() const { return capacity_; }
     const ForwardingStatValue<double>& WalkingSpeedStat() const { return walkingSpeed_; }
-    const DerivedStatValue<CorridorModel>& CompleteDollarPerSecondStat() const { return completeDollarPerSecond_; }
+    const DerivedStatValue<CorridorModel>& CompleteDollarPerSecondStat() const {
+        return completeDollarPerSecond_;
+    }
     const PlainStatValue<CorridorModel>& NumberOfWorkersStat() const { return numberOfWorkers_; }
     const UpgradeCostStatValue<CorridorModel>& UpgradeCostStat() const { return upgradeCost_; }
 
@@ -71,7 +73,7 @@ public:
     int GetPossibleNumberOfLevelsToUpgrade(int levels) const;
     int GetMaxAffordableNumbersOfLevelsToUpgrade(double cash) const;
 
-private:
+  private:
     int tier_;
     int level_ = 1;
     bool isManagerActive_ = false;

@@ -11,7 +11,8 @@ double CalculateCorridorCompleteGainPerSecond(const CorridorModel& corridor, int
     const int tier = corridor.Tier();
     const int workers = corridor.NumberOfWorkersStat().ValueAtNextLevel(levelOffset);
     const double capacity = workerData.Capacity(level, tier, corridor.StatsIncreaseModel());
-    const double length = CorridorLength(level, data.StartLength(), data.MaxLength(), data.MaxCorridorLevel());
+    const double length =
+        CorridorLength(level, data.StartLength(), data.MaxLength(), data.MaxCorridorLevel());
     const double walk = workerData.WalkingSpeedPerSecond(level, tier);
     const double gain = workerData.GainPerSecond(level, tier, corridor.StatsIncreaseModel());
     const double secondsOneTurn =
@@ -22,7 +23,8 @@ double CalculateCorridorCompleteGainPerSecond(const CorridorModel& corridor, int
 double CorridorTotalExtractionCalculator::GetTotalExtration(bool ignoreManager) const {
     double total = 0;
     for (const auto& [tier, corridor] : corridorModels_) {
-        if (ignoreManager || corridor->IsManagerActive()) total += CalculateCorridorCompleteGainPerSecond(*corridor, 0);
+        if (ignoreManager || corridor->IsManagerActive())
+            total += CalculateCorridorCompleteGainPerSecond(*corridor, 0);
     }
     return total;
 }

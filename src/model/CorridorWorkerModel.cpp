@@ -42,7 +42,11 @@ CorridorWorkerModel::CorridorWorkerModel(const CorridorModel& corridor)
       walkingSpeed_(*this, WalkingSpeed,
                     [](const Worker& w) { return w.Corridor().BonusContainer().WalkingSpeed(); }) {}
 
-int CorridorWorkerModel::Level() const { return corridor_.Level(); }
-int CorridorWorkerModel::MaxLevel() const { return corridor_.MaxLevel(); }
+int CorridorWorkerModel::Level() const {
+    return corridor_.Level();
+}
+int CorridorWorkerModel::MaxLevel() const {
+    return corridor_.MaxLevel();
+}
 
 }  // namespace dv

@@ -12,7 +12,7 @@ namespace dv {
 // inputs' bonus-free values.
 template <typename Owner>
 class DerivedStatValue final : public AbstractStatValue<double> {
-public:
+  public:
     using Formula = double (*)(const Owner&, StatQuery);
     // The inputs that can carry a bonus, asked in this order.
     using BonusInputs = std::array<const AbstractStatValue<double>*, 3>;
@@ -33,11 +33,12 @@ public:
     double BonusValue() const override { return Value() - ValueWithoutBonus(); }
     double NextBonusValue() const override { return 0; }
     double ValueAtNextLevel(int levelOffset) const override {
-        return IsOutside(levelOffset) ? BeyondMaxLevel : formula_(owner_, StatQuery::AtNextLevel(levelOffset));
+        return IsOutside(levelOffset) ? BeyondMaxLevel
+                                      : formula_(owner_, StatQuery::AtNextLevel(levelOffset));
     }
     double BonusValueAtNextLevel(int) const override { return 0; }
 
-private:
+  private:
     const Owner& owner_;
     Formula formula_;
     BonusInputs bonusInputs_;

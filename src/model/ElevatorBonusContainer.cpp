@@ -4,7 +4,9 @@
 
 namespace dv {
 namespace {
-const ElevatorManagerSkillEffects& Skills() { return ManagerSkillEffects::Instance().Elevator; }
+const ElevatorManagerSkillEffects& Skills() {
+    return ManagerSkillEffects::Instance().Elevator;
+}
 }  // namespace
 
 double ElevatorBonusContainer::TiersPerSecondFactor() const {

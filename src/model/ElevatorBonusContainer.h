@@ -8,7 +8,7 @@ namespace dv {
 
 // The effect of the elevator manager whose skill is active; immutable.
 class ElevatorBonusContainer final : public ISkilledBonusContainer {
-public:
+  public:
     static const ElevatorBonusContainer Empty;
 
     ElevatorBonusContainer(int effectId, int managerId, const IElevatorManagerEffectData* effectData)
@@ -32,7 +32,7 @@ public:
     BonusFactor LoadingPerSecond() const;
     BonusFactor UpgradeCost() const;
 
-private:
+  private:
     int effectId_;
     int managerId_;
     const IElevatorManagerEffectData* effectData_;

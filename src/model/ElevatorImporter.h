@@ -8,7 +8,7 @@ namespace dv {
 // The elevator table ("Data/Elevator"). A level the table lacks throws; the
 // elevator model keeps its level within 1..2400 so that never happens in play.
 class ElevatorImporter final : public IElevatorData {
-public:
+  public:
     static constexpr int MaxElevatorLevelValue = 2400;
 
     explicit ElevatorImporter(const DataTables& tables) : tables_(tables) {}
@@ -29,7 +29,7 @@ public:
     int LastBigUpgrade(int elevatorLevel) const override;
     double SuperCashGain(int elevatorLevel) const override { return Row(elevatorLevel).SuperCashReward; }
 
-private:
+  private:
     const ElevatorEntity::Param& Row(int level) const { return *tables_.ElevatorParams.At(level); }
 
     const DataTables& tables_;

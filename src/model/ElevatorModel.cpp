@@ -20,25 +20,33 @@ ElevatorModel::ElevatorModel(const IStatsIncreaseModel& statsIncreaseModel, cons
     : statsIncreaseModel_(statsIncreaseModel),
       data_(data),
       effectData_(effectData),
-      capacity_(*this, [](const Model& e, int level) { return e.Data().Capacity(level, e.StatsIncreaseModel()); },
-                [](const Model& e) { return e.BonusContainer().Capacity(); }),
+      capacity_(
+          *this, [](const Model& e, int level) { return e.Data().Capacity(level, e.StatsIncreaseModel()); },
+          [](const Model& e) { return e.BonusContainer().Capacity(); }),
       loadingPerSecond_(
-          *this, [](const Model& e, int level) { return e.Data().LoadingPerSecond(level, e.StatsIncreaseModel()); },
+          *this,
+          [](const Model& e, int level) { return e.Data().LoadingPerSecond(level, e.StatsIncreaseModel()); },
           [](const Model& e) { return e.BonusContainer().LoadingPerSecond(); }),
-      speed_(*this, [](const Model& e, int level) { return e.Data().SpeedInTiersPerSecond(level); },
-             [](const Model& e) { return e.BonusContainer().TiersPerSecond(); }),
+      speed_(
+          *this, [](const Model& e, int level) { return e.Data().SpeedInTiersPerSecond(level); },
+          [](const Model& e) { return e.BonusContainer().TiersPerSecond(); }),
       transportingPerSecond_(*this, TransportingPerSecond, {&capacity_, &loadingPerSecond_, &speed_}),
-      upgradeCost_(*this, [](const Model& e, int level) { return e.Data().Cost(level); },
-                   [](const Model& e) { return e.BonusContainer().UpgradeCost(); }),
+      upgradeCost_(
+          *this, [](const Model& e, int level) { return e.Data().Cost(level); },
+          [](const Model& e) { return e.BonusContainer().UpgradeCost(); }),
       maxUpgradeHelper_(data, bonusContainer_, 0) {}
 
-void ElevatorModel::SetLevel(int level) { level_ = std::clamp(level, 1, MaxLevel()); }
+void ElevatorModel::SetLevel(int level) {
+    level_ = std::clamp(level, 1, MaxLevel());
+}
 
 void ElevatorModel::SetBonusContainer(int effectID, int managerID) {
     bonusContainer_ = ElevatorBonusContainer(effectID, managerID, &effectData_);
 }
 
-void ElevatorModel::ResetBonusContainer() { bonusContainer_ = ElevatorBonusContainer::Empty; }
+void ElevatorModel::ResetBonusContainer() {
+    bonusContainer_ = ElevatorBonusContainer::Empty;
+}
 
 double ElevatorModel::NextSuperCashGain() const {
     const int next = NextBigUpgradeLevel();

@@ -14,7 +14,7 @@ namespace dv {
 // A mine's elevator: its level, where its cab stands and the stats from which
 // the scene times the cab and the upgrade dialog prices levels.
 class ElevatorModel {
-public:
+  public:
     ElevatorModel(const IStatsIncreaseModel& statsIncreaseModel, const IElevatorData& data,
                   const IElevatorManagerEffectData& effectData);
     ElevatorModel(const ElevatorModel&) = delete;
@@ -42,12 +42,16 @@ public:
     // The bought shafts the cab serves, asked on every read of the transport
     // rate: the scene's shown shafts while it runs, the saved ones before.
     int CorridorCount() const { return corridorCount_ ? corridorCount_() : 0; }
-    void SetCorridorCountSource(std::function<int()> corridorCount) { corridorCount_ = std::move(corridorCount); }
+    void SetCorridorCountSource(std::function<int()> corridorCount) {
+        corridorCount_ = std::move(corridorCount);
+    }
 
     const BonusedStatValue<ElevatorModel>& CapacityStat() const { return capacity_; }
     const BonusedStatValue<ElevatorModel>& LoadingPerSecondStat() const { return loadingPerSecond_; }
     const BonusedStatValue<ElevatorModel>& SpeedStat() const { return speed_; }
-    const DerivedStatValue<ElevatorModel>& TransportingPerSecondStat() const { return transportingPerSecond_; }
+    const DerivedStatValue<ElevatorModel>& TransportingPerSecondStat() const {
+        return transportingPerSecond_;
+    }
     const UpgradeCostStatValue<ElevatorModel>& UpgradeCostStat() const { return upgradeCost_; }
 
     // −1 at the maximum level.
@@ -66,7 +70,7 @@ public:
     int GetPossibleNumberOfLevelsToUpgrade(int levels) const;
     int GetMaxAffordableNumbersOfLevelsToUpgrade(double cash) const;
 
-private:
+  private:
     int level_ = 1;
     bool isManagerActive_ = false;
     const IStatsIncreaseModel& statsIncreaseModel_;

@@ -9,7 +9,7 @@ namespace dv {
 // station-wide numbers answer before the scene has created any worker.
 template <typename T>
 class ForwardingStatValue final : public AbstractStatValue<T> {
-public:
+  public:
     explicit ForwardingStatValue(const AbstractStatValue<T>& worker) : worker_(worker) {}
 
     int Level() const override { return worker_.Level(); }
@@ -23,9 +23,11 @@ public:
     T BonusValue() const override { return worker_.BonusValue(); }
     T NextBonusValue() const override { return worker_.NextBonusValue(); }
     T ValueAtNextLevel(int levelOffset) const override { return worker_.ValueAtNextLevel(levelOffset); }
-    T BonusValueAtNextLevel(int levelOffset) const override { return worker_.BonusValueAtNextLevel(levelOffset); }
+    T BonusValueAtNextLevel(int levelOffset) const override {
+        return worker_.BonusValueAtNextLevel(levelOffset);
+    }
 
-private:
+  private:
     const AbstractStatValue<T>& worker_;
 };
 

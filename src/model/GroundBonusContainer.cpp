@@ -4,7 +4,9 @@
 
 namespace dv {
 namespace {
-const GroundManagerSkillEffects& Skills() { return ManagerSkillEffects::Instance().Ground; }
+const GroundManagerSkillEffects& Skills() {
+    return ManagerSkillEffects::Instance().Ground;
+}
 }  // namespace
 
 double GroundBonusContainer::WalkingSpeedFactor() const {

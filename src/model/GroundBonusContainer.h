@@ -8,7 +8,7 @@ namespace dv {
 
 // The effect of the warehouse manager whose skill is active; immutable.
 class GroundBonusContainer final : public ISkilledBonusContainer {
-public:
+  public:
     static const GroundBonusContainer Empty;
 
     GroundBonusContainer(int effectId, int managerId, const IGroundManagerEffectData* effectData)
@@ -32,7 +32,7 @@ public:
     BonusFactor LoadingPerSecond() const;
     BonusFactor UpgradeCost() const;
 
-private:
+  private:
     int effectId_;
     int managerId_;
     const IGroundManagerEffectData* effectData_;

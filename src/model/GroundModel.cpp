@@ -10,7 +10,8 @@ namespace {
 using Model = GroundModel;
 
 double TransportingPerSecond(const Model& g, StatQuery q) {
-    return GroundTransportingPerSecond(q.Read(g.NumberOfWorkersStat()), q.Read(g.Worker().TransportingPerSecondStat()));
+    return GroundTransportingPerSecond(q.Read(g.NumberOfWorkersStat()),
+                                       q.Read(g.Worker().TransportingPerSecondStat()));
 }
 }  // namespace
 
@@ -21,22 +22,28 @@ GroundModel::GroundModel(const IStatsIncreaseModel& statsIncreaseModel, const IG
       workerData_(workerData),
       effectData_(effectData),
       prototype_(*this),
-      upgradeCost_(*this, [](const Model& g, int level) { return g.Data().Cost(level); },
-                   [](const Model& g) { return g.BonusContainer().UpgradeCost(); }),
+      upgradeCost_(
+          *this, [](const Model& g, int level) { return g.Data().Cost(level); },
+          [](const Model& g) { return g.BonusContainer().UpgradeCost(); }),
       capacity_(prototype_.CapacityStat()),
       loadingPerSecond_(prototype_.LoadingPerSecondStat()),
       numberOfWorkers_(*this, [](const Model& g, int level) { return g.Data().NumberOfWorkers(level); }),
-      transportingPerSecond_(*this, TransportingPerSecond, {&prototype_.TransportingPerSecondStat(), nullptr, nullptr}),
+      transportingPerSecond_(*this, TransportingPerSecond,
+                             {&prototype_.TransportingPerSecondStat(), nullptr, nullptr}),
       walkingSpeed_(prototype_.WalkingSpeedPerSecondStat()),
       maxUpgradeHelper_(data, bonusContainer_, 0) {}
 
-void GroundModel::SetLevel(int level) { level_ = std::clamp(level, 1, MaxLevel()); }
+void GroundModel::SetLevel(int level) {
+    level_ = std::clamp(level, 1, MaxLevel());
+}
 
 void GroundModel::SetBonusContainer(int effectID, int managerID) {
     bonusContainer_ = GroundBonusContainer(effectID, managerID, &effectData_);
 }
 
-void GroundModel::ResetBonusContainer() { bonusContainer_ = GroundBonusContainer::Empty; }
+void GroundModel::ResetBonusContainer() {
+    bonusContainer_ = GroundBonusContainer::Empty;
+}
 
 GroundWorkerModel& GroundModel::AddWorkerModel() {
     workers_.push_back(std::make_unique<GroundWorkerModel>(*this));

@@ -18,8 +18,12 @@ double TransportFormula(const Worker& w, StatQuery q) {
 
 GroundWorkerModel::GroundWorkerModel(const GroundModel& ground)
     : ground_(ground),
-      walkingSpeed_(*this, [](const Worker& w, int level) { return double(w.Ground().WorkerData().WalkingSpeedPerSecond(level)); },
-                    [](const Worker& w) { return w.Ground().BonusContainer().WalkingSpeed(); }),
+      walkingSpeed_(
+          *this,
+          [](const Worker& w, int level) {
+              return double(w.Ground().WorkerData().WalkingSpeedPerSecond(level));
+          },
+          [](const Worker& w) { return w.Ground().BonusContainer().WalkingSpeed(); }),
       loadingPerSecond_(
           *this,
           [](const Worker& w, int level) {
@@ -35,7 +39,11 @@ GroundWorkerModel::GroundWorkerModel(const GroundModel& ground)
       secondsOneWay_(*this, OneWayFormula, {&walkingSpeed_, nullptr, nullptr}),
       transportingPerSecond_(*this, TransportFormula, {&capacity_, &walkingSpeed_, &loadingPerSecond_}) {}
 
-int GroundWorkerModel::Level() const { return ground_.Level(); }
-int GroundWorkerModel::MaxLevel() const { return ground_.MaxLevel(); }
+int GroundWorkerModel::Level() const {
+    return ground_.Level();
+}
+int GroundWorkerModel::MaxLevel() const {
+    return ground_.MaxLevel();
+}
 
 }  // namespace dv

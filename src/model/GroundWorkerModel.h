@@ -9,7 +9,7 @@ class GroundModel;
 
 // One transporter of the warehouse; all transporters are alike.
 class GroundWorkerModel {
-public:
+  public:
     explicit GroundWorkerModel(const GroundModel& ground);
     GroundWorkerModel(const GroundWorkerModel&) = delete;
     GroundWorkerModel& operator=(const GroundWorkerModel&) = delete;
@@ -22,9 +22,11 @@ public:
     const BonusedStatValue<GroundWorkerModel>& LoadingPerSecondStat() const { return loadingPerSecond_; }
     const BonusedStatValue<GroundWorkerModel>& CapacityStat() const { return capacity_; }
     const DerivedStatValue<GroundWorkerModel>& SecondsOneWayStat() const { return secondsOneWay_; }
-    const DerivedStatValue<GroundWorkerModel>& TransportingPerSecondStat() const { return transportingPerSecond_; }
+    const DerivedStatValue<GroundWorkerModel>& TransportingPerSecondStat() const {
+        return transportingPerSecond_;
+    }
 
-private:
+  private:
     const GroundModel& ground_;
     BonusedStatValue<GroundWorkerModel> walkingSpeed_;
     BonusedStatValue<GroundWorkerModel> loadingPerSecond_;

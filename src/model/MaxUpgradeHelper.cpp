@@ -7,9 +7,12 @@
 
 namespace dv {
 
-MaxUpgradeHelper::MaxUpgradeHelper(const IUpgradable& upgradeable, const ISkilledBonusContainer& bonusContainer,
-                                   int tier)
-    : upgradeable_(upgradeable), bonusContainer_(bonusContainer), maxLevel_(upgradeable.MaxLevel()), tier_(tier) {
+MaxUpgradeHelper::MaxUpgradeHelper(const IUpgradable& upgradeable,
+                                   const ISkilledBonusContainer& bonusContainer, int tier)
+    : upgradeable_(upgradeable),
+      bonusContainer_(bonusContainer),
+      maxLevel_(upgradeable.MaxLevel()),
+      tier_(tier) {
     allCosts_.reserve(maxLevel_);
     double sum = 0;
     for (int level = 1; level <= maxLevel_; ++level) {
@@ -30,7 +33,8 @@ double MaxUpgradeHelper::CostFactor() const {
 
 double MaxUpgradeHelper::PriceOf(int currentLevel, int levels, double costFactor) const {
     double sum = 0;
-    for (int level = currentLevel + 1; level <= currentLevel + levels; ++level) sum += upgradeable_.Cost(level, tier_);
+    for (int level = currentLevel + 1; level <= currentLevel + levels; ++level)
+        sum += upgradeable_.Cost(level, tier_);
     return sum * costFactor;
 }
 
@@ -49,7 +53,8 @@ int MaxUpgradeHelper::GetMaxAffordableNumbersOfLevelsToUpgrade(int currentLevel,
     };
     if (nearBudget(lastIndex) || nearBudget(lastIndex + 1)) {
         while (levels > 0 && PriceOf(currentLevel, levels, k) > globalDollar) --levels;
-        while (levels < maxLevel_ - currentLevel && PriceOf(currentLevel, levels + 1, k) <= globalDollar) ++levels;
+        while (levels < maxLevel_ - currentLevel && PriceOf(currentLevel, levels + 1, k) <= globalDollar)
+            ++levels;
     }
     return levels;
 }

@@ -14,7 +14,7 @@ namespace dv {
 
 // One mine's stations, built from its saved record, and its idle income rate.
 class MineModel {
-public:
+  public:
     // Saved mines never hold more shafts than a mine column has.
     static constexpr int CorridorMaxTier = 30;
     static constexpr double IdleCashGainFactor = 0.1;
@@ -35,7 +35,9 @@ public:
 
     // The shaft model of `tier`, made on first request.
     CorridorModel& GetCorridorModel(int tier);
-    const CorridorTotalExtractionCalculator::CorridorModels& CorridorModels() const { return corridorModels_; }
+    const CorridorTotalExtractionCalculator::CorridorModels& CorridorModels() const {
+        return corridorModels_;
+    }
 
     // Shafts the player has bought.
     int NumberActiveCorridor() const;
@@ -49,7 +51,7 @@ public:
     // level change, manager change and factor recomputation.
     double UpdateIdleCash();
 
-private:
+  private:
     int mineOrder_;
     IMineRecord& record_;
     const ProductionData& data_;

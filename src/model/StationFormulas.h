@@ -12,9 +12,13 @@ inline double CorridorLength(int level, int startLength, int maxLength, int maxC
     return startLength + quotientMined * maxLength;
 }
 
-inline double SecondsOneWay(double length, double walkingSpeedPerSecond) { return length / walkingSpeedPerSecond; }
+inline double SecondsOneWay(double length, double walkingSpeedPerSecond) {
+    return length / walkingSpeedPerSecond;
+}
 
-inline double SecondsTillCapacityReached(double capacity, double gainPerSecond) { return capacity / gainPerSecond; }
+inline double SecondsTillCapacityReached(double capacity, double gainPerSecond) {
+    return capacity / gainPerSecond;
+}
 
 inline double CorridorSecondsOneTurn(double secondsOneWay, double secondsTillCapacityReached) {
     return secondsOneWay * 2 + secondsTillCapacityReached;
@@ -32,7 +36,8 @@ inline double ElevatorTransportingPerSecond(int corridorCount, double speed, dou
 }
 
 // One transporter's walk there and back, loading and unloading one capacity.
-inline double GroundWorkerTransportingPerSecond(double secondsOneWay, double capacity, double loadingPerSecond) {
+inline double GroundWorkerTransportingPerSecond(double secondsOneWay, double capacity,
+                                                double loadingPerSecond) {
     return capacity / (secondsOneWay * 2 + 2.0 * capacity / loadingPerSecond);
 }
 

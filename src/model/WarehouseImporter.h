@@ -8,7 +8,7 @@ namespace dv {
 // The warehouse table ("Data/Warehouse"). A level the table lacks throws; the
 // warehouse model keeps its level within 1..2400.
 class WarehouseImporter final : public IGroundData, public IGroundWorkerData {
-public:
+  public:
     static constexpr int MaxGroundLevelValue = 2400;
 
     explicit WarehouseImporter(const DataTables& tables) : tables_(tables) {}
@@ -34,7 +34,7 @@ public:
         return Row(groundLevel).LoadingPerSecond * factors.GroundTotalFactor();
     }
 
-private:
+  private:
     const WarehouseEntity::Param& Row(int level) const { return *tables_.WarehouseParams.At(level); }
 
     const DataTables& tables_;
