@@ -1,15 +1,12 @@
 #pragma once
 
-// Manager enums of the manager table; the numeric values are the ones stored
-// in the table and the saves.
 namespace dv {
 
-enum class ManagerRarity { Junior = 1, Senior = 2, Executive = 3 };
-
-// A manager's skill; the table's `EffectID` column. Effects 2, 6, 7, 14 and 15 (income
-// multipliers and instant money) act on no station and have no name here.
+// What a manager's skill does. Ids come from the manager tables; 6, 7, 14 and 15
+// exist in the tables but belong to no station and have no named use.
 enum class ManagerEffect {
     GroundWalkingSpeedBoost = 1,
+    GroundIncomeMultiplier = 2,
     GroundUpgradeCostReduction = 3,
     GroundLoadingSpeedPerSecondMultiplier = 4,
     GroundWorkerCapacityMultiplier = 5,
