@@ -1,0 +1,84 @@
+#pragma once
+
+#include <cstddef>
+#include <stdexcept>
+#include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+namespace dv {
+
+// A dictionary that walks its entries in insertion order. The game lists
+// shop goods, cards and the like by walking an index, and the order players
+// see must be the table's row order, so a hash map alone will not do.
+// Replacing the value of an existing key keeps its original position.
+template <class K, class V>
+class OrderedMap {
+public:
+    using Entry = std::pair<K, V>;
+
+    std::size_t size() const { return entries_.size(); }
+    bool empty() const { return entries_.empty(); }
+    auto begin() const { return entries_.cbegin(); }
+    auto end() const { return entries_.cend(); }
+
+    bool Contains(const K& key) const { return index_.count(key) != 0; }
+
+    const V* Find(const K& key) const {
+        auto it = index_.find(key);
+        return it == index_.end() ? nullptr : &entries_[it->second].second;
+    }
+    V* Find(const K& key) {
+        auto it = index_.find(key);
+        return it == index_.end() ? nullptr : &entries_[it->second].second;
+    }
+
+    // Throws std::out_of_range for a missing key, like a failed dictionary look-up.
+    const V& At(const K& key) const {
+        if (const V* v = Find(key)) return *v;
+        throw std::out_of_range("no entry for key " + KeyText(key));
+    }
+
+    // Adds a new entry; answers false (and changes nothing) when the key is present.
+    bool TryAdd(const K& key, V value) {
+        auto [it, inserted] = index_.try_emplace(key, entries_.size());
+        if (!inserted) return false;
+        entries_.emplace_back(key, std::move(value));
+        return true;
+    }
+
+    // Adds, or replaces the value of an existing key in place.
+    void Set(const K& key, V value) {
+        if (V* v = Find(key)) {
+            *v = std::move(value);
+            return;
+        }
+        TryAdd(key, std::move(value));
+    }
+
+    // The value under key, default-constructed and appended when missing.
+    V& GetOrAdd(const K& key) {
+        auto [it, inserted] = index_.try_emplace(key, entries_.size());
+        if (inserted) entries_.emplace_back(key, V{});
+        return entries_[it->second].second;
+    }
+
+    void Reserve(std::size_t n) {
+        entries_.reserve(n);
+        index_.reserve(n);
+    }
+
+private:
+    static std::string KeyText(const K& key) {
+        if constexpr (std::is_arithmetic_v<K>)
+            return std::to_string(key);
+        else
+            return "?";
+    }
+
+    std::vector<Entry> entries_;
+    std::unordered_map<K, std::size_t> index_;
+};
+
+}  // namespace dv
