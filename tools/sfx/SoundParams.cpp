@@ -49,8 +49,8 @@ Wave ParseWave(const json& j, const std::string& where) {
 
 Instrument ParseInstrument(const json& j, const std::string& where) {
     CheckKeys(j, where,
-              {"wave", "duty", "attack", "decay", "sustain", "release", "volume", "vibratoRate", "vibratoDepth",
-               "lowpass", "pan"});
+              {"wave", "duty", "attack", "decay", "sustain", "release", "volume", "vibratoRate",
+               "vibratoDepth", "lowpass", "pan"});
     Instrument in;
     in.wave = ParseWave(j, where);
     in.duty = Number(j, "duty", where, in.duty, 0.01, 0.99);
@@ -133,8 +133,10 @@ double NoteFrequency(const std::string& name) {
     if (letter < 'A' || letter > 'G') throw ParamError(fmt::format("bad note name \"{}\"", name));
     int semi = kSemis[letter - 'A'];
     size_t i = 1;
-    if (name[i] == '#') ++semi, ++i;
-    else if (name[i] == 'b') --semi, ++i;
+    if (name[i] == '#')
+        ++semi, ++i;
+    else if (name[i] == 'b')
+        --semi, ++i;
     if (i + 1 != name.size() || !std::isdigit(static_cast<unsigned char>(name[i])))
         throw ParamError(fmt::format("bad note name \"{}\" (e.g. A4, C#5, Eb3)", name));
     const int octave = name[i] - '0';
@@ -150,7 +152,8 @@ Sound ParseSound(const std::string& jsonText) {
         // nlohmann's text carries the byte position; keep only its own words.
         Fail("", fmt::format("not valid JSON ({})", e.what()));
     }
-    CheckKeys(root, "", {"comment", "sampleRate", "length", "loop", "tempo", "gain", "echo", "instruments", "tracks"});
+    CheckKeys(root, "",
+              {"comment", "sampleRate", "length", "loop", "tempo", "gain", "echo", "instruments", "tracks"});
     Sound s;
     s.sampleRate = static_cast<int>(Number(root, "sampleRate", "", 44100, 8000, 96000));
     s.gain = Number(root, "gain", "", 1, 0, 4);

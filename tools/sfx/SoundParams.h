@@ -12,7 +12,7 @@ enum class Wave { Sine, Square, Triangle, Saw, Noise };
 
 struct Instrument {
     Wave wave = Wave::Sine;
-    double duty = 0.5;  // square only
+    double duty = 0.5;                                                   // square only
     double attack = 0.005, decay = 0.05, sustain = 0.6, release = 0.05;  // seconds; sustain is a level
     double volume = 0.5;
     double vibratoRate = 0, vibratoDepth = 0;  // Hz, semitones
@@ -48,7 +48,7 @@ struct Sound {
 // A parameter file that cannot become a sound: the message says what is wrong
 // and where inside the file.
 class ParamError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 

@@ -26,7 +26,7 @@ double PolyBlep(double t, double dt) {
 }
 
 class Noise {
-public:
+  public:
     explicit Noise(uint32_t seed) : state_(seed ? seed : 1) {}
     double Next() {
         state_ ^= state_ << 13;
@@ -35,7 +35,7 @@ public:
         return state_ / 2147483648.0 - 1.0;
     }
 
-private:
+  private:
     uint32_t state_;
 };
 
@@ -86,7 +86,8 @@ void RenderNote(const Instrument& in, const Note& note, int rate, uint32_t seed,
         const double t = static_cast<double>(k) / rate;
         const double p = note.length > 0 ? std::min(1.0, t / note.length) : 1.0;
         double f = note.frequency * std::pow(note.frequencyEnd / note.frequency, p);
-        if (in.vibratoDepth > 0) f *= std::pow(2.0, in.vibratoDepth / 12.0 * std::sin(kTwoPi * in.vibratoRate * t));
+        if (in.vibratoDepth > 0)
+            f *= std::pow(2.0, in.vibratoDepth / 12.0 * std::sin(kTwoPi * in.vibratoRate * t));
         const double dt = f / rate;
         double v = Oscillator(in.wave, phase, dt, in.duty, noise);
         phase += dt;
@@ -131,7 +132,10 @@ std::vector<float> Render(const Sound& sound) {
         else if (sound.echo.mix > 0)
             end += sound.echo.delay;
     }
-    std::vector<double> buf(static_cast<size_t>(std::ceil(end * rate)) + 1, 0.0);
+    // A loop holds exactly its length: one sample more would repeat the first.
+    const auto samples = sound.loop ? static_cast<size_t>(std::llround(end * rate))
+                                    : static_cast<size_t>(std::ceil(end * rate)) + 1;
+    std::vector<double> buf(samples, 0.0);
     uint32_t seed = 0x9E3779B9u;
     for (const auto& v : sound.voices)
         for (const auto& n : v.notes) RenderNote(v.instrument, n, rate, seed++, buf, sound.loop);
