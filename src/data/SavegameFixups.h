@@ -1,0 +1,45 @@
+#pragma once
+
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "data/SavegameData.h"
+
+namespace dv {
+
+// What the data tables allow a saved game to refer to.
+struct SavegameLimits {
+    struct Card {
+        int id = 0;
+        int maxLevel = 0;
+    };
+    std::vector<Card> cards;                     // in table order
+    std::unordered_map<int, int> skillMaxLevel;  // skill id -> highest level with an effect value
+    int dailyRewardDays = 0;
+    int maxMines = 15;
+    int maxCorridorTiers = 30;
+    int maxCorridorLevel = 800;
+    int maxElevatorLevel = 2400;
+    int maxGroundLevel = 2400;
+};
+
+// What the fix-ups changed. `damage` lists values no game ever writes (the
+// document was hand-edited or broken); `tableChanges` lists records adapted to
+// tables that changed since the save was written, which is normal after an update.
+struct FixupReport {
+    std::vector<std::string> damage;
+    std::vector<std::string> tableChanges;
+
+    bool Damaged() const { return !damage.empty(); }
+};
+
+// Brings a freshly read saved game into a state every part of the game can
+// index tables with: at least one mine, cash not below 0, one card record per
+// card of the table, skills, levels and positions within what the tables hold,
+// and the current version stamp.
+FixupReport FixSavegame(SavegameData& data, const SavegameLimits& limits);
+
+inline constexpr double kCurrentSavegameVersion = 3.2;
+
+}  // namespace dv
