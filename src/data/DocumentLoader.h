@@ -20,18 +20,21 @@ enum class LoadOutcome {
     DefaultsAfterDamage,  // nothing stored could be read: defaults
 };
 
-// The player should hear about every outcome in which the stored document was
-// not used as it stood.
-inline bool TellPlayer(LoadOutcome outcome) {
-    return outcome != LoadOutcome::Fresh && outcome != LoadOutcome::Clean;
-}
+// How a stored document was loaded.
+struct LoadReport {
+    LoadOutcome outcome = LoadOutcome::Fresh;
+    std::string keptAsideKey;  // where the damaged text now lives; empty when nothing was damaged
+    std::string problem;       // what was wrong with the stored document
+
+    // The player should hear about every load that did not use the stored
+    // document as it stood.
+    bool TellPlayer() const { return outcome != LoadOutcome::Fresh && outcome != LoadOutcome::Clean; }
+};
 
 template <class T>
 struct LoadedDocument {
     T value{};
-    LoadOutcome outcome = LoadOutcome::Fresh;
-    std::string keptAsideKey;  // where the damaged text now lives; empty when nothing was damaged
-    std::string problem;       // what was wrong with the stored document
+    LoadReport report;
 };
 
 // Reads the document stored under `key`. `fix` repairs a record read (or made)
@@ -75,34 +78,34 @@ LoadedDocument<T> LoadDocument(PreferenceStore& store, std::string_view key, int
     Attempt current = attempt(text);
     if (current.value && current.problem.empty()) {
         result.value = std::move(*current.value);
-        result.outcome = LoadOutcome::Clean;
+        result.report.outcome = LoadOutcome::Clean;
         return result;
     }
 
     // Read the backup before writing anything: a store may rotate its
     // generations on any write.
     const std::optional<std::string> previous = store.GetPreviousString(key);
-    result.problem = current.problem;
-    result.keptAsideKey = std::string(key) + ".corrupt." + std::to_string(stamp);
-    store.SetString(result.keptAsideKey, text);
+    result.report.problem = current.problem;
+    result.report.keptAsideKey = std::string(key) + ".corrupt." + std::to_string(stamp);
+    store.SetString(result.report.keptAsideKey, text);
 
     Attempt backup;
     if (previous && *previous != text) backup = attempt(*previous);
     if (backup.value && backup.problem.empty()) {
         result.value = std::move(*backup.value);
-        result.outcome = LoadOutcome::RestoredFromBackup;
+        result.report.outcome = LoadOutcome::RestoredFromBackup;
         return result;
     }
-    if (previous && *previous != text) store.SetString(result.keptAsideKey + ".previous", *previous);
+    if (previous && *previous != text) store.SetString(result.report.keptAsideKey + ".previous", *previous);
     if (current.value) {
         result.value = std::move(*current.value);
-        result.outcome = LoadOutcome::Repaired;
+        result.report.outcome = LoadOutcome::Repaired;
     } else if (backup.value) {
         result.value = std::move(*backup.value);
-        result.outcome = LoadOutcome::Repaired;
+        result.report.outcome = LoadOutcome::Repaired;
     } else {
         result.value = defaults();
-        result.outcome = LoadOutcome::DefaultsAfterDamage;
+        result.report.outcome = LoadOutcome::DefaultsAfterDamage;
     }
     return result;
 }

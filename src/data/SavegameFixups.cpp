@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "data/ContinentType.h"
+#include "data/DataTables.h"
 
 namespace dv {
 
@@ -120,7 +121,39 @@ void FixDailyCycle(SavegameData& data, const SavegameLimits& limits, FixupReport
     }
 }
 
+template <class Index>
+int HighestKey(const Index& index, int fallback) {
+    if (index.empty()) return fallback;
+    int highest = 0;
+    for (const auto& entry : index) highest = std::max(highest, static_cast<int>(entry.first));
+    return highest;
+}
+
 }  // namespace
+
+SavegameLimits SavegameLimits::FromTables(const DataTables& tables) {
+    SavegameLimits limits;
+    for (const auto& [id, row] : tables.CollectiblesDictionary) {
+        // Stop at the first level without a row: the income factors look every level up.
+        int maxLevel = 0;
+        const auto* levels = tables.CollectibleLevelsDictionary.Find(id);
+        while (maxLevel < row->MaxLevel && levels && levels->Contains(maxLevel + 1)) ++maxLevel;
+        limits.cards.push_back({id, maxLevel});
+    }
+    for (const auto& [id, row] : tables.SkillDictionary)
+        limits.skillMaxLevel[id] = std::min(row->MaxLevel, static_cast<int>(row->ParamX.size()));
+    limits.dailyRewardDays = static_cast<int>(tables.DailyRewardList.size());
+    limits.maxCorridorTiers = tables.CorridorEntityParams.empty()
+                                  ? limits.maxCorridorTiers
+                                  : static_cast<int>(tables.CorridorEntityParams.size());
+    int corridorLevel = 0;
+    for (const auto& [tier, levels] : tables.CorridorEntityParams)
+        corridorLevel = std::max(corridorLevel, HighestKey(levels, 0));
+    if (corridorLevel > 0) limits.maxCorridorLevel = corridorLevel;
+    limits.maxElevatorLevel = HighestKey(tables.ElevatorParams, limits.maxElevatorLevel);
+    limits.maxGroundLevel = HighestKey(tables.WarehouseParams, limits.maxGroundLevel);
+    return limits;
+}
 
 FixupReport FixSavegame(SavegameData& data, const SavegameLimits& limits) {
     FixupReport report;

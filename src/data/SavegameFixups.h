@@ -8,6 +8,8 @@
 
 namespace dv {
 
+class DataTables;
+
 // What the data tables allow a saved game to refer to.
 struct SavegameLimits {
     struct Card {
@@ -22,6 +24,11 @@ struct SavegameLimits {
     int maxCorridorLevel = 800;
     int maxElevatorLevel = 2400;
     int maxGroundLevel = 2400;
+
+    // Cards and skills as the tables hold them; a card or skill level counts
+    // only as far as its table has rows and effect values for it. An empty
+    // station table keeps the game's fixed level caps.
+    static SavegameLimits FromTables(const DataTables& tables);
 };
 
 // What the fix-ups changed. `damage` lists values no game ever writes (the
