@@ -12,7 +12,8 @@ namespace dv {
 namespace {
 
 using Out = nlohmann::ordered_json;
-using In = nlohmann::json;
+// Read ordered too: dictionaries keep the order they were written in.
+using In = nlohmann::ordered_json;
 
 // One list of members per record, in the order they are written; reading and
 // writing both walk it, so the two can never disagree on a name or the order.
@@ -186,6 +187,9 @@ Out Encode(const T& value, const std::string& path) {
     } else if constexpr (IsDictionary<T>::value) {
         Out object = Out::object();
         for (const auto& [key, entry] : value) {
+            if constexpr (std::is_floating_point_v<std::remove_cvref_t<decltype(key)>>) {
+                if (!std::isfinite(key)) Fail(path, "key is not a finite number");
+            }
             std::string text = KeyText(key);
             Out encoded = Encode(entry, path + "[" + text + "]");
             object[std::move(text)] = std::move(encoded);
