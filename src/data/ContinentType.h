@@ -2,10 +2,10 @@
 
 namespace dv {
 
-// Each continent has its own cash; five mines per continent.
-enum class ContinentType : int { Grass = 0, Sand = 1, Sakura = 2 };
+// The continent a mine belongs to; each has its own cash.
+enum class ContinentType { Grass = 0, Sand = 1, Sakura = 2 };
 
-inline constexpr int kMinesPerContinent = 5;
-inline constexpr int kContinentCount = 3;
+inline constexpr int CONTINENT_COUNT = 3;
+inline constexpr int MINES_PER_CONTINENT = 5;
 
 }  // namespace dv

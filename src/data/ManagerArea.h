@@ -2,7 +2,7 @@
 
 namespace dv {
 
-// The station a manager (or worker card) serves.
-enum class ManagerArea : int { Corridor = 1, Ground = 2, Elevator = 3 };
+// The three kinds of station. 0 is used by lookups for "belongs to no station".
+enum class ManagerArea { None = 0, Corridor = 1, Ground = 2, Elevator = 3 };
 
 }  // namespace dv

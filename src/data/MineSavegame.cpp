@@ -5,7 +5,7 @@
 
 namespace dv {
 
-int MineSavegame::MineOrder() const { return MineIndex + ContinentIndex * kMinesPerContinent; }
+int MineSavegame::MineOrder() const { return MineIndex + ContinentIndex * MINES_PER_CONTINENT; }
 
 double MineSavegame::CurrentIdleCash(int64_t nowTicks, bool incomeX2) const {
     if (MineLastTimeVisit == 0) return 0;

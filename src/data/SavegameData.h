@@ -68,9 +68,9 @@ struct SavegameData {
     std::optional<std::vector<ExpeditionSavegame>> ExpeditionChooseList;
     std::optional<ExpeditionSavegame> CurrentExpedition;
 
-    int CurrentContinent() const { return CurrentMine / kMinesPerContinent; }
-    int CurrentMineIndex() const { return CurrentMine % kMinesPerContinent; }
-    int CurrentMineUnlockedIndex() const { return CurrentMineUnlocked % kMinesPerContinent; }
+    int CurrentContinent() const { return CurrentMine / MINES_PER_CONTINENT; }
+    int CurrentMineIndex() const { return CurrentMine % MINES_PER_CONTINENT; }
+    int CurrentMineUnlockedIndex() const { return CurrentMineUnlocked % MINES_PER_CONTINENT; }
 
     // Records the permanent doubling of income under its package id as well,
     // for saves that only carry the older flag; answers whether it is unlocked.
@@ -83,8 +83,5 @@ struct SavegameData {
 
     friend bool operator==(const SavegameData&, const SavegameData&) = default;
 };
-
-// The package id that records the permanent doubling of income.
-inline constexpr const char* kIncomeX2Package = "x2.cashincome";
 
 }  // namespace dv

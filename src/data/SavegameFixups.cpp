@@ -6,6 +6,7 @@
 
 #include "data/ContinentType.h"
 #include "data/DataTables.h"
+#include "data/names/Const.h"
 
 namespace dv {
 
@@ -28,7 +29,7 @@ void NotNegative(int& value, const std::string& what, FixupReport& report) {
 void FixMine(MineSavegame& mine, int order, const SavegameLimits& limits, FixupReport& report) {
     const std::string where = fmt::format("Mines[{}]", order);
     // The list is indexed by mine order, so each record must sit where it says it does.
-    const int continent = order / kMinesPerContinent, index = order % kMinesPerContinent;
+    const int continent = order / MINES_PER_CONTINENT, index = order % MINES_PER_CONTINENT;
     if (mine.ContinentIndex != continent || mine.MineIndex != index) {
         report.damage.push_back(fmt::format("{} claims to be continent {} mine {}", where,
                                             mine.ContinentIndex, mine.MineIndex));
@@ -59,7 +60,7 @@ void FixMines(SavegameData& data, const SavegameLimits& limits, FixupReport& rep
     const int last = static_cast<int>(data.Mines.size()) - 1;
     Clamp(data.CurrentMine, 0, last, "CurrentMine", report);
     Clamp(data.CurrentMineUnlocked, 0, last, "CurrentMineUnlocked", report);
-    Clamp(data.CurrentContinentUnlocked, 0, kContinentCount - 1, "CurrentContinentUnlocked", report);
+    Clamp(data.CurrentContinentUnlocked, 0, CONTINENT_COUNT - 1, "CurrentContinentUnlocked", report);
 }
 
 // Cards are merged by id so that adding a card to the table keeps everyone's
@@ -163,7 +164,7 @@ FixupReport FixSavegame(SavegameData& data, const SavegameLimits& limits) {
     MergeCards(data, limits, report);
     FixSkills(data, limits, report);
     FixDailyCycle(data, limits, report);
-    data.SavegameVersion = kCurrentSavegameVersion;
+    data.SavegameVersion = CONST::CURRENT_VERSION;
     return report;
 }
 

@@ -47,6 +47,4 @@ struct FixupReport {
 // and the current version stamp.
 FixupReport FixSavegame(SavegameData& data, const SavegameLimits& limits);
 
-inline constexpr double kCurrentSavegameVersion = 3.2;
-
 }  // namespace dv
