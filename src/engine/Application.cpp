@@ -51,12 +51,15 @@ std::string ResolveDataDir(const std::string& requested) {
     return dir;
 }
 
-std::filesystem::path AssetRoot() {
-    // Assets sit beside the binary (the build tree and an installed game alike).
+// Assets sit beside the binary (the build tree and an installed game alike).
+// A binary without them (a test program) keeps the root it was given.
+void UseAssetsBesideBinary() {
     char* base = SDL_GetBasePath();
-    std::filesystem::path root = base ? std::filesystem::path(base) / "assets" : "assets";
+    if (!base) return;
+    const std::filesystem::path root = std::filesystem::path(base) / "assets";
     SDL_free(base);
-    return root;
+    std::error_code ec;
+    if (std::filesystem::is_directory(root, ec)) Resources::SetRoot(root);
 }
 
 }  // namespace
@@ -77,7 +80,7 @@ Application::Application(AppOptions options, std::string title)
     impl_ = std::make_unique<Impl>(options_.headless);
     InstallQuitSignals();
     dataDir_ = ResolveDataDir(options_.dataDir);
-    if (Resources::Root().empty()) Resources::SetRoot(AssetRoot());
+    UseAssetsBesideBinary();
 
     seed_ = options_.seed ? *options_.seed : std::random_device{}();
     log::Info("seed {} (replay with --seed {})", seed_, seed_);
