@@ -15,8 +15,9 @@ namespace {
 
 // A pointer target that is a behaviour listens only while it is live.
 bool Listening(Component& component) {
+    if (component.IsDestroying()) return false;
     if (auto* behaviour = dynamic_cast<Behaviour*>(&component)) return behaviour->IsLive();
-    return component.IsAwake() && !component.IsDestroying();
+    return component.IsAwake();
 }
 
 PointerTarget* ListeningTarget(GameObject& object) {

@@ -67,13 +67,13 @@ void Input::Handle(const PointerAction& action) {
             pressed_ = false;
             PointerTarget* target = targetAlive ? pressedTarget_ : nullptr;
             pressedTarget_ = nullptr;
+            const PointerEvent e = target ? EventAt(action.screen) : PointerEvent{};
+            if (target) target->OnPointerUp(e);
+            // Hit-tested after the release's own reaction: if that disabled, hid or
+            // destroyed the target, there is no click.
             const DrawList::Hit hit = scene_().HitTest(action.screen);
             overUi_ = hit.overUi;
-            if (!target) return;
-            const PointerEvent e = EventAt(action.screen);
-            target->OnPointerUp(e);
-            // The release may have destroyed or disabled it; a click needs it still under the pointer.
-            if (hit.target == target && pressedComponent_.Alive()) target->OnPointerClick(e);
+            if (target && hit.target == target && pressedComponent_.Alive()) target->OnPointerClick(e);
             return;
         }
         case K::Back: return;
