@@ -22,8 +22,8 @@ bool CorridorImporter::IsBigUpgrade(int corridorLevel, int tier) const {
 }
 
 int CorridorImporter::NextBigUpgrade(int corridorLevel, int tier) const {
-    for (int level = std::min(corridorLevel, MISC_PARAMS::CORRIDOR_MAX_LEVEL) + 1; level <= MISC_PARAMS::CORRIDOR_MAX_LEVEL;
-         ++level) {
+    for (int level = std::min(corridorLevel, MISC_PARAMS::CORRIDOR_MAX_LEVEL) + 1;
+         level <= MISC_PARAMS::CORRIDOR_MAX_LEVEL; ++level) {
         if (Row(level, tier).BigUpdate) return level;
     }
     return -1;

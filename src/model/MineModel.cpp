@@ -54,7 +54,8 @@ double MineModel::UpdateIdleCash() {
     const double corridor = corridorCalculator_.GetTotalExtration();
     const double elevator = elevatorCalculator_.GetTotalExtration();
     const double ground = groundCalculator_.GetTotalExtration();
-    const double idleCash = std::min(corridor, std::min(elevator, ground)) * MISC_PARAMS::IDLE_CASH_GAIN_FACTOR;
+    const double idleCash =
+        std::min(corridor, std::min(elevator, ground)) * MISC_PARAMS::IDLE_CASH_GAIN_FACTOR;
     record_.SetIdleCash(idleCash);
     return idleCash;
 }
