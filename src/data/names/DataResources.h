@@ -29,7 +29,8 @@ inline constexpr std::string_view CHEST_LEGENDARY = R"(<sprite="sprites1" name="
 inline constexpr std::string_view BOLT = R"(<sprite="sprites1" name="bolt">)";
 inline constexpr std::string_view CLOCK = R"(<sprite="sprites1" name="clock_icon">)";
 inline constexpr std::string_view MULTI = R"(<sprite="sprites1" name="multi_icon">)";
-inline constexpr std::string_view INFINITY = R"(<sprite="sprites1" name="infinity">)";
+// INFINITY is taken by the C library macro, hence the longer name.
+inline constexpr std::string_view INFINITY_SPRITE = R"(<sprite="sprites1" name="infinity">)";
 
 inline constexpr std::string_view COAL = R"(<sprite="resource" name="coal">)";
 inline constexpr std::string_view GOLD = R"(<sprite="resource" name="gold">)";
@@ -56,7 +57,7 @@ inline constexpr std::array<std::string_view, 15> SPRITE{
     BOLT,
     CLOCK,
     MULTI,
-    INFINITY,
+    INFINITY_SPRITE,
     SKILL_POINT_GRASS,
     SKILL_POINT_SAND,
     SKILL_POINT_SAKURA,
