@@ -22,6 +22,7 @@ struct Probe : Behaviour {
     Vector2 size;
     ResourcePath picture;
     Kind kind = Kind::Small;
+    Color tint;
     std::vector<int> counts;
     Handle<GameObject> target;
     Handle<Probe> buddy;
@@ -38,6 +39,7 @@ struct Probe : Behaviour {
             .Add("size", &Probe::size)
             .Add("picture", &Probe::picture)
             .Add("kind", &Probe::kind)
+            .Add("tint", &Probe::tint)
             .Add("counts", &Probe::counts)
             .Add("target", &Probe::target)
             .Add("buddy", &Probe::buddy)
@@ -66,7 +68,7 @@ const char* kDigger = R"({
   "name": "Digger", "tag": "worker", "position": [1, 2], "scale": 2,
   "components": [{
     "type": "Probe", "count": 3, "speed": 1.5, "flag": true, "label": "挖", "size": [4, 5],
-    "picture": "Images/UI/Shop/Boost/x2_1", "kind": "Large", "counts": [1, 2, 3],
+    "picture": "Images/UI/Shop/Boost/x2_1", "kind": "Large", "tint": "#FF000080", "counts": [1, 2, 3],
     "target": {"ref": "Body/Hand"}, "buddy": {"ref": "Body"}, "items": [{"ref": ""}, {"ref": "Body/Hand"}]
   }],
   "children": [
@@ -109,6 +111,7 @@ TEST_F(Templates, InstantiateSetsEveryKindOfProperty) {
     EXPECT_EQ(p->size, (Vector2{4, 5}));
     EXPECT_EQ(p->picture.path, "Images/UI/Shop/Boost/x2_1");
     EXPECT_EQ(p->kind, Kind::Large);
+    EXPECT_EQ(p->tint, Color::FromBytes(255, 0, 0, 128));
     EXPECT_EQ(p->counts, (std::vector<int>{1, 2, 3}));
     EXPECT_EQ(p->target.Get(), hand);
     EXPECT_EQ(p->buddy.Get(), digger->Find("Body")->GetComponent<Probe>());
@@ -169,6 +172,10 @@ TEST_F(Templates, BadFilesNameTheFileAndTheMember) {
          "A.Probe.kind", "unknown value 'Huge' (one of Small, Large)"},
         {"bad list element", R"({"name": "A", "components": [{"type": "Probe", "counts": [1, "x"]}]})",
          "A.Probe.counts[1]", "expected an integer"},
+        {"short colour form", R"({"name": "A", "components": [{"type": "Probe", "tint": "#F00"}]})",
+         "A.Probe.tint", "expected a colour"},
+        {"colour not in hex", R"({"name": "A", "components": [{"type": "Probe", "tint": "red"}]})", "A.Probe.tint",
+         "expected a colour"},
         {"missing resource", R"({"name": "A", "components": [{"type": "Probe", "picture": "Images/None"}]})",
          "A.Probe.picture", "no resource 'Images/None'"},
         {"reference not written as one", R"({"name": "A", "components": [{"type": "Probe", "target": "B"}]})",
