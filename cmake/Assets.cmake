@@ -37,5 +37,26 @@ foreach(rel IN LISTS DEEPVEIN_SVG_ASSETS)
   list(APPEND asset_outputs ${dst})
 endforeach()
 
+# Sounds: tools/sfx synthesises Audios/<kind>/<name>.wav from its parameter
+# file Audios/Params/<kind>/<name>.json. A sound is made again only when its
+# parameter file or the synthesiser's own sources change (not when the tool
+# is merely relinked against a changed game library).
+file(GLOB_RECURSE DEEPVEIN_SOUND_PARAMS CONFIGURE_DEPENDS
+  RELATIVE ${PROJECT_SOURCE_DIR}/assets/Audios/Params
+  ${PROJECT_SOURCE_DIR}/assets/Audios/Params/*.json)
+file(GLOB DEEPVEIN_SFX_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tools/sfx/*)
+foreach(rel IN LISTS DEEPVEIN_SOUND_PARAMS)
+  set(src ${PROJECT_SOURCE_DIR}/assets/Audios/Params/${rel})
+  string(REGEX REPLACE "\\.json$" ".wav" rel_wav ${rel})
+  set(dst ${DEEPVEIN_ASSET_DIR}/Audios/${rel_wav})
+  get_filename_component(dst_dir ${dst} DIRECTORY)
+  add_custom_command(OUTPUT ${dst}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${dst_dir}
+    COMMAND sfx ${src} ${dst}
+    DEPENDS ${src} ${DEEPVEIN_SFX_SOURCES}
+    COMMENT "Synthesising Audios/${rel_wav}" VERBATIM)
+  list(APPEND asset_outputs ${dst})
+endforeach()
+
 add_custom_target(deepvein_assets ALL DEPENDS ${asset_outputs})
 add_dependencies(deepvein deepvein_assets)

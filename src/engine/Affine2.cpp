@@ -1,0 +1,27 @@
+#include "engine/Affine2.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace dv {
+
+Affine2 Affine2::FromTRS(Vector2 position, float degrees, Vector2 scale) {
+    const double radians = degrees * std::numbers::pi / 180.0;
+    const float cs = static_cast<float>(std::cos(radians));
+    const float sn = static_cast<float>(std::sin(radians));
+    return {cs * scale.x, sn * scale.x, -sn * scale.y, cs * scale.y, position.x, position.y};
+}
+
+Affine2 Affine2::operator*(const Affine2& o) const {
+    return {a * o.a + c * o.b, b * o.a + d * o.b, a * o.c + c * o.d,
+            b * o.c + d * o.d, a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
+}
+
+Affine2 Affine2::Inverse() const {
+    const float det = a * d - b * c;
+    if (det == 0.f) return {};
+    const float ia = d / det, ib = -b / det, ic = -c / det, id = a / det;
+    return {ia, ib, ic, id, -(ia * tx + ic * ty), -(ib * tx + id * ty)};
+}
+
+}  // namespace dv

@@ -1,0 +1,13 @@
+#include "engine/Behaviour.h"
+
+#include "engine/World.h"
+
+namespace dv {
+
+void Behaviour::SetEnabled(bool enabled) {
+    if (enabled_ == enabled) return;
+    enabled_ = enabled;
+    GetWorld().RefreshComponent(*this);
+}
+
+}  // namespace dv

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/Object.h"
+
+namespace dv {
+
+class GameObject;
+class Transform;
+class World;
+
+// A piece attached to a scene object. Plain components (pictures, colliders…)
+// only learn of their creation and destruction; behaviours add the frame hooks.
+//
+// `Awake` runs once, when the object is first active in the hierarchy: at once
+// for an object created active, when a template or scene has been built and
+// every property and reference is in place, or on the first activation of an
+// object built inactive. `OnDestroy` runs only for a component that was awoken.
+class Component : public Object {
+public:
+    ~Component() override = default;
+
+    GameObject& GetGameObject() const { return *owner_; }
+    Transform& GetTransform() const;
+    World& GetWorld() const;
+
+    bool IsAwake() const { return awake_; }
+    // True from the Destroy call (of it or its object) until it is gone at the end of the frame.
+    bool IsDestroying() const;
+
+protected:
+    Component() = default;
+
+    virtual void Awake() {}
+    virtual void OnDestroy() {}
+
+private:
+    friend class GameObject;
+    friend class World;
+
+    GameObject* owner_ = nullptr;
+    bool awake_ = false;
+    bool destroying_ = false;
+};
+
+}  // namespace dv

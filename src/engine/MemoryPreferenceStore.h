@@ -1,0 +1,32 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "engine/PreferenceStore.h"
+#include "engine/PreferenceValue.h"
+
+namespace dv {
+
+// A preference store that lives in memory only: for tests, and the shape every
+// store follows (a key holds either a text or an integer; reading it as the
+// other kind answers the fallback).
+class MemoryPreferenceStore : public PreferenceStore {
+  public:
+    bool HasKey(std::string_view key) const override;
+    std::string GetString(std::string_view key, std::string_view fallback = {}) const override;
+    int64_t GetInt(std::string_view key, int64_t fallback = 0) const override;
+    void SetString(std::string_view key, std::string_view value) override;
+    void SetInt(std::string_view key, int64_t value) override;
+    void DeleteKey(std::string_view key) override;
+    void DeleteAll() override;
+    std::optional<std::string> GetPreviousString(std::string_view key) const override;
+
+  private:
+    void Set(std::string_view key, PreferenceValue value);
+
+    std::map<std::string, PreferenceValue, std::less<>> values_;
+    std::map<std::string, PreferenceValue, std::less<>> previous_;
+};
+
+}  // namespace dv

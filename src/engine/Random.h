@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+
+namespace dv {
+
+// The game's one source of chance. Its own generator (xoshiro256**, seeded
+// through splitmix64) rather than the standard distributions, whose results
+// differ between standard libraries: a seed must replay the same game on the
+// desktop and on a phone.
+class Random {
+  public:
+    explicit Random(uint64_t seed = 0) { Seed(seed); }
+
+    void Seed(uint64_t seed);
+
+    // Uniform in [0, 1], both ends included.
+    float Value();
+    // Uniform integer in [min, max); `min` when max <= min.
+    int Range(int min, int max);
+
+  private:
+    uint64_t Next();
+
+    uint64_t state_[4];
+};
+
+}  // namespace dv

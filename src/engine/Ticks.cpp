@@ -1,0 +1,42 @@
+#include "engine/Ticks.h"
+
+#include <ctime>
+
+namespace dv {
+
+namespace {
+
+std::tm LocalTm(Ticks utc) {
+    const std::time_t t = static_cast<std::time_t>(UnixSecondsFromTicks(utc));
+    std::tm tm{};
+    localtime_r(&t, &tm);
+    return tm;
+}
+
+// Local wall-clock fields to a moment; mktime normalises days past the end of
+// the month and picks the daylight-saving state itself.
+Ticks TicksOfLocal(std::tm tm) {
+    tm.tm_isdst = -1;
+    return TicksFromUnixSeconds(static_cast<int64_t>(std::mktime(&tm)));
+}
+
+}  // namespace
+
+LocalDate LocalDateOf(Ticks utc) {
+    const std::tm tm = LocalTm(utc);
+    return {tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday};
+}
+
+Ticks NextLocalTime(Ticks utc, int hour, int minute) {
+    std::tm target = LocalTm(utc);
+    target.tm_hour = hour;
+    target.tm_min = minute;
+    target.tm_sec = 0;
+    const Ticks today = TicksOfLocal(target);
+    if (today > utc) return today;
+    // `utc` lies on the same local day as `today`, so tomorrow's is later.
+    ++target.tm_mday;
+    return TicksOfLocal(target);
+}
+
+}  // namespace dv
