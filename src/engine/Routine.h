@@ -30,7 +30,7 @@ struct RoutineId {
 // then runs at once up to its first wait. When the behaviour is disabled or
 // destroyed the routine never resumes and its frame is destroyed.
 class Routine {
-public:
+  public:
     struct promise_type {
         Scheduler* scheduler = nullptr;
         RoutineId id;
@@ -58,7 +58,7 @@ public:
     // The scheduler takes the frame over.
     Handle Release() { return std::exchange(handle_, {}); }
 
-private:
+  private:
     explicit Routine(Handle h) : handle_(h) {}
     Handle handle_;
 };

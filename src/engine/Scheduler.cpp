@@ -21,7 +21,7 @@ std::vector<std::pair<const World*, Scheduler*>>& Attached() {
 
 // Drives one property of an object's transform.
 class TransformTrack final : public TweenTrack {
-public:
+  public:
     enum class Kind { Position, LocalPosition, Scale, Rotation };
 
     TransformTrack(GameObject& target, Kind kind, Vector3 to) : target_(&target), kind_(kind), to_(to) {}
@@ -29,24 +29,40 @@ public:
     void Begin() override {
         Transform& t = target_->GetTransform();
         switch (kind_) {
-            case Kind::Position: from_ = t.Position(); break;
-            case Kind::LocalPosition: from_ = t.LocalPosition(); break;
-            case Kind::Scale: from_ = t.LocalScale(); break;
-            case Kind::Rotation: from_ = {t.LocalRotation(), 0.f}; break;
+            case Kind::Position:
+                from_ = t.Position();
+                break;
+            case Kind::LocalPosition:
+                from_ = t.LocalPosition();
+                break;
+            case Kind::Scale:
+                from_ = t.LocalScale();
+                break;
+            case Kind::Rotation:
+                from_ = {t.LocalRotation(), 0.f};
+                break;
         }
     }
     void Apply(float eased) override {
         Transform& t = target_->GetTransform();
         const Vector3 v = LerpValue(from_, to_, eased);
         switch (kind_) {
-            case Kind::Position: t.SetPosition(v); break;
-            case Kind::LocalPosition: t.SetLocalPosition(v); break;
-            case Kind::Scale: t.SetLocalScale(v.XY()); break;
-            case Kind::Rotation: t.SetLocalRotation(v.x); break;
+            case Kind::Position:
+                t.SetPosition(v);
+                break;
+            case Kind::LocalPosition:
+                t.SetLocalPosition(v);
+                break;
+            case Kind::Scale:
+                t.SetLocalScale(v.XY());
+                break;
+            case Kind::Rotation:
+                t.SetLocalRotation(v.x);
+                break;
         }
     }
 
-private:
+  private:
     // The tween's owner is this object, and the scheduler applies no tween
     // whose owner is gone; the handle is a second guard.
     Handle<GameObject> target_;
@@ -87,7 +103,9 @@ Scheduler& Scheduler::Of(const World& world) {
     throw std::logic_error("no scheduler is attached to this world");
 }
 
-double Scheduler::Now() const { return clock_.Time(); }
+double Scheduler::Now() const {
+    return clock_.Time();
+}
 
 void Scheduler::Tick() {
     const double now = Now();
@@ -117,9 +135,13 @@ void Routine::promise_type::unhandled_exception() {
     }
 }
 
-void WaitSeconds::await_suspend(Routine::Handle h) const { h.promise().scheduler->WaitFor(h.promise().id, seconds); }
+void WaitSeconds::await_suspend(Routine::Handle h) const {
+    h.promise().scheduler->WaitFor(h.promise().id, seconds);
+}
 
-void NextFrame::await_suspend(Routine::Handle h) const { h.promise().scheduler->WaitFor(h.promise().id, 0); }
+void NextFrame::await_suspend(Routine::Handle h) const {
+    h.promise().scheduler->WaitFor(h.promise().id, 0);
+}
 
 void WaitForWake::await_suspend(Routine::Handle h) const {
     auto park_ = park;
@@ -239,8 +261,8 @@ void Scheduler::RunPending() {
         pending_.clear();
         bool resumedAny = false;
         for (const Wakeup& w : batch) {
-            const bool live = w.slot < routines_.size() && routines_[w.slot].inUse &&
-                              routines_[w.slot].token == w.token;
+            const bool live =
+                w.slot < routines_.size() && routines_[w.slot].inUse && routines_[w.slot].token == w.token;
             if (live && routines_[w.slot].suspendedFrame >= clock_.FrameCount()) {
                 pending_.push_back(w);
                 continue;
@@ -307,7 +329,9 @@ TweenNode* Scheduler::Find(TweenId id) {
     return n.inUse && n.generation == id.generation ? &n : nullptr;
 }
 
-const TweenNode* Scheduler::Find(TweenId id) const { return const_cast<Scheduler*>(this)->Find(id); }
+const TweenNode* Scheduler::Find(TweenId id) const {
+    return const_cast<Scheduler*>(this)->Find(id);
+}
 
 Tween Scheduler::Make(const Object* owner, std::unique_ptr<TweenTrack> track, double duration) {
     const uint32_t slot = Allocate();
@@ -321,7 +345,8 @@ Tween Scheduler::Make(const Object* owner, std::unique_ptr<TweenTrack> track, do
 }
 
 Tween Scheduler::Move(GameObject& target, Vector3 to, double duration) {
-    return Make(&target, std::make_unique<TransformTrack>(target, TransformTrack::Kind::Position, to), duration);
+    return Make(&target, std::make_unique<TransformTrack>(target, TransformTrack::Kind::Position, to),
+                duration);
 }
 
 Tween Scheduler::LocalMove(GameObject& target, Vector3 to, double duration) {
@@ -335,9 +360,10 @@ Tween Scheduler::Scale(GameObject& target, Vector2 to, double duration) {
 
 // Degrees run as written: 0 to 360 is a whole turn, not a standstill.
 Tween Scheduler::Rotate(GameObject& target, float degrees, double duration) {
-    return Make(&target,
-                std::make_unique<TransformTrack>(target, TransformTrack::Kind::Rotation, Vector3{degrees, 0.f}),
-                duration);
+    return Make(
+        &target,
+        std::make_unique<TransformTrack>(target, TransformTrack::Kind::Rotation, Vector3{degrees, 0.f}),
+        duration);
 }
 
 Sequence Scheduler::NewSequence(const Object* owner) {
@@ -434,9 +460,13 @@ void Scheduler::Recycle() {
     // Deferred to the end of the pass: a callback that kills its own tween is
     // still running out of that tween's lists.
     for (uint32_t slot : finished_) {
-        const uint32_t generation = tweens_[slot]->generation;
-        *tweens_[slot] = TweenNode();
-        tweens_[slot]->generation = generation;
+        TweenNode& n = *tweens_[slot];
+        // Generation and token carry on, so no old handle or timer entry can
+        // mistake the slot's next tween for its own.
+        const uint32_t generation = n.generation, token = n.token;
+        n = TweenNode();
+        n.generation = generation;
+        n.token = token;
         freeTweens_.push_back(slot);
     }
     finished_.clear();

@@ -31,7 +31,7 @@ class World;
 // only tweens that are playing are applied every frame, each at the value its
 // start, end and the clock give.
 class Scheduler {
-public:
+  public:
     explicit Scheduler(const Clock& clock);
     ~Scheduler();
     Scheduler(const Scheduler&) = delete;
@@ -66,14 +66,14 @@ public:
     }
     Tween Move(GameObject& target, Vector3 to, double duration);  // world position
     Tween LocalMove(GameObject& target, Vector3 to, double duration);
-    Tween Scale(GameObject& target, Vector2 to, double duration);  // local scale
+    Tween Scale(GameObject& target, Vector2 to, double duration);      // local scale
     Tween Rotate(GameObject& target, float degrees, double duration);  // local z rotation
     // A sequence bound to `owner` (none: it lives until it ends or is killed).
     Sequence NewSequence(const Object* owner = nullptr);
 
     size_t PlayingTweens() const { return running_.size(); }
 
-private:
+  private:
     friend class Tween;
     friend class Sequence;
     friend struct Tween::Awaiter;
@@ -89,7 +89,7 @@ private:
         Handle<Behaviour> owner;
         uint32_t span = 0;  // the owner's live span it was started in
         uint32_t generation = 0;
-        uint32_t token = 0;  // bumped at each suspension and resumption: tells a wake-up's suspension
+        uint32_t token = 0;          // bumped at each suspension and resumption: tells a wake-up's suspension
         int64_t suspendedFrame = 0;  // clock frame of the last suspension
         bool inUse = false;
         bool parked = false;  // waiting for Wake

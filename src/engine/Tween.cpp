@@ -4,9 +4,13 @@
 
 namespace dv {
 
-bool Tween::IsActive() const { return scheduler_ && scheduler_->Find(id_); }
+bool Tween::IsActive() const {
+    return scheduler_ && scheduler_->Find(id_);
+}
 
-bool Tween::IsPlaying() const { return scheduler_ && scheduler_->IsPlaying(id_); }
+bool Tween::IsPlaying() const {
+    return scheduler_ && scheduler_->IsPlaying(id_);
+}
 
 Tween& Tween::SetEase(Ease ease) {
     if (TweenNode* n = scheduler_ ? scheduler_->Find(id_) : nullptr) n->ease = ease;
@@ -46,7 +50,9 @@ void Tween::Play() {
     if (scheduler_) scheduler_->PlayTween(id_);
 }
 
-bool Tween::Awaiter::await_ready() const { return !scheduler || !scheduler->Find(id); }
+bool Tween::Awaiter::await_ready() const {
+    return !scheduler || !scheduler->Find(id);
+}
 
 void Tween::Awaiter::await_suspend(Routine::Handle h) const {
     h.promise().scheduler->AwaitTween(id, h.promise().id);
@@ -58,7 +64,8 @@ Sequence& Sequence::Append(Tween tween) {
 }
 
 Sequence& Sequence::Join(Tween tween) {
-    if (const TweenNode* n = scheduler_ ? scheduler_->Find(id_) : nullptr) scheduler_->Adopt(id_, tween, n->lastAppended);
+    if (const TweenNode* n = scheduler_ ? scheduler_->Find(id_) : nullptr)
+        scheduler_->Adopt(id_, tween, n->lastAppended);
     return *this;
 }
 

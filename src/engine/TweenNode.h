@@ -30,7 +30,7 @@ struct TweenNode {
 
     struct Item {
         double offset = 0;
-        uint32_t child = kNoTween;           // a tween, or
+        uint32_t child = kNoTween;            // a tween, or
         std::unique_ptr<CallbackList<>> cue;  // a callback
     };
 
@@ -72,9 +72,7 @@ struct TweenNode {
     std::vector<RoutineWakeup> waiters;  // routines awaiting its end
 
     bool OwnerAlive() const { return !owned || (owner && *owner); }
-    double Total() const {
-        return loops < 0 ? std::numeric_limits<double>::infinity() : duration * loops;
-    }
+    double Total() const { return loops < 0 ? std::numeric_limits<double>::infinity() : duration * loops; }
 };
 
 // Plays `node` to `to` on its own timeline (clamped to it): leaves apply their

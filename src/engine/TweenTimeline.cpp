@@ -57,7 +57,8 @@ void SweepItems(Pool& pool, TweenNode& seq, double a, double b, bool cues, bool 
         TweenNode::Item& item = seq.items[i];
         const double off = item.offset;
         if (item.cue) {
-            const bool passed = forward ? (a < off || (inclusive && a == off)) && off <= b : b <= off && off < a;
+            const bool passed =
+                forward ? (a < off || (inclusive && a == off)) && off <= b : b <= off && off < a;
             if (cues && passed) item.cue->Invoke();
             continue;
         }
