@@ -1,1 +1,5 @@
-int main() { return 0; }
+// The game is a library; this only picks what to run and hands over the command line.
+#include "engine/Application.h"
+#include "engine/demo/DemoScene.h"
+
+int main(int argc, char** argv) { return dv::RunApplication(argc, argv, dv::DemoGame()); }

@@ -3,8 +3,6 @@
 #include <charconv>
 #include <chrono>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 
 #include "data/names/DataText.h"
 #include "data/names/Time.h"
@@ -27,10 +25,10 @@ constexpr int MAX_POW10 = 308;
 const std::array<double, MAX_POW10 + 1>& Pow10() {
     static const std::array<double, MAX_POW10 + 1> table = [] {
         std::array<double, MAX_POW10 + 1> t{};
-        char text[8];
         for (int k = 0; k <= MAX_POW10; ++k) {
-            const int len = std::snprintf(text, sizeof text, "1e%d", k);
-            std::from_chars(text, text + len, t[k]);
+            char text[8] = {'1', 'e'};
+            const auto end = std::to_chars(text + 2, text + sizeof text, k).ptr;
+            std::from_chars(text, end, t[k]);
         }
         return t;
     }();
@@ -58,50 +56,54 @@ double ScalePow10(double x, int k) {
 // "2.68" as a player expects, not "2.67" from its binary value.
 std::string DecimalText(double x, int maxDecimals) {
     if (x == 0) return "0";
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%.14e", x);  // d.dddddddddddddde±XX
-    std::string digits;
-    digits.reserve(16);
-    const char* c = buf;
-    for (; *c != 'e'; ++c)
-        if (*c != '.') digits.push_back(*c);
-    int intDigits = std::atoi(c + 1) + 1;  // digits before the decimal point
+    // Fifteen significant digits, d.dddddddddddddde±XX, independent of the locale.
+    char sci[32];
+    const auto written = std::to_chars(sci, sci + sizeof sci, x, std::chars_format::scientific, 14);
+    std::array<char, 16> digits{};
+    int count = 0;
+    const char* c = sci;
+    for (; c < written.ptr && *c != 'e'; ++c)
+        if (*c != '.') digits[count++] = *c;
+    int exponent = 0;
+    std::from_chars(c + 1 + (c[1] == '+'), written.ptr, exponent);
+    int intDigits = exponent + 1;  // digits before the decimal point
 
     const int keep = intDigits + maxDecimals;
     if (keep < 0) return "0";
-    if (keep < static_cast<int>(digits.size())) {
+    if (keep < count) {
         const bool up = digits[keep] >= '5';
-        digits.resize(keep);
+        count = keep;
         if (up) {
-            int i = keep - 1;
+            int i = count - 1;
             while (i >= 0 && digits[i] == '9') digits[i--] = '0';
             if (i >= 0) {
                 ++digits[i];
             } else {
-                digits.insert(digits.begin(), '1');
+                // 9.99… rounded up to 10: one more integer digit.
+                digits[0] = '1';
+                count = count > 0 ? count : 1;
+                for (int k = 1; k < count; ++k) digits[k] = '0';
                 ++intDigits;
             }
         }
     }
-    while (!digits.empty() && digits.back() == '0' && static_cast<int>(digits.size()) > intDigits)
-        digits.pop_back();
-    if (digits.empty()) return "0";
+    while (count > 0 && digits[count - 1] == '0' && count > intDigits) --count;
+    if (count == 0) return "0";
 
     std::string out;
+    const std::string_view kept(digits.data(), static_cast<std::size_t>(count));
     if (intDigits <= 0) {
         out = "0.";
         out.append(static_cast<std::size_t>(-intDigits), '0');
-        out += digits;
-        return out;
+        out += kept;
+    } else if (count <= intDigits) {
+        out = kept;
+        out.append(static_cast<std::size_t>(intDigits - count), '0');
+    } else {
+        out = kept.substr(0, static_cast<std::size_t>(intDigits));
+        out += '.';
+        out += kept.substr(static_cast<std::size_t>(intDigits));
     }
-    if (static_cast<int>(digits.size()) <= intDigits) {
-        out = digits;
-        out.append(static_cast<std::size_t>(intDigits) - digits.size(), '0');
-        return out;
-    }
-    out.assign(digits, 0, intDigits);
-    out += '.';
-    out.append(digits, intDigits);
     return out;
 }
 

@@ -22,6 +22,9 @@ public:
     bool empty() const { return entries_.empty(); }
     auto begin() const { return entries_.cbegin(); }
     auto end() const { return entries_.cend(); }
+    // Values may be changed while walking; keys must not.
+    auto begin() { return entries_.begin(); }
+    auto end() { return entries_.end(); }
 
     bool Contains(const K& key) const { return index_.count(key) != 0; }
 
@@ -64,12 +67,39 @@ public:
         return entries_[it->second].second;
     }
 
+    // Removes the entry; later entries keep their order. Answers whether it was there.
+    bool Erase(const K& key) {
+        auto it = index_.find(key);
+        if (it == index_.end()) return false;
+        entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(it->second));
+        Reindex();
+        return true;
+    }
+    // Removes every entry for which pred(key, value) holds.
+    template <class Pred>
+    std::size_t EraseIf(Pred pred) {
+        const std::size_t removed = std::erase_if(entries_, [&](Entry& e) { return pred(e.first, e.second); });
+        if (removed) Reindex();
+        return removed;
+    }
+    void Clear() {
+        entries_.clear();
+        index_.clear();
+    }
+
+    friend bool operator==(const OrderedMap& a, const OrderedMap& b) { return a.entries_ == b.entries_; }
+
     void Reserve(std::size_t n) {
         entries_.reserve(n);
         index_.reserve(n);
     }
 
 private:
+    void Reindex() {
+        index_.clear();
+        for (std::size_t i = 0; i < entries_.size(); ++i) index_[entries_[i].first] = i;
+    }
+
     static std::string KeyText(const K& key) {
         if constexpr (std::is_arithmetic_v<K>)
             return std::to_string(key);

@@ -2,6 +2,7 @@
 
 #include "engine/AssetError.h"
 #include "engine/ComponentRegistry.h"
+#include "engine/RichText.h"
 
 namespace dv {
 
@@ -36,6 +37,15 @@ void PropertyCodec<Vector2>::Read(Vector2& out, const Json& j, const PropertyRea
 void PropertyCodec<Vector3>::Read(Vector3& out, const Json& j, const PropertyReader& r) {
     if (!j.is_array() || (j.size() != 2 && j.size() != 3)) r.Fail("expected [x, y] or [x, y, z]");
     out = {Coordinate(j, 0, r), Coordinate(j, 1, r), j.size() == 3 ? Coordinate(j, 2, r) : 0.f};
+}
+
+void PropertyCodec<Color>::Read(Color& out, const Json& j, const PropertyReader& r) {
+    const std::string text = j.is_string() ? j.get<std::string>() : std::string();
+    // Only the two long hex forms: a template spells every channel out.
+    const bool hex = text.starts_with('#') && (text.size() == 7 || text.size() == 9);
+    const auto color = hex ? ParseColorValue(text) : std::nullopt;
+    if (!color) r.Fail("expected a colour \"#RRGGBB\" or \"#RRGGBBAA\"");
+    out = *color;
 }
 
 void PropertyCodec<ResourcePath>::Read(ResourcePath& out, const Json& j, const PropertyReader& r) {

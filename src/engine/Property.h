@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/Color.h"
 #include "engine/GameObject.h"
 #include "engine/Handle.h"
 #include "engine/Vector.h"
@@ -108,6 +109,11 @@ struct PropertyCodec<Vector2> {
 template <>
 struct PropertyCodec<Vector3> {
     static void Read(Vector3& out, const Json& j, const PropertyReader& r);
+};
+// "#RRGGBB" or "#RRGGBBAA".
+template <>
+struct PropertyCodec<Color> {
+    static void Read(Color& out, const Json& j, const PropertyReader& r);
 };
 template <>
 struct PropertyCodec<ResourcePath> {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <fstream>
+#include <span>
 #include <sstream>
 #include <unordered_map>
 #include <vector>
@@ -40,14 +41,17 @@ std::vector<fs::path> Entries(const fs::path& dir, Match match) {
     return out;
 }
 
-std::optional<fs::path> Folder(const fs::path& dir, std::string_view name) {
+// Folders of dir spelt as name: the exact spelling first, then the others.
+std::vector<fs::path> Folders(const fs::path& dir, std::string_view name) {
     std::error_code ec;
-    if (fs::is_directory(dir / name, ec)) return dir / name;
-    auto hits = Entries(dir, [&](const fs::directory_entry& e) {
-        return e.is_directory() && SameIgnoringCase(e.path().filename().string(), name);
-    });
-    if (hits.empty()) return std::nullopt;
-    return hits.front();
+    std::vector<fs::path> out;
+    if (fs::is_directory(dir / name, ec)) out.push_back(dir / name);
+    for (auto& other : Entries(dir, [&](const fs::directory_entry& e) {
+             const std::string entry = e.path().filename().string();
+             return e.is_directory() && entry != name && SameIgnoringCase(entry, name);
+         }))
+        out.push_back(std::move(other));
+    return out;
 }
 
 std::optional<fs::path> FileNamed(const fs::path& dir, const std::string& name) {
@@ -72,22 +76,8 @@ std::optional<fs::path> FileWithStem(const fs::path& dir, std::string_view stem)
     return loose.front();
 }
 
-std::optional<fs::path> Lookup(std::string_view resourcePath, std::initializer_list<std::string_view> extensions) {
-    std::vector<std::string_view> segments;
-    for (size_t start = 0; start <= resourcePath.size();) {
-        size_t slash = resourcePath.find('/', start);
-        if (slash == std::string_view::npos) slash = resourcePath.size();
-        if (slash > start) segments.push_back(resourcePath.substr(start, slash - start));
-        start = slash + 1;
-    }
-    if (segments.empty()) return std::nullopt;
-    fs::path dir = Shared().root;
-    for (size_t i = 0; i + 1 < segments.size(); ++i) {
-        auto next = Folder(dir, segments[i]);
-        if (!next) return std::nullopt;
-        dir = *next;
-    }
-    const std::string last(segments.back());
+std::optional<fs::path> FileIn(const fs::path& dir, const std::string& last,
+                               std::initializer_list<std::string_view> extensions) {
     if (extensions.size() == 0) {
         if (auto whole = FileNamed(dir, last)) return whole;
         return FileWithStem(dir, last);
@@ -101,6 +91,28 @@ std::optional<fs::path> Lookup(std::string_view resourcePath, std::initializer_l
             if (SameIgnoringCase(ext, wanted)) return whole;
     }
     return std::nullopt;
+}
+
+// Both spellings of a folder may exist side by side, each holding part of the
+// files: every folder that matches is tried before the lookup gives up.
+std::optional<fs::path> InFolders(const fs::path& dir, std::span<const std::string_view> segments,
+                                  std::initializer_list<std::string_view> extensions) {
+    if (segments.size() == 1) return FileIn(dir, std::string(segments.front()), extensions);
+    for (const fs::path& next : Folders(dir, segments.front()))
+        if (auto hit = InFolders(next, segments.subspan(1), extensions)) return hit;
+    return std::nullopt;
+}
+
+std::optional<fs::path> Lookup(std::string_view resourcePath, std::initializer_list<std::string_view> extensions) {
+    std::vector<std::string_view> segments;
+    for (size_t start = 0; start <= resourcePath.size();) {
+        size_t slash = resourcePath.find('/', start);
+        if (slash == std::string_view::npos) slash = resourcePath.size();
+        if (slash > start) segments.push_back(resourcePath.substr(start, slash - start));
+        start = slash + 1;
+    }
+    if (segments.empty()) return std::nullopt;
+    return InFolders(Shared().root, segments, extensions);
 }
 
 }  // namespace

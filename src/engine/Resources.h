@@ -10,8 +10,8 @@ namespace dv {
 
 // Maps a resource path ("Prefabs/Mine/CorridorLevel", "Images/UI/Shop/Boost/x2_1")
 // to a file under the asset root. The game spells a few folders two ways
-// ("Shop/Boost" and "shop/boost"), so a segment with no exact match matches
-// regardless of ASCII case. The root is the binary's assets folder in the
+// ("Shop/Boost" and "shop/boost"), so folder and file names match regardless
+// of ASCII case, the exact spelling tried first. The root is the binary's assets folder in the
 // game and the build or source folder in tests.
 class Resources {
 public:

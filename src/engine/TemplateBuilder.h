@@ -26,6 +26,8 @@ public:
     std::unique_ptr<GameObject> Build(std::string_view templatePath);
     // Adds the scene file's roots to the scene.
     void BuildScene(Scene& scene);
+    // Reads and parses the scene file, or throws.
+    void LoadScene(std::string_view sceneName) { Load("Scenes/" + std::string(sceneName)); }
     // Builds the scene file and throws the tree away.
     void CheckScene(std::string_view sceneName);
 

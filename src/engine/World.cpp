@@ -146,7 +146,7 @@ void World::RefreshComponent(Component& component) {
         return;
     }
     auto* behaviour = dynamic_cast<Behaviour*>(&component);
-    if (!component.awake_ && object.ActiveInHierarchy() && !component.destroying_) {
+    if (!component.awake_ && object.ActiveInHierarchy() && !component.IsDestroying()) {
         component.awake_ = true;
         if (behaviour) behaviours_.push_back(behaviour);
         Handle<Component> keep(&component);
@@ -404,6 +404,9 @@ std::vector<Scene*> World::Scenes() const {
 }
 
 void World::DoLoad(std::string_view name, bool additive) {
+    const bool coded = std::any_of(builders_.begin(), builders_.end(), [&](const auto& b) { return b.first == name; });
+    // A missing or unreadable scene file fails before anything is unloaded.
+    if (!coded) templates_->LoadScene(name);
     if (!additive) {
         RunDestroys();
         while (scenes_.size() > 1) DoUnload(*scenes_.back());
@@ -425,10 +428,13 @@ void World::BuildScene(Scene& scene) {
     try {
         auto builder = std::find_if(builders_.begin(), builders_.end(),
                                     [&](const auto& b) { return b.first == scene.Name(); });
-        if (builder != builders_.end())
-            builder->second(*this, scene);
-        else
+        if (builder != builders_.end()) {
+            // A copy: the builder may register scenes itself, which moves the list.
+            SceneBuilder build = builder->second;
+            build(*this, scene);
+        } else {
             templates_->BuildScene(scene);
+        }
     } catch (...) {
         --holdRefresh_;
         heldRefreshes_.clear();

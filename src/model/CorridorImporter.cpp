@@ -5,7 +5,7 @@
 namespace dv {
 
 const CorridorEntity::Param& CorridorImporter::Row(int corridorLevel, int tier) const {
-    const int safeLevel = std::min(corridorLevel, MaxCorridorLevelValue);
+    const int safeLevel = std::min(corridorLevel, MISC_PARAMS::CORRIDOR_MAX_LEVEL);
     return *tables_.CorridorEntityParams.At(tier).At(safeLevel);
 }
 
@@ -22,15 +22,15 @@ bool CorridorImporter::IsBigUpgrade(int corridorLevel, int tier) const {
 }
 
 int CorridorImporter::NextBigUpgrade(int corridorLevel, int tier) const {
-    for (int level = std::min(corridorLevel, MaxCorridorLevelValue) + 1; level <= MaxCorridorLevelValue;
-         ++level) {
+    for (int level = std::min(corridorLevel, MISC_PARAMS::CORRIDOR_MAX_LEVEL) + 1;
+         level <= MISC_PARAMS::CORRIDOR_MAX_LEVEL; ++level) {
         if (Row(level, tier).BigUpdate) return level;
     }
     return -1;
 }
 
 int CorridorImporter::LastBigUpgrade(int corridorLevel, int tier) const {
-    for (int level = std::min(corridorLevel, MaxCorridorLevelValue); level >= 1; --level) {
+    for (int level = std::min(corridorLevel, MISC_PARAMS::CORRIDOR_MAX_LEVEL); level >= 1; --level) {
         if (Row(level, tier).BigUpdate) return level;
     }
     return 1;

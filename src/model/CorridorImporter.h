@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/DataTables.h"
+#include "data/names/MiscParams.h"
 #include "model/CorridorData.h"
 
 namespace dv {
@@ -10,17 +11,15 @@ namespace dv {
 // asset set and throws.
 class CorridorImporter final : public ICorridorData, public ICorridorWorkerData {
   public:
-    static constexpr int MaxCorridorLevelValue = 800;
-
     explicit CorridorImporter(const DataTables& tables) : tables_(tables) {}
 
-    int MaxLevel() const override { return MaxCorridorLevelValue; }
+    int MaxLevel() const override { return MISC_PARAMS::CORRIDOR_MAX_LEVEL; }
     double Cost(int corridorLevel, int tier) const override;
 
     int NumberOfWorkers(int corridorLevel, int tier) const override;
-    int StartLength() const override { return 2; }
-    int MaxLength() const override { return 8; }
-    int MaxCorridorLevel() const override { return MaxCorridorLevelValue; }
+    int StartLength() const override { return MISC_PARAMS::CORRIDOR_START_LENGTH; }
+    int MaxLength() const override { return MISC_PARAMS::CORRIDOR_MAX_LENGTH; }
+    int MaxCorridorLevel() const override { return MISC_PARAMS::CORRIDOR_MAX_LEVEL; }
     bool IsBigUpgrade(int corridorLevel, int tier) const override;
     int NextBigUpgrade(int corridorLevel, int tier) const override;
     int LastBigUpgrade(int corridorLevel, int tier) const override;

@@ -3,7 +3,7 @@
 namespace dv {
 
 int ElevatorImporter::NextBigUpgrade(int elevatorLevel) const {
-    for (int level = elevatorLevel + 1; level <= MaxElevatorLevelValue; ++level) {
+    for (int level = elevatorLevel + 1; level <= MISC_PARAMS::ELEVATOR_MAX_LEVEL; ++level) {
         if (Row(level).BigUpdate) return level;
     }
     return 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/DataTables.h"
+#include "data/names/MiscParams.h"
 #include "model/ElevatorData.h"
 
 namespace dv {
@@ -9,12 +10,10 @@ namespace dv {
 // elevator model keeps its level within 1..2400 so that never happens in play.
 class ElevatorImporter final : public IElevatorData {
   public:
-    static constexpr int MaxElevatorLevelValue = 2400;
-
     explicit ElevatorImporter(const DataTables& tables) : tables_(tables) {}
 
-    int MaxLevel() const override { return MaxElevatorLevelValue; }
-    int MaxElevatorLevel() const override { return MaxElevatorLevelValue; }
+    int MaxLevel() const override { return MISC_PARAMS::ELEVATOR_MAX_LEVEL; }
+    int MaxElevatorLevel() const override { return MISC_PARAMS::ELEVATOR_MAX_LEVEL; }
     double Cost(int level, int /*tier*/) const override { return Cost(level); }
     double Cost(int elevatorLevel) const override { return Row(elevatorLevel).Cost; }
     double Capacity(int elevatorLevel, const IStatsIncreaseModel& factors) const override {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "data/names/MiscParams.h"
+
 namespace dv {
 
 MineModel::MineModel(int mineOrder, IMineRecord& record, const ProductionData& data)
@@ -23,7 +25,8 @@ MineModel::MineModel(int mineOrder, IMineRecord& record, const ProductionData& d
     elevator_.SetCorridorCountSource([this] { return NumberActiveCorridor(); });
 
     const std::vector<int>& levels = record.CorridorLevel();
-    const int tiers = std::min(static_cast<int>(levels.size()), CorridorMaxTier);
+    // A save never holds more shafts than a mine column has.
+    const int tiers = std::min(static_cast<int>(levels.size()), MISC_PARAMS::CORRIDOR_MAX_TIER);
     for (int i = 0; i < tiers; ++i) {
         CorridorModel& corridor = GetCorridorModel(i + 1);
         if (levels[i] > 0) {
@@ -51,7 +54,8 @@ double MineModel::UpdateIdleCash() {
     const double corridor = corridorCalculator_.GetTotalExtration();
     const double elevator = elevatorCalculator_.GetTotalExtration();
     const double ground = groundCalculator_.GetTotalExtration();
-    const double idleCash = std::min(corridor, std::min(elevator, ground)) * IdleCashGainFactor;
+    const double idleCash =
+        std::min(corridor, std::min(elevator, ground)) * MISC_PARAMS::IDLE_CASH_GAIN_FACTOR;
     record_.SetIdleCash(idleCash);
     return idleCash;
 }

@@ -15,10 +15,6 @@ namespace dv {
 // One mine's stations, built from its saved record, and its idle income rate.
 class MineModel {
   public:
-    // Saved mines never hold more shafts than a mine column has.
-    static constexpr int CorridorMaxTier = 30;
-    static constexpr double IdleCashGainFactor = 0.1;
-
     MineModel(int mineOrder, IMineRecord& record, const ProductionData& data);
     MineModel(const MineModel&) = delete;
     MineModel& operator=(const MineModel&) = delete;

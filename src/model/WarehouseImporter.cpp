@@ -3,7 +3,7 @@
 namespace dv {
 
 int WarehouseImporter::NextBigUpgrade(int groundLevel) const {
-    for (int level = groundLevel + 1; level <= MaxGroundLevelValue; ++level) {
+    for (int level = groundLevel + 1; level <= MISC_PARAMS::WAREHOUSE_MAX_LEVEL; ++level) {
         if (Row(level).BigUpdate) return level;
     }
     return 0;

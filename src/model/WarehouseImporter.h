@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/DataTables.h"
+#include "data/names/MiscParams.h"
 #include "model/GroundData.h"
 
 namespace dv {
@@ -9,16 +10,14 @@ namespace dv {
 // warehouse model keeps its level within 1..2400.
 class WarehouseImporter final : public IGroundData, public IGroundWorkerData {
   public:
-    static constexpr int MaxGroundLevelValue = 2400;
-
     explicit WarehouseImporter(const DataTables& tables) : tables_(tables) {}
 
-    int MaxLevel() const override { return MaxGroundLevelValue; }
-    int MaxGroundLevel() const override { return MaxGroundLevelValue; }
+    int MaxLevel() const override { return MISC_PARAMS::WAREHOUSE_MAX_LEVEL; }
+    int MaxGroundLevel() const override { return MISC_PARAMS::WAREHOUSE_MAX_LEVEL; }
     double Cost(int level, int /*tier*/) const override { return Cost(level); }
     double Cost(int groundLevel) const override { return Row(groundLevel).Cost; }
     int NumberOfWorkers(int groundLevel) const override { return Row(groundLevel).NumberOfWorkers; }
-    int GroundLength() const override { return 10; }
+    int GroundLength() const override { return MISC_PARAMS::GROUND_LENGTH; }
     bool IsBigUpgrade(int groundLevel) const override { return Row(groundLevel).BigUpdate; }
     int NextBigUpgrade(int groundLevel) const override;
     int LastBigUpgrade(int groundLevel) const override;

@@ -45,6 +45,15 @@ inline constexpr std::string_view WALK_RARE = "walk_rare";
 inline constexpr std::string_view WALK_EPIC = "walk_epic";
 inline constexpr std::string_view WALK_LEGENDARY = "walk_legendary";
 
+// Elevator head at the surface, by continent; the Sand and Sakura rigs name
+// their one animation differently.
+inline constexpr std::string_view MATERIAL_OUT_SAND = "material out";
+inline constexpr std::string_view MATERIAL_OUT_SAKURA = "material_out";
+inline constexpr std::array<std::string_view, 3> ELEVATOR_HEAD{ANIMATION, MATERIAL_OUT_SAND,
+                                                               MATERIAL_OUT_SAKURA};
+// The skin the Grass and Sand elevator heads start with.
+inline constexpr std::string_view DEFAULT_SKIN = "default";
+
 // Squirrel.
 inline constexpr std::string_view FORWARD = "forward";
 inline constexpr std::string_view BACKWARD = "backward";

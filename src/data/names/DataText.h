@@ -243,4 +243,232 @@ inline constexpr std::string_view SECOND = "秒 ";
 inline constexpr std::string_view ZERO = "0秒";
 }  // namespace TIME_UNIT
 
+// Texts the screens build around numbers, icons and names.
+inline constexpr std::string_view MAX = "MAX";
+
+// Mine shaft upgrade progress.
+namespace SHAFT {
+inline constexpr std::string_view NEXT_BIG_UPGRADE = "下次提升在等级{0}";
+}  // namespace SHAFT
+
+// Manager hiring, list items and sale.
+namespace MANAGER_DIALOG {
+// Titles handed to the dialog frame.
+inline constexpr std::string_view TITLE_CORRIDOR = "Mine Shaft Manager";
+inline constexpr std::string_view TITLE_GROUND = "Warehouse Manager";
+inline constexpr std::string_view TITLE_ELEVATOR = "Elevator Manager";
+inline constexpr std::string_view SELL_TITLE = "Sell Manager?";
+// Between a hired manager's area name and its number: 矿井管理员NO.1.
+inline constexpr std::string_view NAME_NUMBER = "NO.";
+inline constexpr std::string_view SOLD_TOAST = "出售管理员获得{0}";
+inline constexpr std::string_view NONE_ASSIGNED = "没有管理员分配";
+inline constexpr std::string_view ACTIVE_TIME = "持续时间：{0}";
+inline constexpr std::string_view COOLDOWN_TIME = "冷却时间：{0}";
+}  // namespace MANAGER_DIALOG
+
+// Mine overview dialog.
+namespace MINE_OVERVIEW {
+inline constexpr std::string_view TITLE = "矿山情况";
+// The leading blank is part of the row text.
+inline constexpr std::string_view SHAFT_ROW = " 矿井 {0} 等级 {1}";
+inline constexpr std::string_view PER_SECOND = "/秒";
+}  // namespace MINE_OVERVIEW
+
+// Mine scene.
+namespace MINE {
+// Title of the dialog offering super cash when it runs short.
+inline constexpr std::string_view GET_SUPER_CASH_TITLE = "获取现金";
+// After a delivered amount while a boost runs: a line break, twelve blanks, a colour tag and the letter x.
+inline constexpr std::string_view BOOST_SUFFIX = "\n            <color=\"yellow\">x ";
+}  // namespace MINE
+
+// Tier rocks.
+namespace TIER_ROCK {
+inline constexpr std::string_view COST = "费用:";
+inline constexpr std::string_view TIME = "时间: {0}";
+// What an advert takes off the wait.
+inline constexpr std::string_view DEDUCE_HOURS = "-{0}小时";
+inline constexpr std::string_view DEDUCE_MINUTES = "-{0}分钟";
+inline constexpr std::string_view WAITING_TOAST = "等待解锁 ";
+}  // namespace TIER_ROCK
+
+// Income boosts.
+namespace BOOST {
+inline constexpr std::string_view X2_AD_TITLE = "x2广告增加";
+inline constexpr std::string_view X2_AD_CONTENT = "x{1}倍收入{0}的时间增加{2}!";
+inline constexpr std::string_view OVERVIEW_TITLE = "Boost Overview";
+inline constexpr std::string_view ITEM_LINE = "x Income Boost\n";
+inline constexpr std::string_view INFINITY_LINE = "2x Infinity Boost\n";
+inline constexpr std::string_view INFINITY_ONLY = "2x Infinity Boost";
+inline constexpr std::string_view AD_LINE = "x Ad Watched\n";
+inline constexpr std::string_view TOTAL_SIGN = "=\n";
+inline constexpr std::string_view TOTAL_LINE = "x Income";
+}  // namespace BOOST
+
+// Station upgrade dialog.
+namespace UPGRADE_DIALOG {
+// Titles handed to the dialog frame.
+inline constexpr std::string_view TITLE_CORRIDOR = "Mine Shaft {0} Level {1}";
+inline constexpr std::string_view TITLE_ELEVATOR = "Elevator Level {0}";
+inline constexpr std::string_view TITLE_GROUND = "Warehouse Level {0}";
+inline constexpr std::string_view MAX_REACHED = "达到最高等级!";
+inline constexpr std::string_view LEVEL_COUNT = "等级x{0}";
+}  // namespace UPGRADE_DIALOG
+
+// Idle cash offer.
+namespace IDLE_CASH {
+inline constexpr std::string_view TITLE = "闲置金币收益";
+inline constexpr std::string_view COLLECT_AD = "收集 x";
+inline constexpr std::string_view MAX_SUFFIX = " (最大)";
+inline constexpr std::string_view CHESTS_COLLECTED = " 收集的箱子: ";
+}  // namespace IDLE_CASH
+
+// World map and its side bars.
+namespace WORLD_MAP {
+inline constexpr std::string_view PRICE = "花费: {0} {1}";
+inline constexpr std::string_view UNLOCK_GRASS_FIRST = "先解锁草地所有地图！";
+inline constexpr std::string_view UNLOCK_SAND_FIRST = "先解锁沙漠所有地图！";
+inline constexpr std::string_view WORKSHOP_LOCKED = "解锁10个矿井解锁车间！";
+inline constexpr std::string_view EXPEDITION_LOCKED = "解锁金矿开启探险！";
+inline constexpr std::string_view CURRENT_MINE = "当前矿";
+inline constexpr std::string_view BOOSTED = "增强: ";
+inline constexpr std::string_view NOT_BOOSTED = "未增强";
+inline constexpr std::string_view COLLECT_TITLE = "增加金币收益";
+inline constexpr std::string_view COLLECT_AD = "Collect x";
+inline constexpr std::string_view BOOST_ALL_AD = "Boost All x";
+inline constexpr std::string_view TOTAL_PREFIX = R"(<size=60><color="yellow">=</color></size>)";
+}  // namespace WORLD_MAP
+
+// Prestige dialog.
+namespace PRESTIGE {
+inline constexpr std::string_view MINE_SUFFIX = " 矿";
+inline constexpr std::string_view RESTART = "重新启动";
+inline constexpr std::string_view REWARD_TITLE = "声望奖励";
+inline constexpr std::string_view REWARD_PREFIX = "+ ";
+}  // namespace PRESTIGE
+
+// Chests.
+namespace CHEST {
+// After a rarity name: 稀有宝箱.
+inline constexpr std::string_view CHEST = "宝箱";
+inline constexpr std::string_view SHOP_TITLE = "宝箱商店";
+inline constexpr std::string_view AD_TOAST = "你从看广告中获得一个箱子！";
+inline constexpr std::string_view CONTAINS_NORMAL = "宝箱包含：";
+inline constexpr std::string_view CONTAINS = "宝箱包含";
+inline constexpr std::string_view CARDS = "卡片";
+inline constexpr std::string_view MIN_CARDS = "{0}{1}卡片";
+inline constexpr std::string_view LEGENDARY_CHANCE = "{0}%机率获得传奇卡片";
+}  // namespace CHEST
+
+// Workshop and worker cards.
+namespace WORKSHOP {
+inline constexpr std::string_view INFO_TITLE = "Workshop Information";
+inline constexpr std::string_view LEVEL = "等级 ";
+inline constexpr std::string_view TITLE = "<color=#{0}>{1}</color>";
+inline constexpr std::string_view TITLE_LEVEL = " <color=#A5A5A5FF>等级 {0}</color>";
+inline constexpr std::string_view BONUS = "在{1}中获得{0}的加成";
+inline constexpr std::string_view RAISE = "提高";
+inline constexpr std::string_view ALL_CONTINENTS_INCOME = "全部大陆收入";
+inline constexpr std::string_view CONTINENT_INCOME = "大陆收入";
+inline constexpr std::string_view VALUE_OPEN = "<color=yellow>";
+}  // namespace WORKSHOP
+
+// Research laboratory.
+namespace LABORATORY {
+inline constexpr std::string_view UNLOCKED = "您解锁";
+inline constexpr std::string_view NAME = "研究实验室";
+inline constexpr std::string_view UNLOCK = "解锁";
+inline constexpr std::string_view CANNOT_PAY = "<color=red>";
+inline constexpr std::string_view NEXT_LEVEL = "\n<color=green>下一等级</color> ";
+// After a station name in the manager nodes.
+inline constexpr std::string_view MANAGER = "管理员 ";
+inline constexpr std::string_view RESET_TITLE = "Reset Skill";
+inline constexpr std::string_view RESET_PRICE_OPEN = "<size=35>";
+inline constexpr std::string_view RESET_TOAST = "技能树被重置!";
+// Node descriptions by skill type - 1 (types 1 to 13; other types have none).
+inline constexpr std::array<std::string_view, 13> NODE_TEXT{
+    "你的{0}增加{1}%的收入",
+    "你所有的矿山增加{0}%的收入",
+    "减少{0}%解锁岩石障碍的成本  ",
+    "{0}%更快的移除岩石屏障",
+    "减少{0}%提升矿山等级的声望费用 ",
+    "你观看广告的现金额外增加{0}% ",
+    "广告产生的收入额外增加{0}% ",
+    "广告增强的持续时间延长{0}% ",
+    "最大值广告的提升增加{0}%的持续时间",
+    "减少{0}{1}{2}%的成本 ",
+    "{0}效果时间增加{1}% ",
+    "{0}再次激活后{1}%的几率更快",
+    "减少{0}%招聘新的管理员需要花费的金币 ",
+};
+}  // namespace LABORATORY
+
+// Expeditions.
+namespace EXPEDITION {
+inline constexpr std::string_view INFO_TITLE = "Expedition Information";
+inline constexpr std::string_view BOOST_TITLE = "Boost Expedition";
+// After a rarity name: 稀有 远征.
+inline constexpr std::string_view RARITY_SUFFIX = " 远征";
+inline constexpr std::string_view REFRESH_TITLE = "刷新远征";
+inline constexpr std::string_view REFRESH_UPPER = "为更好的探险寻找机会!";
+inline constexpr std::string_view REFRESH_LOWER = "你每天只能更新一次.";
+inline constexpr std::string_view UP_TO = "最高";
+}  // namespace EXPEDITION
+
+// Daily rewards: 第 3 天.
+namespace DAILY {
+inline constexpr std::string_view DAY_PREFIX = "第";
+inline constexpr std::string_view DAY_SUFFIX = "天";
+}  // namespace DAILY
+
+// Shops.
+namespace SHOP {
+inline constexpr std::string_view CONFIRM_TITLE = "Confirm Purchase";
+inline constexpr std::string_view USE_COUNT = "{0} 次";
+inline constexpr std::string_view X2_INCOME_TOAST = "金币收益加倍成功";
+}  // namespace SHOP
+
+// Friends and ranking.
+namespace FRIENDS {
+inline constexpr std::string_view RANKING_TITLE = "Best Delvers";
+}  // namespace FRIENDS
+
+// Skill-point shop.
+namespace SKILL_SHOP {
+inline constexpr std::string_view LOCKED = "解锁{0}第一个大陆";
+inline constexpr std::string_view BUY = "购买";
+inline constexpr std::string_view MAXED_TOAST = "Skill Point {0} Maxed";
+}  // namespace SKILL_SHOP
+
+// Advert buttons.
+namespace ADS {
+inline constexpr std::string_view NEXT_VIDEO = "下一个视频:";
+}  // namespace ADS
+
+// Settings and coupons.
+namespace SETTINGS {
+// Followed by the super-cash icon.
+inline constexpr std::string_view LIKE_PAGE = "和我们一样获得200 ";
+inline constexpr std::string_view ON = "开";
+inline constexpr std::string_view OFF = "关";
+inline constexpr std::string_view LIKE = "Like";
+inline constexpr std::string_view COUPON_BUSY = "Another Coupon Is Being Checked!";
+inline constexpr std::string_view COUPON_EMPTY = "Coupon Cannot Be Empty!";
+inline constexpr std::string_view COUPON_USED = "Coupon Have Been Submit!";
+}  // namespace SETTINGS
+
+// Tutorial speech lines, by step.
+namespace TUTORIAL {
+inline constexpr std::array<std::string_view, 2> NEW_SHAFT{"你好大亨，我们雇佣矿工来为你工作！",
+                                                           "让我们从你的第一个矿山开始吧！"};
+inline constexpr std::array<std::string_view, 1> WORKER_CORRIDOR{"让我们从你的第一个矿山开始吧！"};
+inline constexpr std::array<std::string_view, 1> WORKER_ELEVATOR{"点击电梯矿工将资源转移到地面！"};
+inline constexpr std::array<std::string_view, 1> WORKER_GROUND{"点击传送矿工最终移动资源到您的仓库！"};
+inline constexpr std::array<std::string_view, 1> BUTTON_LEVEL_UP{"升级你的矿山生产更多的资源！"};
+inline constexpr std::array<std::string_view, 2> CLICK_WORKER_AGAIN{
+    "现在继续点击矿工赚更多的钱！", "在您能够自动化工作流之前，不会太长时间。"};
+inline constexpr std::array<std::string_view, 1> HIRE_MANAGER{
+    "哇，你现在有钱了。请一位经理来为您自动化工作！"};
+}  // namespace TUTORIAL
+
 }  // namespace dv::DATA_TEXT

@@ -1,0 +1,117 @@
+// Cost of one frame: an empty world, then 2,000 moving sprites updated and
+// drawn by the software renderer at the full 1080 × 1920 canvas. The figure
+// that matters is the ratio, printed at the end; both run in the same process.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <string>
+
+#include "engine/Behaviour.h"
+#include "engine/ComponentRegistry.h"
+#include "engine/DrawList.h"
+#include "engine/Painter.h"
+#include "engine/RenderTarget.h"
+#include "engine/Resources.h"
+#include "engine/SdlSystem.h"
+#include "engine/SpriteRenderer.h"
+#include "engine/TextureCache.h"
+#include "engine/World.h"
+
+namespace dv {
+namespace {
+
+constexpr double kStep = 1.0 / 60.0;
+
+class Drifter : public Behaviour {
+public:
+    float phase = 0;
+    bool spin = false;
+
+protected:
+    void Update() override {
+        phase += static_cast<float>(kStep);
+        Transform& t = GetTransform();
+        const Vector3 p = t.LocalPosition();
+        t.SetLocalPosition({p.x + 0.02f * std::cos(phase), p.y + 0.02f * std::sin(phase), p.z});
+        if (spin) t.SetLocalRotation(t.LocalRotation() + 1.f);
+    }
+};
+
+struct Stage {
+    SdlSystem sdl{true};
+    std::unique_ptr<RenderTarget> target = RenderTarget::CreateHeadless();
+    TextureCache textures{target->Renderer(), [](std::string_view path) {
+                              const auto file = Resources::Find(path, {".png"});
+                              return file ? file->string() : std::string{};
+                          }};
+    World world;
+
+    Stage() { world.CreateScene("Bench"); }
+
+    void Frame() {
+        world.Step(kStep);
+        target->BeginFrame();
+        Painter painter(target->Renderer(), target->DrawLetterbox());
+        DrawList::Collect(world, textures).Draw(painter);
+    }
+};
+
+void EmptyFrame(benchmark::State& state) {
+    Stage stage;
+    for (auto _ : state) stage.Frame();
+}
+BENCHMARK(EmptyFrame)->Unit(benchmark::kMillisecond);
+
+// 2,000 sprites, each moved by its own behaviour every frame. SDL's software
+// renderer copies an unrotated picture with a plain scaled blit but turns a
+// rotated one through a temporary surface, so the two cases differ a lot.
+void Sprites(benchmark::State& state, bool spin) {
+    Stage stage;
+    const char* sprites[] = {"Images/Demo/Star", "Images/Demo/Gem"};
+    for (int i = 0; i < 2000; ++i) {
+        GameObject* o = stage.world.CreateObject("Sprite" + std::to_string(i));
+        o->GetTransform().SetLocalPosition({-5.f + (i % 50) * 0.2f, -9.f + (i / 50) * 0.45f});
+        o->GetTransform().SetLocalScale(0.5f);
+        auto* sprite = o->AddComponent<SpriteRenderer>();
+        sprite->SetSprite(sprites[i % 2]);
+        sprite->SetSortingOrder(i % 7);
+        auto* drifter = o->AddComponent<Drifter>();
+        drifter->phase = static_cast<float>(i);
+        drifter->spin = spin;
+    }
+    for (auto _ : state) stage.Frame();
+}
+void MovingSprites(benchmark::State& state) { Sprites(state, false); }
+void MovingTurningSprites(benchmark::State& state) { Sprites(state, true); }
+BENCHMARK(MovingSprites)->Unit(benchmark::kMillisecond);
+BENCHMARK(MovingTurningSprites)->Unit(benchmark::kMillisecond);
+
+// Keeps every run's time per iteration so the ratio can be printed after the table.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs)
+            if (run.run_type == Run::RT_Iteration && run.iterations > 0)
+                perIteration[run.run_name.function_name] = run.GetAdjustedRealTime();
+    }
+    std::map<std::string, double> perIteration;
+};
+
+}  // namespace
+}  // namespace dv
+
+int main(int argc, char** argv) {
+    dv::Resources::SetRoot(DEEPVEIN_TEST_ASSETS);
+    benchmark::Initialize(&argc, argv);
+    dv::RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    const auto& t = reporter.perIteration;
+    for (const char* name : {"MovingSprites", "MovingTurningSprites"})
+        if (t.count("EmptyFrame") && t.count(name) && t.at("EmptyFrame") > 0)
+            std::printf("%s (2,000) / EmptyFrame: %.1f x\n", name, t.at(name) / t.at("EmptyFrame"));
+    benchmark::Shutdown();
+    return 0;
+}

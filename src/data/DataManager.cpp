@@ -1,0 +1,180 @@
+#include "data/DataManager.h"
+
+#include <stdexcept>
+
+#include "data/PlayerPrefKeys.h"
+#include "data/SavegameJson.h"
+#include "engine/Log.h"
+
+namespace dv {
+
+std::unique_ptr<DataManager> DataManager::instance_;
+
+DataManager::DataManager(PreferenceStore& store, DataTables tables, std::function<int64_t()> now)
+    : store_(store),
+      tables_(std::move(tables)),
+      limits_(SavegameLimits::FromTables(tables_)),
+      now_(std::move(now)) {
+    InitSettingData();
+    InitSaveGameData();
+}
+
+DataManager& DataManager::Create(PreferenceStore& store, DataTables tables, std::function<int64_t()> now) {
+    instance_.reset();
+    instance_ = std::make_unique<DataManager>(store, std::move(tables), std::move(now));
+    return *instance_;
+}
+
+DataManager& DataManager::Instance() {
+    if (!instance_) throw std::logic_error("DataManager::Instance() before DataManager::Create()");
+    return *instance_;
+}
+
+bool DataManager::Exists() { return instance_ != nullptr; }
+void DataManager::Destroy() { instance_.reset(); }
+
+namespace {
+void LogLoad(const char* what, const LoadReport& report) {
+    if (!report.TellPlayer()) return;
+    log::Warn("{} was damaged ({}); the stored text is kept under \"{}\"", what, report.problem,
+              report.keptAsideKey);
+}
+}  // namespace
+
+void DataManager::InitSettingData() {
+    auto loaded = LoadDocument<dv::SettingData>(
+        store_, PLAYER_PEF::SETTING_DATA, now_(), [](std::string_view text) { return ReadSettingJson(text); },
+        [](dv::SettingData&) { return std::vector<std::string>{}; });
+    settings_ = std::move(loaded.value);
+    settingLoad_ = std::move(loaded.report);
+    LogLoad("The settings document", settingLoad_);
+    settings_.OnValueChanged = [this] { SaveSetting(); };
+    SaveSetting();
+}
+
+void DataManager::InitSaveGameData() {
+    auto loaded = LoadDocument<dv::SavegameData>(
+        store_, PLAYER_PEF::SAVE_GAME_DATA, now_(),
+        [](std::string_view text) { return ReadSavegameJson(text); },
+        [this](dv::SavegameData& data) {
+            FixupReport report = FixSavegame(data, limits_);
+            for (const auto& change : report.tableChanges) log::Info("Saved game adapted: {}", change);
+            return report.damage;
+        });
+    savegame_ = std::move(loaded.value);
+    savegameLoad_ = std::move(loaded.report);
+    LogLoad("The saved game", savegameLoad_);
+    Savegame();
+}
+
+void DataManager::InitDataParam() {
+    for (const auto& problem : FixSavegame(savegame_, limits_).damage) log::Warn("Saved game repaired: {}", problem);
+    Savegame();
+}
+
+bool DataManager::Savegame() {
+    std::string text;
+    try {
+        text = WriteSavegameJson(savegame_);
+    } catch (const SaveFormatError& e) {
+        log::Error("The saved game was not written: {}", e.what());
+        return false;
+    }
+    store_.SetString(PLAYER_PEF::SAVE_GAME_DATA, text);
+    return true;
+}
+
+void DataManager::SaveSetting() {
+    store_.SetString(PLAYER_PEF::SETTING_DATA, WriteSettingJson(settings_));
+    OnSettingChangeCallback.Invoke();
+}
+
+void DataManager::DeleteDataAndReset() {
+    store_.DeleteAll();
+    savegame_ = {};
+    InitSettingData();
+    InitSaveGameData();
+}
+
+MineSavegame& DataManager::CurrentMineSavegame() { return savegame_.Mines.at(savegame_.CurrentMine); }
+
+namespace {
+
+// The field of a per-continent triple: Sand and Sakura by number, anything else Grass.
+template <class T>
+T& ForContinent(int continent, T& grass, T& sand, T& sakura) {
+    if (continent == 1) return sand;
+    if (continent == 2) return sakura;
+    return grass;
+}
+bool IsContinent(int continent) { return continent >= 0 && continent <= 2; }
+
+}  // namespace
+
+double DataManager::CashByContinent(int continent) const {
+    const auto& s = savegame_;
+    return ForContinent(continent, s.Cash, s.SandCash, s.SakuraCash);
+}
+void DataManager::SetCashByContinent(double value, int continent) {
+    if (IsContinent(continent))
+        ForContinent(continent, savegame_.Cash, savegame_.SandCash, savegame_.SakuraCash) = value;
+}
+
+double DataManager::CashNetworthByContinent(int continent) const {
+    const auto& s = savegame_;
+    return ForContinent(continent, s.CashNetworth, s.SandCashNetWorth, s.SakuraCashNetworth);
+}
+void DataManager::SetCashNetworthByContinent(double value, int continent) {
+    if (IsContinent(continent))
+        ForContinent(continent, savegame_.CashNetworth, savegame_.SandCashNetWorth,
+                     savegame_.SakuraCashNetworth) = value;
+}
+
+double DataManager::IdleCash() { return CurrentMineSavegame().IdleCash; }
+void DataManager::SetIdleCash(double value) { CurrentMineSavegame().IdleCash = value; }
+
+double DataManager::TotalIdleCashByContinent(int continent) const {
+    double total = 0;
+    for (const auto& mine : savegame_.Mines)
+        if (mine.ContinentIndex == continent) total += mine.IdleCash;
+    return total;
+}
+
+int DataManager::SkillPointByContinent(int continent) const {
+    const auto& s = savegame_;
+    return ForContinent(continent, s.SkillPointGrass, s.SkillPointSand, s.SkillPointSakura);
+}
+void DataManager::SetSkillPointByContinent(int point, int continent) {
+    if (IsContinent(continent))
+        ForContinent(continent, savegame_.SkillPointGrass, savegame_.SkillPointSand, savegame_.SkillPointSakura) =
+            point;
+}
+
+int DataManager::SkillPointNetworthByContinent(int continent) const {
+    const auto& s = savegame_;
+    return ForContinent(continent, s.SkillPointGrassNetworth, s.SkillPointSandNetworth,
+                        s.SkillPointSakuraNetworth);
+}
+void DataManager::SetSkillPointNetworthByContinent(int point, int continent) {
+    if (IsContinent(continent))
+        ForContinent(continent, savegame_.SkillPointGrassNetworth, savegame_.SkillPointSandNetworth,
+                     savegame_.SkillPointSakuraNetworth) = point;
+}
+
+int DataManager::SkillPointFromCashByContinent(int continent) const {
+    const auto& s = savegame_;
+    return ForContinent(continent, s.SkillPointGrassBuyCash, s.SkillPointSandBuyCash,
+                        s.SkillPointSakuraBuyCash);
+}
+void DataManager::SetSkillPointFromCashByContinent(int point, int continent) {
+    if (IsContinent(continent))
+        ForContinent(continent, savegame_.SkillPointGrassBuyCash, savegame_.SkillPointSandBuyCash,
+                     savegame_.SkillPointSakuraBuyCash) = point;
+}
+
+int DataManager::MaxSkillPointByContinent(int continent) const {
+    return ForContinent(continent, tables_.MaxSkillPointGrass, tables_.MaxSkillPointSand,
+                        tables_.MaxSkillPointSakura);
+}
+
+}  // namespace dv

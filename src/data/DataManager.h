@@ -1,0 +1,123 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+#include "data/DataTables.h"
+#include "data/DocumentLoader.h"
+#include "data/SavegameData.h"
+#include "data/SavegameFixups.h"
+#include "data/SettingData.h"
+#include "engine/CallbackList.h"
+#include "engine/PreferenceStore.h"
+
+namespace dv {
+
+// The process-wide owner of the data tables, the saved game and the settings.
+// Created once at start-up (tables, then settings, then the saved game, each
+// written back at once) and kept across game resets.
+//
+// Every accessor below changes memory only; the saved game reaches the store
+// through `Savegame()`, the settings on every change of a setting.
+class DataManager {
+public:
+    // `now` answers the wall clock in ticks; it names the copies of damaged documents.
+    DataManager(PreferenceStore& store, DataTables tables, std::function<int64_t()> now);
+    DataManager(const DataManager&) = delete;
+    DataManager& operator=(const DataManager&) = delete;
+
+    // The process-wide instance: `Create` makes (or replaces) it, `Instance`
+    // must not be called before. `Destroy` is for tests and shutdown.
+    static DataManager& Create(PreferenceStore& store, DataTables tables, std::function<int64_t()> now);
+    static DataManager& Instance();
+    static bool Exists();
+    static void Destroy();
+
+    const DataTables& Tables() const { return tables_; }
+    dv::SavegameData& SavegameData() { return savegame_; }
+    const dv::SavegameData& SavegameData() const { return savegame_; }
+    dv::SettingData& SettingData() { return settings_; }
+
+    // Setting callbacks are bound to their owners, so a wipe that destroys the
+    // listeners can never call into them afterwards.
+    CallbackList<> OnSettingChangeCallback;
+
+    // How the last loads went; the shell tells the player when `TellPlayer()`
+    // holds for either (the damaged text is then kept under `keptAsideKey`).
+    const LoadReport& SavegameLoad() const { return savegameLoad_; }
+    const LoadReport& SettingLoad() const { return settingLoad_; }
+
+    // Load paths: read the stored document (or defaults), repair it, write it back.
+    void InitSettingData();
+    void InitSaveGameData();
+    // The fix-ups on the saved game in memory, then a write.
+    void InitDataParam();
+
+    // Writes the saved game. A tree holding a NaN or infinity is not written
+    // (the store keeps the last good document); answers whether it was written.
+    bool Savegame();
+    // Writes the settings, then runs the setting callbacks.
+    void SaveSetting();
+
+    // Clears the whole store and re-creates both documents from defaults (the
+    // tables stay). The central game object is rebuilt afterwards.
+    void DeleteDataAndReset();
+
+    MineSavegame& CurrentMineSavegame();
+
+    double GrassCash() const { return savegame_.Cash; }
+    double SandCash() const { return savegame_.SandCash; }
+    double SakuraCash() const { return savegame_.SakuraCash; }
+    void SetGrassCash(double value) { savegame_.Cash = value; }
+    void SetSandCash(double value) { savegame_.SandCash = value; }
+    void SetSakuraCash(double value) { savegame_.SakuraCash = value; }
+    // Continents outside 0..2 read Grass and write nothing.
+    double CashByContinent(int continent) const;
+    void SetCashByContinent(double value, int continent);
+    double Cash() const { return CashByContinent(savegame_.CurrentContinent()); }
+    void SetCash(double value) { SetCashByContinent(value, savegame_.CurrentContinent()); }
+
+    double GrassCashNetWorth() const { return savegame_.CashNetworth; }
+    double SandCashNetWorth() const { return savegame_.SandCashNetWorth; }
+    double SakuraCashNetWorth() const { return savegame_.SakuraCashNetworth; }
+    double SuperCashNetWorth() const { return savegame_.SuperCashNetworth; }
+    void SetGrassCashNetWorth(double value) { savegame_.CashNetworth = value; }
+    void SetSandCashNetWorth(double value) { savegame_.SandCashNetWorth = value; }
+    void SetSakuraCashNetWorth(double value) { savegame_.SakuraCashNetworth = value; }
+    void SetSuperCashNetWorth(double value) { savegame_.SuperCashNetworth = value; }
+    double CashNetworthByContinent(int continent) const;
+    void SetCashNetworthByContinent(double value, int continent);
+    double CashNetWorth() const { return CashNetworthByContinent(savegame_.CurrentContinent()); }
+    void SetCashNetWorth(double value) { SetCashNetworthByContinent(value, savegame_.CurrentContinent()); }
+
+    double SuperCash() const { return savegame_.SuperCash; }
+    void SetSuperCash(double value) { savegame_.SuperCash = value; }
+
+    double IdleCash();
+    void SetIdleCash(double value);
+    double TotalIdleCashByContinent(int continent) const;
+    double TotalIdleCash() const { return TotalIdleCashByContinent(savegame_.CurrentContinent()); }
+
+    int SkillPointByContinent(int continent) const;
+    void SetSkillPointByContinent(int point, int continent);
+    int SkillPointNetworthByContinent(int continent) const;
+    void SetSkillPointNetworthByContinent(int point, int continent);
+    int SkillPointFromCashByContinent(int continent) const;
+    void SetSkillPointFromCashByContinent(int point, int continent);
+    int MaxSkillPointByContinent(int continent) const;
+
+private:
+    PreferenceStore& store_;
+    DataTables tables_;
+    SavegameLimits limits_;
+    std::function<int64_t()> now_;
+    dv::SavegameData savegame_;
+    dv::SettingData settings_;
+    LoadReport savegameLoad_;
+    LoadReport settingLoad_;
+
+    static std::unique_ptr<DataManager> instance_;
+};
+
+}  // namespace dv

@@ -1,0 +1,44 @@
+#include "data/MineSavegame.h"
+
+#include "data/ContinentType.h"
+#include "data/IdleTime.h"
+
+namespace dv {
+
+int MineSavegame::MineOrder() const { return MineIndex + ContinentIndex * MINES_PER_CONTINENT; }
+
+double MineSavegame::CurrentIdleCash(int64_t nowTicks, bool incomeX2) const {
+    if (MineLastTimeVisit == 0) return 0;
+    const double seconds = static_cast<double>(IdleSeconds(MineLastTimeVisit, nowTicks));
+    return IdleCash * seconds * (incomeX2 ? 2 : 1) + IdleBonusCashGain;
+}
+
+namespace {
+
+ManagerSavegame* Assigned(OrderedMap<int, ManagerSavegame>& managers, int buyOrder) {
+    return buyOrder == -1 ? nullptr : managers.Find(buyOrder);
+}
+
+}  // namespace
+
+ManagerSavegame* MineSavegame::ElevatorManagerSavegame() {
+    return Assigned(ElevatorManagerDictionary, ElevatorCurrentManager);
+}
+ManagerSavegame* MineSavegame::GroundManagerSavegame() {
+    return Assigned(GroundManagerDictionary, GroundCurrentManager);
+}
+void MineSavegame::SetElevatorManagerSavegame(const ManagerSavegame* manager) {
+    ElevatorCurrentManager = manager ? manager->BuyOrder : -1;
+}
+void MineSavegame::SetGroundManagerSavegame(const ManagerSavegame* manager) {
+    GroundCurrentManager = manager ? manager->BuyOrder : -1;
+}
+
+ManagerSavegame* MineSavegame::GetCorridorSavegame(int tier) {
+    const int* buyOrder = CorridorCurrentManager.Find(tier);
+    return buyOrder ? CorridorManagerDictionary.Find(*buyOrder) : nullptr;
+}
+void MineSavegame::SetCorridorSavegame(int tier, int buyOrder) { CorridorCurrentManager.Set(tier, buyOrder); }
+void MineSavegame::RemoveCorridorSavegame(int tier) { CorridorCurrentManager.Erase(tier); }
+
+}  // namespace dv

@@ -1,0 +1,171 @@
+#include "data/SavegameFixups.h"
+
+#include <algorithm>
+#include <cmath>
+#include <fmt/format.h>
+
+#include "data/ContinentType.h"
+#include "data/DataTables.h"
+#include "data/names/Const.h"
+
+namespace dv {
+
+namespace {
+
+// Clamps `value` into [lo, hi]; a value that had to move is damage.
+template <class T>
+void Clamp(T& value, T lo, T hi, const std::string& what, FixupReport& report) {
+    if (value >= lo && value <= hi) return;
+    report.damage.push_back(fmt::format("{} = {} is outside {}..{}", what, value, lo, hi));
+    value = value < lo ? lo : hi;
+}
+
+void NotNegative(int& value, const std::string& what, FixupReport& report) {
+    if (value >= 0) return;
+    report.damage.push_back(fmt::format("{} = {} is negative", what, value));
+    value = 0;
+}
+
+void FixMine(MineSavegame& mine, int order, const SavegameLimits& limits, FixupReport& report) {
+    const std::string where = fmt::format("Mines[{}]", order);
+    // The list is indexed by mine order, so each record must sit where it says it does.
+    const int continent = order / MINES_PER_CONTINENT, index = order % MINES_PER_CONTINENT;
+    if (mine.ContinentIndex != continent || mine.MineIndex != index) {
+        report.damage.push_back(fmt::format("{} claims to be continent {} mine {}", where,
+                                            mine.ContinentIndex, mine.MineIndex));
+        mine.ContinentIndex = continent;
+        mine.MineIndex = index;
+    }
+    NotNegative(mine.PrestigeCount, where + ".PrestigeCount", report);
+    Clamp(mine.ElevatorLevel, 0, limits.maxElevatorLevel, where + ".ElevatorLevel", report);
+    Clamp(mine.GroundLevel, 0, limits.maxGroundLevel, where + ".GroundLevel", report);
+    if (static_cast<int>(mine.CorridorLevel.size()) > limits.maxCorridorTiers) {
+        report.damage.push_back(fmt::format("{} has {} shafts", where, mine.CorridorLevel.size()));
+        mine.CorridorLevel.resize(limits.maxCorridorTiers);
+    }
+    for (size_t tier = 0; tier < mine.CorridorLevel.size(); ++tier)
+        Clamp(mine.CorridorLevel[tier], 0, limits.maxCorridorLevel,
+              fmt::format("{}.CorridorLevel[{}]", where, tier), report);
+}
+
+void FixMines(SavegameData& data, const SavegameLimits& limits, FixupReport& report) {
+    if (data.Mines.empty()) data.Mines.emplace_back();
+    if (static_cast<int>(data.Mines.size()) > limits.maxMines) {
+        report.damage.push_back(fmt::format("{} mines saved", data.Mines.size()));
+        data.Mines.resize(limits.maxMines);
+    }
+    for (size_t order = 0; order < data.Mines.size(); ++order)
+        FixMine(data.Mines[order], static_cast<int>(order), limits, report);
+
+    const int last = static_cast<int>(data.Mines.size()) - 1;
+    Clamp(data.CurrentMine, 0, last, "CurrentMine", report);
+    Clamp(data.CurrentMineUnlocked, 0, last, "CurrentMineUnlocked", report);
+    Clamp(data.CurrentContinentUnlocked, 0, CONTINENT_COUNT - 1, "CurrentContinentUnlocked", report);
+}
+
+// Cards are merged by id so that adding a card to the table keeps everyone's
+// progress on the others; records of cards the table no longer has are dropped.
+void MergeCards(SavegameData& data, const SavegameLimits& limits, FixupReport& report) {
+    OrderedMap<int, CollectibleSavegame> merged;
+    int added = 0;
+    for (const auto& card : limits.cards) {
+        CollectibleSavegame record;
+        if (const auto* saved = data.CollectibleSavegames.Find(card.id)) {
+            record = *saved;
+            const std::string where = fmt::format("CollectibleSavegames[{}]", card.id);
+            if (record.CollectibleId != card.id) {
+                report.damage.push_back(fmt::format("{} holds card {}", where, record.CollectibleId));
+                record.CollectibleId = card.id;
+            }
+            Clamp(record.Level, 0, card.maxLevel, where + ".Level", report);
+            NotNegative(record.Parts, where + ".Parts", report);
+        } else {
+            record.CollectibleId = card.id;
+            record.Level = card.id % 10 == 0 ? 1 : 0;  // the three starting cards are owned
+            ++added;
+        }
+        merged.Set(card.id, record);
+    }
+    const size_t dropped = data.CollectibleSavegames.size() + added - merged.size();
+    // A fresh game gets every card without that being news.
+    if (!data.CollectibleSavegames.empty() && (added > 0 || dropped > 0))
+        report.tableChanges.push_back(fmt::format("cards: {} added, {} dropped", added, dropped));
+    data.CollectibleSavegames = std::move(merged);
+}
+
+void FixSkills(SavegameData& data, const SavegameLimits& limits, FixupReport& report) {
+    data.SkillSaveGame.EraseIf([&](int id, int level) {
+        auto it = limits.skillMaxLevel.find(id);
+        if (it == limits.skillMaxLevel.end()) {
+            report.tableChanges.push_back(fmt::format("skill {} is no longer in the table", id));
+            return true;
+        }
+        if (level < 1 || level > it->second) {
+            report.damage.push_back(fmt::format("skill {} at level {} (1..{})", id, level, it->second));
+            return true;
+        }
+        return false;
+    });
+}
+
+void FixDailyCycle(SavegameData& data, const SavegameLimits& limits, FixupReport& report) {
+    int& cycle = data.DailyRewardCycleCount;
+    if (cycle < 0) {
+        report.damage.push_back(fmt::format("DailyRewardCycleCount = {}", cycle));
+        cycle = 0;
+    } else if (limits.dailyRewardDays <= 0) {
+        cycle = 0;
+    } else if (cycle >= limits.dailyRewardDays) {
+        report.tableChanges.push_back(
+            fmt::format("daily cycle {} wrapped into {} days", cycle, limits.dailyRewardDays));
+        cycle %= limits.dailyRewardDays;
+    }
+}
+
+template <class Index>
+int HighestKey(const Index& index, int fallback) {
+    if (index.empty()) return fallback;
+    int highest = 0;
+    for (const auto& entry : index) highest = std::max(highest, static_cast<int>(entry.first));
+    return highest;
+}
+
+}  // namespace
+
+SavegameLimits SavegameLimits::FromTables(const DataTables& tables) {
+    SavegameLimits limits;
+    for (const auto& [id, row] : tables.CollectiblesDictionary) {
+        // Stop at the first level without a row: the income factors look every level up.
+        int maxLevel = 0;
+        const auto* levels = tables.CollectibleLevelsDictionary.Find(id);
+        while (maxLevel < row->MaxLevel && levels && levels->Contains(maxLevel + 1)) ++maxLevel;
+        limits.cards.push_back({id, maxLevel});
+    }
+    for (const auto& [id, row] : tables.SkillDictionary)
+        limits.skillMaxLevel[id] = std::min(row->MaxLevel, static_cast<int>(row->ParamX.size()));
+    limits.dailyRewardDays = static_cast<int>(tables.DailyRewardList.size());
+    limits.maxCorridorTiers = tables.CorridorEntityParams.empty()
+                                  ? limits.maxCorridorTiers
+                                  : static_cast<int>(tables.CorridorEntityParams.size());
+    int corridorLevel = 0;
+    for (const auto& [tier, levels] : tables.CorridorEntityParams)
+        corridorLevel = std::max(corridorLevel, HighestKey(levels, 0));
+    if (corridorLevel > 0) limits.maxCorridorLevel = corridorLevel;
+    limits.maxElevatorLevel = HighestKey(tables.ElevatorParams, limits.maxElevatorLevel);
+    limits.maxGroundLevel = HighestKey(tables.WarehouseParams, limits.maxGroundLevel);
+    return limits;
+}
+
+FixupReport FixSavegame(SavegameData& data, const SavegameLimits& limits) {
+    FixupReport report;
+    FixMines(data, limits, report);
+    // Negative cash is tolerated from older versions and quietly raised.
+    for (double* cash : {&data.Cash, &data.SandCash, &data.SakuraCash}) *cash = std::max(*cash, 0.0);
+    MergeCards(data, limits, report);
+    FixSkills(data, limits, report);
+    FixDailyCycle(data, limits, report);
+    data.SavegameVersion = CONST::CURRENT_VERSION;
+    return report;
+}
+
+}  // namespace dv

@@ -1,0 +1,329 @@
+#include "data/SavegameJson.h"
+
+#include <charconv>
+#include <cmath>
+#include <concepts>
+#include <limits>
+#include <nlohmann/json.hpp>
+#include <type_traits>
+
+namespace dv {
+
+namespace {
+
+using Out = nlohmann::ordered_json;
+// Read ordered too: dictionaries keep the order they were written in.
+using In = nlohmann::ordered_json;
+
+// One list of members per record, in the order they are written; reading and
+// writing both walk it, so the two can never disagree on a name or the order.
+template <class S, class T>
+concept RecordOf = std::same_as<std::remove_const_t<S>, T>;
+
+template <class S, class V>
+    requires RecordOf<S, ManagerSavegame>
+void Members(S& s, V&& v) {
+    v("ManagerID", s.ManagerID);
+    v("ManagerName", s.ManagerName);
+    v("BuyOrder", s.BuyOrder);
+    v("TimeActiveSkill", s.TimeActiveSkill);
+}
+
+template <class S, class V>
+    requires RecordOf<S, CollectibleSavegame>
+void Members(S& s, V&& v) {
+    v("CollectibleId", s.CollectibleId);
+    v("Level", s.Level);
+    v("Parts", s.Parts);
+}
+
+template <class S, class V>
+    requires RecordOf<S, ExpeditionSavegame>
+void Members(S& s, V&& v) {
+    v("Rarity", s.Rarity);
+    v("ItemID", s.ItemID);
+    v("StartTime", s.StartTime);
+    v("Duration", s.Duration);
+}
+
+template <class S, class V>
+    requires RecordOf<S, MineSavegame>
+void Members(S& s, V&& v) {
+    v("ContinentIndex", s.ContinentIndex);
+    v("MineIndex", s.MineIndex);
+    v("PrestigeCount", s.PrestigeCount);
+    v("IdleCash", s.IdleCash);
+    v("IdleBonusCashGain", s.IdleBonusCashGain);
+    v("MineLastTimeVisit", s.MineLastTimeVisit);
+    v("MineBoostx2EndTime", s.MineBoostx2EndTime);
+    v("MileStoneUnlockState", s.MileStoneUnlockState);
+    v("MileStoneStartTime", s.MileStoneStartTime);
+    v("AdMileStoneCount", s.AdMileStoneCount);
+    v("AdMileStoneEndTime", s.AdMileStoneEndTime);
+    v("ElevatorLevel", s.ElevatorLevel);
+    v("GroundLevel", s.GroundLevel);
+    v("CorridorLevel", s.CorridorLevel);
+    v("CorridorManagerOrder", s.CorridorManagerOrder);
+    v("ElevatorManagerOrder", s.ElevatorManagerOrder);
+    v("GroundManagerOrder", s.GroundManagerOrder);
+    v("ElevatorCurrentManager", s.ElevatorCurrentManager);
+    v("GroundCurrentManager", s.GroundCurrentManager);
+    v("CorridorCurrentManager", s.CorridorCurrentManager);
+    v("CorridorManagerDictionary", s.CorridorManagerDictionary);
+    v("ElevatorManagerDictionary", s.ElevatorManagerDictionary);
+    v("GroundManagerDictionary", s.GroundManagerDictionary);
+}
+
+template <class S, class V>
+    requires RecordOf<S, SavegameData>
+void Members(S& s, V&& v) {
+    v("SavegameVersion", s.SavegameVersion);
+    v("LastLoginTime", s.LastLoginTime);
+    v("CurrentMine", s.CurrentMine);
+    v("CurrentMineUnlocked", s.CurrentMineUnlocked);
+    v("CurrentContinentUnlocked", s.CurrentContinentUnlocked);
+    v("CurrentShaftUnlocked", s.CurrentShaftUnlocked);
+    v("Cash", s.Cash);
+    v("SandCash", s.SandCash);
+    v("SakuraCash", s.SakuraCash);
+    v("SuperCash", s.SuperCash);
+    v("CashNetworth", s.CashNetworth);
+    v("SandCashNetWorth", s.SandCashNetWorth);
+    v("SakuraCashNetworth", s.SakuraCashNetworth);
+    v("SuperCashNetworth", s.SuperCashNetworth);
+    v("SkillPointGrass", s.SkillPointGrass);
+    v("SkillPointSand", s.SkillPointSand);
+    v("SkillPointSakura", s.SkillPointSakura);
+    v("SkillPointGrassBuyCash", s.SkillPointGrassBuyCash);
+    v("SkillPointSandBuyCash", s.SkillPointSandBuyCash);
+    v("SkillPointSakuraBuyCash", s.SkillPointSakuraBuyCash);
+    v("SkillPointGrassNetworth", s.SkillPointGrassNetworth);
+    v("SkillPointSandNetworth", s.SkillPointSandNetworth);
+    v("SkillPointSakuraNetworth", s.SkillPointSakuraNetworth);
+    v("UnlockedLaboratory", s.UnlockedLaboratory);
+    v("UnlockedWorkshop", s.UnlockedWorkshop);
+    v("UnlockedExpedition", s.UnlockedExpedition);
+    v("Mines", s.Mines);
+    v("Inventory", s.Inventory);
+    v("BoostMultipleEndTime", s.BoostMultipleEndTime);
+    v("BoostMultipleStartTime", s.BoostMultipleStartTime);
+    v("CouponSubmitList", s.CouponSubmitList);
+    v("DailyRewardCycleCount", s.DailyRewardCycleCount);
+    v("DailyRewardLastTime", s.DailyRewardLastTime);
+    v("ChestReceiveLastTime", s.ChestReceiveLastTime);
+    v("ChestReceivedFromAdDaily", s.ChestReceivedFromAdDaily);
+    v("LocalNotificationDictionary", s.LocalNotificationDictionary);
+    v("IAPHavePurchaseIncomeX2", s.IAPHavePurchaseIncomeX2);
+    v("PurchasedIAPPackage", s.PurchasedIAPPackage);
+    v("SkillSaveGame", s.SkillSaveGame);
+    v("CollectibleSavegames", s.CollectibleSavegames);
+    v("HasOpenTutorialChest", s.HasOpenTutorialChest);
+    v("ChestSavegames", s.ChestSavegames);
+    v("CurrentActiveCorridorCard", s.CurrentActiveCorridorCard);
+    v("CurrentActiveGroundCard", s.CurrentActiveGroundCard);
+    v("CurrentActiveElevatorCard", s.CurrentActiveElevatorCard);
+    v("ExpeditionRefreshTime", s.ExpeditionRefreshTime);
+    v("ExpeditionLastTime", s.ExpeditionLastTime);
+    v("ExpeditionLastBoostTime", s.ExpeditionLastBoostTime);
+    v("ExpeditionChooseList", s.ExpeditionChooseList);
+    v("CurrentExpedition", s.CurrentExpedition);
+}
+
+template <class T>
+struct IsVector : std::false_type {};
+template <class T>
+struct IsVector<std::vector<T>> : std::true_type {};
+template <class T>
+struct IsOptional : std::false_type {};
+template <class T>
+struct IsOptional<std::optional<T>> : std::true_type {};
+template <class T>
+struct IsDictionary : std::false_type {};
+template <class K, class V>
+struct IsDictionary<OrderedMap<K, V>> : std::true_type {};
+
+[[noreturn]] void Fail(const std::string& path, std::string_view problem) {
+    throw SaveFormatError(path + ": " + std::string(problem));
+}
+
+std::string Member(const std::string& path, const char* name) {
+    return path.empty() ? std::string(name) : path + "." + name;
+}
+std::string Element(const std::string& path, size_t index) { return path + "[" + std::to_string(index) + "]"; }
+
+// Integer keys as "10"; double keys in their shortest exact form, so 2.0 is "2".
+template <class K>
+std::string KeyText(K key) {
+    char buffer[32];
+    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, key);
+    return std::string(buffer, end);
+}
+
+template <class K>
+K ParseKey(const std::string& text, const std::string& path) {
+    K key{};
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), key);
+    if (ec != std::errc() || end != text.data() + text.size() || text.empty())
+        Fail(path, "key \"" + text + "\" is not a number");
+    if constexpr (std::is_floating_point_v<K>) {
+        if (!std::isfinite(key)) Fail(path, "key \"" + text + "\" is not finite");
+    }
+    return key;
+}
+
+template <class T>
+Out Encode(const T& value, const std::string& path) {
+    if constexpr (std::is_same_v<T, double>) {
+        if (!std::isfinite(value)) Fail(path, "not a finite number");
+        return value;
+    } else if constexpr (std::is_arithmetic_v<T> || std::is_same_v<T, std::string>) {
+        return value;
+    } else if constexpr (IsOptional<T>::value) {
+        return value ? Encode(*value, path) : Out(nullptr);
+    } else if constexpr (IsVector<T>::value) {
+        Out array = Out::array();
+        for (size_t i = 0; i < value.size(); ++i) array.push_back(Encode(value[i], Element(path, i)));
+        return array;
+    } else if constexpr (IsDictionary<T>::value) {
+        Out object = Out::object();
+        for (const auto& [key, entry] : value) {
+            if constexpr (std::is_floating_point_v<std::remove_cvref_t<decltype(key)>>) {
+                if (!std::isfinite(key)) Fail(path, "key is not a finite number");
+            }
+            std::string text = KeyText(key);
+            Out encoded = Encode(entry, path + "[" + text + "]");
+            object[std::move(text)] = std::move(encoded);
+        }
+        return object;
+    } else {
+        Out object = Out::object();
+        Members(value, [&](const char* name, const auto& member) {
+            object[name] = Encode(member, Member(path, name));
+        });
+        return object;
+    }
+}
+
+template <class T>
+T Integer(const In& j, const std::string& path) {
+    constexpr auto lo = std::numeric_limits<T>::min();
+    constexpr auto hi = std::numeric_limits<T>::max();
+    if (j.is_number_unsigned()) {
+        const uint64_t u = j.get<uint64_t>();
+        if (u > static_cast<uint64_t>(hi)) Fail(path, "integer out of range");
+        return static_cast<T>(u);
+    }
+    if (j.is_number_integer()) {
+        const int64_t i = j.get<int64_t>();
+        if (i < lo || i > hi) Fail(path, "integer out of range");
+        return static_cast<T>(i);
+    }
+    if (j.is_number_float()) {
+        // Some writers put whole numbers as 10.0; accept them when exact.
+        const double d = j.get<double>();
+        // -lo is 2^31 or 2^63, exact as a double, unlike hi.
+        if (!(d >= static_cast<double>(lo) && d < -static_cast<double>(lo)) || d != std::trunc(d))
+            Fail(path, "not a whole number in range");
+        return static_cast<T>(d);
+    }
+    Fail(path, "expected an integer");
+}
+
+template <class T>
+void Decode(const In& j, T& out, const std::string& path) {
+    if constexpr (std::is_same_v<T, bool>) {
+        if (!j.is_boolean()) Fail(path, "expected true or false");
+        out = j.get<bool>();
+    } else if constexpr (std::is_same_v<T, double>) {
+        if (!j.is_number()) Fail(path, "expected a number");
+        out = j.get<double>();
+        if (!std::isfinite(out)) Fail(path, "not a finite number");
+    } else if constexpr (std::is_integral_v<T>) {
+        out = Integer<T>(j, path);
+    } else if constexpr (std::is_same_v<T, std::string>) {
+        if (j.is_null()) {
+            out.clear();
+        } else {
+            if (!j.is_string()) Fail(path, "expected a text");
+            out = j.get<std::string>();
+        }
+    } else if constexpr (IsOptional<T>::value) {
+        if (j.is_null()) {
+            out.reset();
+        } else {
+            Decode(j, out.emplace(), path);
+        }
+    } else if constexpr (IsVector<T>::value) {
+        out.clear();
+        if (j.is_null()) return;
+        if (!j.is_array()) Fail(path, "expected a list");
+        out.resize(j.size());
+        for (size_t i = 0; i < j.size(); ++i) Decode(j[i], out[i], Element(path, i));
+    } else if constexpr (IsDictionary<T>::value) {
+        using K = typename T::Entry::first_type;
+        out.Clear();
+        if (j.is_null()) return;
+        if (!j.is_object()) Fail(path, "expected a dictionary");
+        for (const auto& [text, entry] : j.items()) {
+            const std::string keyPath = path + "[" + text + "]";
+            Decode(entry, out.GetOrAdd(ParseKey<K>(text, keyPath)), keyPath);
+        }
+    } else {
+        if (!j.is_object()) Fail(path, "expected a record");
+        Members(out, [&](const char* name, auto& member) {
+            auto it = j.find(name);
+            if (it != j.end()) Decode(*it, member, Member(path, name));
+        });
+    }
+}
+
+In Parse(std::string_view text, std::string_view document) {
+    In root = In::parse(text.begin(), text.end(), nullptr, /*allow_exceptions=*/false);
+    if (root.is_discarded()) throw SaveFormatError(std::string(document) + " is not JSON");
+    if (!root.is_object()) throw SaveFormatError(std::string(document) + " is not a record");
+    return root;
+}
+
+std::string Dump(const Out& document) {
+    // Replace rather than throw on a text that is not UTF-8, so one odd coupon
+    // code cannot stop the game from saving.
+    return document.dump(2, ' ', false, Out::error_handler_t::replace);
+}
+
+}  // namespace
+
+std::string WriteSavegameJson(const SavegameData& data) { return Dump(Encode(data, "")); }
+
+SavegameData ReadSavegameJson(std::string_view text) {
+    SavegameData data;
+    Decode(Parse(text, "the saved game"), data, "");
+    return data;
+}
+
+std::string WriteSettingJson(const SettingData& settings) {
+    Out document = Out::object();
+    document["HasLikeFanpage"] = settings.HasLikeFanpage();
+    document["Sound"] = settings.Sound();
+    document["Music"] = settings.Music();
+    document["Notification"] = settings.Notification();
+    return Dump(document);
+}
+
+SettingData ReadSettingJson(std::string_view text) {
+    const In root = Parse(text, "the settings");
+    SettingData settings;
+    const auto read = [&](const char* name, void (SettingData::*set)(bool)) {
+        auto it = root.find(name);
+        if (it == root.end()) return;
+        bool value = false;
+        Decode(*it, value, name);
+        (settings.*set)(value);
+    };
+    read("HasLikeFanpage", &SettingData::SetHasLikeFanpage);
+    read("Sound", &SettingData::SetSound);
+    read("Music", &SettingData::SetMusic);
+    read("Notification", &SettingData::SetNotification);
+    return settings;
+}
+
+}  // namespace dv

@@ -1,0 +1,93 @@
+#include "engine/AppOptions.h"
+
+#include <CLI/CLI.hpp>
+#include <cmath>
+#include <limits>
+
+namespace dv {
+namespace {
+
+std::optional<double> ParseSeconds(const std::string& text) {
+    if (text.empty()) return std::nullopt;
+    size_t used = 0;
+    double value = 0;
+    try {
+        value = std::stod(text, &used);
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+    if (used != text.size() || !std::isfinite(value)) return std::nullopt;
+    return value;
+}
+
+}  // namespace
+
+std::optional<ScreenshotRequest> ParseScreenshotRequest(const std::string& text) {
+    // The last '@' splits, so a file name may itself contain one.
+    const size_t at = text.rfind('@');
+    if (at == std::string::npos || at == 0) return std::nullopt;
+    const auto seconds = ParseSeconds(text.substr(at + 1));
+    if (!seconds || *seconds < 0) return std::nullopt;
+    return ScreenshotRequest{text.substr(0, at), *seconds};
+}
+
+OptionsResult ParseOptions(int argc, const char* const* argv, const ExtraOptions& extra) {
+    OptionsResult result;
+    AppOptions& o = result.options;
+    CLI::App app{"Deepvein, a portrait idle mining game", "deepvein"};
+
+    std::string speed = "1";
+    std::vector<std::string> screenshots;
+    uint64_t seed = 0;
+    double quitAfter = 0;
+
+    app.add_flag("--headless", o.headless, "Run without a window (SDL dummy drivers, software rendering)");
+    app.add_option("--speed", speed, "Simulated seconds per wall second, or 'max'")
+        ->check([](const std::string& v) -> std::string {
+            if (v == "max") return {};
+            const auto n = ParseSeconds(v);
+            return n && *n > 0 ? std::string{} : "must be a positive number or 'max'";
+        });
+    auto* seedOption =
+        app.add_option("--seed", seed, "Seed of the random source")->check(CLI::NonNegativeNumber);
+    app.add_option("--screenshot", screenshots, "Write a PNG of the frame at simulated time: FILE@SECONDS")
+        ->check([](const std::string& v) -> std::string {
+            return ParseScreenshotRequest(v) ? std::string{} : "expected FILE@SECONDS with SECONDS >= 0";
+        });
+    app.add_option("--script", o.scriptPath, "JSON file of timed taps and drags (docs/headless.md)")
+        ->check(CLI::ExistingFile);
+    app.add_option("--data-dir", o.dataDir, "Folder for saves and settings");
+    auto* quitOption = app.add_option("--quit-after", quitAfter, "Quit after this many simulated seconds")
+                           ->check(CLI::NonNegativeNumber);
+    app.add_option("--time-offset", o.timeOffsetSeconds, "Shift the wall clock by this many seconds");
+    if (extra) extra(app);
+
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::CallForHelp&) {
+        result.exitCode = 0;
+        result.message = app.help();
+        return result;
+    } catch (const CLI::ParseError& e) {
+        result.exitCode = 2;
+        result.message = std::string(e.what()) + "\n\n" + app.help();
+        return result;
+    }
+
+    o.speed = speed == "max" ? std::nullopt : ParseSeconds(speed);
+    if (*seedOption) o.seed = seed;
+    if (*quitOption) o.quitAfter = quitAfter;
+    // CLI11 reads "nan" and "inf" as numbers; neither is a time.
+    const char* notFinite = !std::isfinite(o.timeOffsetSeconds) ? "--time-offset"
+                            : !std::isfinite(quitAfter)         ? "--quit-after"
+                                                                : nullptr;
+    if (notFinite) {
+        result.exitCode = 2;
+        result.message = std::string(notFinite) + ": must be a finite number\n\n" + app.help();
+        return result;
+    }
+    for (const auto& s : screenshots) o.screenshots.push_back(*ParseScreenshotRequest(s));
+    return result;
+}
+
+}  // namespace dv

@@ -1,0 +1,307 @@
+#include "engine/Application.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <random>
+#include <stdexcept>
+#include <thread>
+
+#include "engine/Camera.h"
+#include "engine/Clock.h"
+#include "engine/DrawList.h"
+#include "engine/FilePreferenceStore.h"
+#include "engine/FixedStep.h"
+#include "engine/FixedStepClock.h"
+#include "engine/Input.h"
+#include "engine/Log.h"
+#include "engine/Painter.h"
+#include "engine/Random.h"
+#include "engine/RenderTarget.h"
+#include "engine/Resources.h"
+#include "engine/Script.h"
+#include "engine/SdlSystem.h"
+#include "engine/Signals.h"
+#include "engine/TextureCache.h"
+#include "engine/World.h"
+
+namespace dv {
+namespace {
+
+Application* g_current = nullptr;
+
+using WallClock = std::chrono::steady_clock;
+
+std::string ResolveDataDir(const std::string& requested) {
+    if (!requested.empty()) {
+        std::filesystem::create_directories(requested);
+        std::string dir = std::filesystem::absolute(requested).string();
+        if (dir.back() != '/') dir += '/';
+        return dir;
+    }
+    char* pref = SDL_GetPrefPath("Deepvein", "Deepvein");
+    if (!pref) throw std::runtime_error(std::string("no folder for saves: ") + SDL_GetError());
+    std::string dir = pref;
+    SDL_free(pref);
+    return dir;
+}
+
+// Assets sit beside the binary (the build tree and an installed game alike).
+// A binary without them (a test program) keeps the root it was given.
+void UseAssetsBesideBinary() {
+    char* base = SDL_GetBasePath();
+    if (!base) return;
+    const std::filesystem::path root = std::filesystem::path(base) / "assets";
+    SDL_free(base);
+    std::error_code ec;
+    if (std::filesystem::is_directory(root, ec)) Resources::SetRoot(root);
+}
+
+}  // namespace
+
+struct Application::Impl {
+    explicit Impl(bool headless) : sdl(headless) {}
+    SdlSystem sdl;
+    std::optional<ScriptPlayer> script;
+    // Touch and mouse are one pointer: the first finger down owns it until it lifts.
+    std::optional<SDL_FingerID> finger;
+    std::function<void()> beginClockFrame;
+    bool minimised = false;
+    bool focusLost = false;
+};
+
+Application::Application(AppOptions options, std::string title)
+    : options_(std::move(options)), title_(std::move(title)) {
+    impl_ = std::make_unique<Impl>(options_.headless);
+    InstallQuitSignals();
+    dataDir_ = ResolveDataDir(options_.dataDir);
+    UseAssetsBesideBinary();
+
+    seed_ = options_.seed ? *options_.seed : std::random_device{}();
+    log::Info("seed {} (replay with --seed {})", seed_, seed_);
+    random_ = std::make_unique<Random>(seed_);
+
+    const Ticks offset = TicksFromSeconds(options_.timeOffsetSeconds);
+    if (options_.headless) {
+        auto clock = std::make_unique<SystemClock>(
+            SystemClock::Simulated(SystemClock::SystemNowTicks() + offset, kStepSeconds));
+        impl_->beginClockFrame = [c = clock.get()] { c->BeginFrame(); };
+        clock_ = std::move(clock);
+        target_ = RenderTarget::CreateHeadless();
+    } else {
+        auto clock = std::make_unique<FixedStepClock>(kStepSeconds, offset);
+        impl_->beginClockFrame = [c = clock.get()] { c->BeginFrame(); };
+        clock_ = std::move(clock);
+        target_ = RenderTarget::CreateWindowed(title_);
+    }
+    textures_ = std::make_unique<TextureCache>(target_->Renderer(), [](std::string_view path) {
+        const auto file = Resources::Find(path, {".png"});
+        return file ? file->string() : std::string{};
+    });
+    preferences_ = std::make_unique<FilePreferenceStore>(dataDir_);
+    world_ = std::make_unique<World>();
+    input_ = std::make_unique<Input>([this] { return DrawList::Collect(*world_, *textures_); });
+    world_->AddFrameHook(FramePhase::Input, [this](double) { input_->BeginFrame(); });
+
+    if (!options_.scriptPath.empty()) {
+        impl_->script.emplace(LoadScript(options_.scriptPath), [this](const std::string& path) {
+            GameObject* object = world_->Find(path);
+            if (!object) return std::optional<PixelPoint>{};
+            CameraView view;
+            if (auto* camera = world_->FindObjectOfType<Camera>()) view = camera->View();
+            return DrawList::ScreenPointOf(*object, *textures_, view);
+        });
+    }
+    std::stable_sort(options_.screenshots.begin(), options_.screenshots.end(),
+                     [](const auto& a, const auto& b) { return a.atSeconds < b.atSeconds; });
+    g_current = this;
+}
+
+Application::~Application() {
+    if (g_current == this) g_current = nullptr;
+    // The world's objects go before the textures and the renderer they draw with.
+    input_.reset();
+    world_.reset();
+    textures_.reset();
+    target_.reset();
+}
+
+Application* Application::Current() { return g_current; }
+
+int Application::Run(const Game& game) {
+    if (game.boot) game.boot(*this);
+    if (options_.headless)
+        RunHeadless();
+    else
+        RunWindowed();
+    log::Info("quitting after {:.2f} simulated seconds, {} frames", simulated_, world_->FrameCount());
+    world_->ApplicationQuit();
+    if (impl_->script && !impl_->script->Misses().empty()) {
+        for (const auto& path : impl_->script->Misses()) log::Error("script: no active object '{}'", path);
+        failed_ = true;
+    }
+    return failed_ ? 1 : 0;
+}
+
+void Application::Step() {
+    impl_->beginClockFrame();
+    simulated_ += kStepSeconds;
+    if (impl_->script)
+        for (const PointerAction& action : impl_->script->Step(simulated_)) input_->Enqueue(action);
+    world_->Step(clock_->DeltaTime());
+    // A whole number of steps never lands exactly on a decimal time; half a step of slack.
+    if (options_.quitAfter && simulated_ + kStepSeconds / 2 >= *options_.quitAfter) Quit();
+}
+
+void Application::RunHeadless() {
+    const auto start = WallClock::now();
+    while (!quitRequested_ && !QuitSignalled()) {
+        PumpEvents();
+        if (options_.speed) {
+            // Ahead of the wall clock times the speed: wait for it.
+            const double wall = std::chrono::duration<double>(WallClock::now() - start).count();
+            const double ahead = simulated_ / *options_.speed - wall;
+            if (ahead > 0) std::this_thread::sleep_for(std::chrono::duration<double>(std::min(ahead, 0.05)));
+            if (ahead > kStepSeconds / *options_.speed) continue;
+        }
+        Step();
+        TakeDueScreenshots();
+    }
+}
+
+void Application::RunWindowed() {
+    const double speed = options_.speed.value_or(1.0);
+    // Enough steps per frame for the chosen speed, and a few more to catch up a hiccup.
+    FixedStep steps(kStepSeconds, 4 + static_cast<int>(std::ceil(speed)));
+    auto last = WallClock::now();
+    while (!quitRequested_ && !QuitSignalled()) {
+        PumpEvents();
+        if (impl_->minimised) {
+            // Nothing to show and nothing to simulate; wake for the next event.
+            SDL_WaitEventTimeout(nullptr, 100);
+            last = WallClock::now();
+            continue;
+        }
+        const auto now = WallClock::now();
+        const double elapsed = std::chrono::duration<double>(now - last).count();
+        last = now;
+        if (options_.speed) {
+            for (int n = steps.Advance(elapsed * speed); n > 0 && !quitRequested_; --n) Step();
+        } else {
+            // As fast as it goes, yet still drawn about 60 times a second.
+            const auto until = now + std::chrono::duration_cast<WallClock::duration>(
+                                         std::chrono::duration<double>(kStepSeconds));
+            do Step();
+            while (!quitRequested_ && WallClock::now() < until);
+        }
+        DrawFrame();
+        TakeDueScreenshots();
+        target_->Present();
+    }
+}
+
+void Application::DrawFrame() {
+    target_->BeginFrame();
+    Painter painter(target_->Renderer(), target_->DrawLetterbox());
+    DrawList::Collect(*world_, *textures_).Draw(painter);
+}
+
+void Application::TakeDueScreenshots() {
+    const auto& shots = options_.screenshots;
+    bool drawn = !options_.headless;  // the windowed loop has just drawn this frame
+    while (nextScreenshot_ < shots.size() && shots[nextScreenshot_].atSeconds <= simulated_ + kStepSeconds / 2) {
+        if (!drawn) DrawFrame();
+        drawn = true;
+        const auto& shot = shots[nextScreenshot_++];
+        if (target_->SavePng(shot.path))
+            log::Info("screenshot {} at {:.2f} s", shot.path, simulated_);
+        else
+            failed_ = true;
+    }
+}
+
+void Application::SetPaused(bool paused) {
+    if (paused == paused_) return;
+    paused_ = paused;
+    world_->ApplicationPause(paused);
+}
+
+void Application::PumpEvents() {
+    using K = PointerAction::Kind;
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        const Letterbox box = target_->InputLetterbox();
+        switch (e.type) {
+            case SDL_QUIT:
+            case SDL_APP_TERMINATING: Quit(); break;
+            case SDL_APP_WILLENTERBACKGROUND: SetPaused(true); break;
+            case SDL_APP_DIDENTERFOREGROUND: SetPaused(false); break;
+            case SDL_WINDOWEVENT:
+                switch (e.window.event) {
+                    case SDL_WINDOWEVENT_MINIMIZED: impl_->minimised = true; break;
+                    case SDL_WINDOWEVENT_RESTORED:
+                    case SDL_WINDOWEVENT_MAXIMIZED: impl_->minimised = false; break;
+                    case SDL_WINDOWEVENT_FOCUS_LOST: impl_->focusLost = true; break;
+                    case SDL_WINDOWEVENT_FOCUS_GAINED: impl_->focusLost = false; break;
+                    default: break;
+                }
+                SetPaused(impl_->minimised || impl_->focusLost);
+                break;
+            case SDL_KEYDOWN:
+                if (e.key.repeat) break;
+                if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK)
+                    input_->Enqueue({K::Back, {}});
+                if (e.key.keysym.sym == SDLK_F11) target_->ToggleFullscreen();
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+                if (e.button.button == SDL_BUTTON_LEFT && !impl_->finger)
+                    input_->Enqueue({K::Down, box.OutputToCanvas({float(e.button.x), float(e.button.y)})});
+                break;
+            case SDL_MOUSEMOTION:
+                if (!impl_->finger)
+                    input_->Enqueue({K::Move, box.OutputToCanvas({float(e.motion.x), float(e.motion.y)})});
+                break;
+            case SDL_MOUSEBUTTONUP:
+                if (e.button.button == SDL_BUTTON_LEFT && !impl_->finger)
+                    input_->Enqueue({K::Up, box.OutputToCanvas({float(e.button.x), float(e.button.y)})});
+                break;
+            case SDL_FINGERDOWN:
+            case SDL_FINGERMOTION:
+            case SDL_FINGERUP: {
+                if (e.type == SDL_FINGERDOWN && !impl_->finger) impl_->finger = e.tfinger.fingerId;
+                if (impl_->finger != e.tfinger.fingerId) break;
+                // Finger positions are fractions of the window.
+                int w = 0, h = 0;
+                if (target_->Window()) SDL_GetWindowSize(target_->Window(), &w, &h);
+                const PixelPoint at = box.OutputToCanvas({e.tfinger.x * w, e.tfinger.y * h});
+                const K kind = e.type == SDL_FINGERDOWN ? K::Down : e.type == SDL_FINGERUP ? K::Up : K::Move;
+                input_->Enqueue({kind, at});
+                if (kind == K::Up) impl_->finger.reset();
+                break;
+            }
+            default: break;
+        }
+    }
+}
+
+int RunApplication(int argc, const char* const* argv, const Game& game) {
+    OptionsResult parsed = ParseOptions(argc, argv, game.addOptions);
+    if (parsed.exitCode) {
+        std::fputs(parsed.message.c_str(), *parsed.exitCode == 0 ? stdout : stderr);
+        return *parsed.exitCode;
+    }
+    try {
+        Application app(std::move(parsed.options), game.title);
+        return app.Run(game);
+    } catch (const std::exception& e) {
+        log::Error("{}", e.what());
+        return 1;
+    }
+}
+
+}  // namespace dv

@@ -1,0 +1,93 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/AppOptions.h"
+#include "engine/Game.h"
+
+namespace dv {
+
+class Clock;
+class Input;
+class PreferenceStore;
+class Random;
+class RenderTarget;
+class TextureCache;
+class World;
+
+// Runs a game: SDL, the window or the headless surface, the clock, the
+// fixed-step loop, input, drawing, screenshots, pause and quit.
+//
+// Every simulation step is one frame of the world at 1/60 s. Windowed, wall
+// time decides how many steps run before each drawn frame (at most a few
+// after a stall); headless, steps run back to back (or paced to --speed) and a
+// frame is drawn only when a screenshot is due.
+class Application {
+public:
+    static constexpr double kStepSeconds = 1.0 / 60.0;
+
+    explicit Application(AppOptions options, std::string title = "Deepvein");
+    ~Application();
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+
+    // The running application, for behaviours that need a service; null when none runs.
+    static Application* Current();
+
+    // Boots the game and runs until it quits; answers the process exit code.
+    int Run(const Game& game);
+    // Ends the run after the current frame (quit hooks run first).
+    void Quit() { quitRequested_ = true; }
+
+    const AppOptions& Options() const { return options_; }
+    World& GetWorld() { return *world_; }
+    Clock& GetClock() { return *clock_; }
+    Random& GetRandom() { return *random_; }
+    Input& GetInput() { return *input_; }
+    PreferenceStore& Preferences() { return *preferences_; }
+    TextureCache& Textures() { return *textures_; }
+    // Folder for saves and settings, ending in a separator.
+    const std::string& DataDir() const { return dataDir_; }
+    uint64_t Seed() const { return seed_; }
+    // Simulated seconds since the first step.
+    double SimulatedSeconds() const { return simulated_; }
+    bool Paused() const { return paused_; }
+
+private:
+    struct Impl;
+
+    void RunWindowed();
+    void RunHeadless();
+    void Step();
+    void PumpEvents();
+    void SetPaused(bool paused);
+    void DrawFrame();
+    void TakeDueScreenshots();
+
+    AppOptions options_;
+    std::string title_;
+    std::string dataDir_;
+    uint64_t seed_ = 0;
+    double simulated_ = 0;
+    bool quitRequested_ = false;
+    bool paused_ = false;
+    bool failed_ = false;
+    size_t nextScreenshot_ = 0;
+
+    std::unique_ptr<Impl> impl_;
+    std::unique_ptr<RenderTarget> target_;
+    std::unique_ptr<TextureCache> textures_;
+    std::unique_ptr<World> world_;
+    std::unique_ptr<Clock> clock_;
+    std::unique_ptr<Random> random_;
+    std::unique_ptr<PreferenceStore> preferences_;
+    std::unique_ptr<Input> input_;
+};
+
+// Parses the command line (the engine's flags and the game's), then runs the
+// game; answers the exit code: 0 after a normal quit, 2 for bad arguments,
+// 1 when the run failed.
+int RunApplication(int argc, const char* const* argv, const Game& game);
+
+}  // namespace dv

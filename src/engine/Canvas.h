@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/Component.h"
+
+namespace dv {
+
+// Marks the root of the UI: everything below it is laid out in canvas
+// pixels (origin at the canvas's bottom-left corner, y up, 1080 × 1920), is
+// drawn after the whole world and gets the pointer before the world does.
+// The canvas object itself normally stays at the origin.
+class Canvas : public Component {};
+
+}  // namespace dv

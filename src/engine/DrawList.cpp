@@ -1,0 +1,174 @@
+#include "engine/DrawList.h"
+
+#include <algorithm>
+
+#include "engine/Behaviour.h"
+#include "engine/Camera.h"
+#include "engine/Canvas.h"
+#include "engine/Drawable.h"
+#include "engine/PointerTarget.h"
+#include "engine/SortingLayers.h"
+#include "engine/World.h"
+
+namespace dv {
+namespace {
+
+// A pointer target that is a behaviour listens only while it is live.
+bool Listening(Component& component) {
+    if (component.IsDestroying()) return false;
+    if (auto* behaviour = dynamic_cast<Behaviour*>(&component)) return behaviour->IsLive();
+    return component.IsAwake();
+}
+
+PointerTarget* ListeningTarget(GameObject& object) {
+    for (Component* c : object.GetComponents())
+        if (auto* target = dynamic_cast<PointerTarget*>(c); target && Listening(*c)) return target;
+    return nullptr;
+}
+
+float PixelsPerUnit(bool ui) { return ui ? 1.f : CameraView::kPixelsPerUnit; }
+
+std::optional<LocalRect> AreaOf(const DrawList::Item& item, TextureCache& textures) {
+    if (item.target && item.target->HitBox()) return item.target->HitBox();
+    if (!item.drawable) return std::nullopt;
+    return item.drawable->LocalBounds({textures, PixelsPerUnit(item.ui)});
+}
+
+bool Contains(const DrawList::Item& item, TextureCache& textures, PixelPoint screen) {
+    const auto area = AreaOf(item, textures);
+    return area && area->Contains(item.localToScreen.Inverse().Apply({screen.x, screen.y}));
+}
+
+class Collector {
+public:
+    Collector(std::vector<DrawList::Item>& items, CameraView view) : items_(items), view_(view) {}
+
+    void Visit(GameObject& object, const Affine2& parent, bool ui) {
+        if (!object.ActiveInHierarchy()) return;
+        Affine2 m;
+        if (!ui && object.GetComponent<Canvas>()) {
+            ui = true;
+            m = DrawList::CanvasToScreen() * object.GetTransform().LocalMatrix();
+        } else {
+            m = parent * object.GetTransform().LocalMatrix();
+        }
+        Drawable* first = nullptr;
+        for (Component* c : object.GetComponents()) {
+            auto* drawable = dynamic_cast<Drawable*>(c);
+            if (!drawable || !drawable->Enabled() || drawable->IsDestroying()) continue;
+            if (!first) first = drawable;
+            Add(object, drawable, nullptr, m, ui);
+        }
+        // After the pictures, so that on a tie the object's own target wins.
+        for (Component* c : object.GetComponents())
+            if (auto* target = dynamic_cast<PointerTarget*>(c); target && Listening(*c))
+                Add(object, first, target, m, ui);
+        for (size_t i = 0; i < object.ChildCount(); ++i) Visit(*object.Child(i), m, ui);
+    }
+
+private:
+    void Add(GameObject& object, Drawable* drawable, PointerTarget* target, const Affine2& m, bool ui) {
+        DrawList::Item item;
+        item.object = &object;
+        item.drawable = drawable;
+        item.target = target;
+        item.localToScreen = m;
+        item.ui = ui;
+        if (drawable) {
+            item.layer = SortingLayers::IndexOf(drawable->SortingLayerName());
+            item.order = drawable->SortingOrder();
+        }
+        item.sequence = sequence_++;
+        items_.push_back(item);
+    }
+
+    std::vector<DrawList::Item>& items_;
+    CameraView view_;
+    size_t sequence_ = 0;
+};
+
+// The chain of local matrices from the object's canvas (or its root) down to it.
+Affine2 ChainToScreen(const GameObject& object, CameraView view) {
+    std::vector<const GameObject*> chain;
+    bool ui = false;
+    for (const GameObject* o = &object; o; o = o->Parent()) {
+        chain.push_back(o);
+        if (o->GetComponent<Canvas>()) {
+            ui = true;
+            break;
+        }
+    }
+    Affine2 m = ui ? DrawList::CanvasToScreen() : DrawList::WorldToScreen(view);
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) m = m * (*it)->GetTransform().LocalMatrix();
+    return m;
+}
+
+}  // namespace
+
+Affine2 DrawList::WorldToScreen(CameraView view) {
+    const float k = CameraView::kPixelsPerUnit;
+    return {k, 0, 0, -k, kCanvasWidth / 2.f - view.x * k, kCanvasHeight / 2.f + view.y * k};
+}
+
+Affine2 DrawList::CanvasToScreen() { return {1, 0, 0, -1, 0, static_cast<float>(kCanvasHeight)}; }
+
+DrawList DrawList::Collect(World& world, TextureCache& textures) {
+    DrawList list;
+    list.textures_ = &textures;
+    if (Camera* camera = world.FindObjectOfType<Camera>()) list.view_ = camera->View();
+    Collector collector(list.items_, list.view_);
+    const Affine2 worldToScreen = WorldToScreen(list.view_);
+    for (Scene* scene : world.Scenes())
+        for (GameObject* root : scene->GetRootGameObjects()) collector.Visit(*root, worldToScreen, false);
+    std::stable_sort(list.items_.begin(), list.items_.end(), [](const Item& a, const Item& b) {
+        if (a.ui != b.ui) return !a.ui;
+        if (a.layer != b.layer) return a.layer < b.layer;
+        if (a.order != b.order) return a.order < b.order;
+        return a.sequence < b.sequence;
+    });
+    return list;
+}
+
+void DrawList::Draw(Painter& painter) const {
+    for (const Item& item : items_) {
+        if (item.target || !item.drawable) continue;
+        item.drawable->Draw(painter, {*textures_, PixelsPerUnit(item.ui)}, item.localToScreen);
+    }
+}
+
+DrawList::Hit DrawList::HitTest(PixelPoint screen) const {
+    for (auto it = items_.rbegin(); it != items_.rend(); ++it) {
+        const Item& item = *it;
+        const bool uiBlocker = item.ui && !item.target && item.drawable && item.drawable->RaycastTarget();
+        if (!item.target && !uiBlocker) continue;
+        if (!Contains(item, *textures_, screen)) continue;
+        if (item.target) return {item.target, item.object, item.ui};
+        // A picture on the canvas: the tap goes to the nearest target above it
+        // in the tree (a button's label belongs to the button), and the world
+        // behind never sees it.
+        for (GameObject* o = item.object; o; o = o->Parent()) {
+            if (PointerTarget* target = ListeningTarget(*o))
+                return {target, o, true};
+            if (o->GetComponent<Canvas>()) break;
+        }
+        return {nullptr, nullptr, true};
+    }
+    return {};
+}
+
+std::optional<PixelPoint> DrawList::ScreenPointOf(GameObject& object, TextureCache& textures, CameraView view) {
+    if (!object.ActiveInHierarchy()) return std::nullopt;
+    const bool ui = object.GetComponentInParent<Canvas>() != nullptr;
+    const Affine2 m = ChainToScreen(object, view);
+    Vector2 local{0, 0};
+    std::optional<LocalRect> area;
+    if (auto* target = ListeningTarget(object); target && target->HitBox()) area = target->HitBox();
+    if (!area)
+        if (auto* drawable = object.GetComponent<Drawable>())
+            area = drawable->LocalBounds({textures, PixelsPerUnit(ui)});
+    if (area) local = area->Centre();
+    const Vector2 p = m.Apply(local);
+    return PixelPoint{p.x, p.y};
+}
+
+}  // namespace dv

@@ -1,0 +1,142 @@
+#include "engine/FontLibrary.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+#include <fontconfig/fontconfig.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+
+#include "engine/Log.h"
+
+namespace dv {
+
+namespace {
+
+// Asks fontconfig for a pattern and keeps the answer only if it really has
+// Han glyphs (fontconfig always answers something, often a Latin font).
+std::pair<std::string, int> Match(FcConfig* config, FcPattern* pattern) {
+    FcConfigSubstitute(config, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcResult result = FcResultNoMatch;
+    FcPattern* match = FcFontMatch(config, pattern, &result);
+    std::pair<std::string, int> out;
+    if (match) {
+        FcChar8* file = nullptr;
+        FcCharSet* chars = nullptr;
+        int index = 0;
+        if (FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch &&
+            FcPatternGetCharSet(match, FC_CHARSET, 0, &chars) == FcResultMatch &&
+            FcCharSetHasChar(chars, 0x91D1) && FcCharSetHasChar(chars, U'A')) {
+            FcPatternGetInteger(match, FC_INDEX, 0, &index);
+            out = {reinterpret_cast<const char*>(file), index};
+        }
+        FcPatternDestroy(match);
+    }
+    FcPatternDestroy(pattern);
+    return out;
+}
+
+}  // namespace
+
+std::pair<std::string, int> FontLibrary::LocateCjkFont() {
+    if (!FcInit()) return {};
+    FcConfig* config = FcConfigGetCurrent();
+    FcPattern* byName = FcNameParse(reinterpret_cast<const FcChar8*>("WenQuanYi Micro Hei"));
+    auto found = Match(config, byName);
+    if (found.first.empty()) {
+        FcPattern* byLang = FcPatternCreate();
+        FcPatternAddString(byLang, FC_LANG, reinterpret_cast<const FcChar8*>("zh-cn"));
+        found = Match(config, byLang);
+    }
+    return found;
+}
+
+FontLibrary::FontLibrary() = default;
+
+FontLibrary::~FontLibrary() {
+    for (auto& [key, font] : fonts_) TTF_CloseFont(font);
+    fonts_.clear();
+    if (ttfStarted_) TTF_Quit();
+}
+
+void FontLibrary::SetFontFile(std::string path, int faceIndex) {
+    for (auto& [key, font] : fonts_) TTF_CloseFont(font);
+    fonts_.clear();
+    data_.clear();
+    file_ = std::move(path);
+    faceIndex_ = faceIndex;
+    located_ = true;
+}
+
+void FontLibrary::EnsureLoaded() const {
+    if (!located_) {
+        located_ = true;
+        if (const char* env = std::getenv("DEEPVEIN_FONT"); env && *env) {
+            file_ = env;
+        } else {
+            std::tie(file_, faceIndex_) = LocateCjkFont();
+        }
+        if (file_.empty()) log::Error("text: no font with Chinese glyphs found (install fonts-wqy-microhei)");
+    }
+    if (data_.empty() && !file_.empty()) {
+        std::ifstream f(file_, std::ios::binary);
+        data_.assign(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+        if (data_.empty()) {
+            log::Error("text: cannot read font {}", file_);
+            file_.clear();
+        }
+    }
+    if (!ttfStarted_ && TTF_Init() == 0) ttfStarted_ = true;
+}
+
+const std::string& FontLibrary::FontFile() {
+    EnsureLoaded();
+    return file_;
+}
+
+bool FontLibrary::Available() {
+    return Font(32, false) != nullptr;
+}
+
+TTF_Font* FontLibrary::Font(int sizePx, bool bold) const {
+    const auto key = std::make_pair(sizePx, bold);
+    if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
+    EnsureLoaded();
+    TTF_Font* font = nullptr;
+    if (!data_.empty() && ttfStarted_ && sizePx > 0) {
+        SDL_RWops* rw = SDL_RWFromConstMem(data_.data(), static_cast<int>(data_.size()));
+        font = TTF_OpenFontIndexRW(rw, 1, sizePx, faceIndex_);
+        if (font) {
+            TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
+            if (bold) TTF_SetFontStyle(font, TTF_STYLE_BOLD);
+        } else {
+            log::Error("text: cannot open {} at {} px: {}", file_, sizePx, TTF_GetError());
+        }
+    }
+    fonts_[key] = font;  // a failure is kept too: one message, not one per frame
+    return font;
+}
+
+float FontLibrary::Advance(char32_t cp, int sizePx, bool bold) const {
+    TTF_Font* font = Font(sizePx, bold);
+    int advance = 0;
+    if (!font || TTF_GlyphMetrics32(font, cp, nullptr, nullptr, nullptr, nullptr, &advance) != 0)
+        return sizePx * (cp < 0x2E80 ? 0.55f : 1.f);
+    return static_cast<float>(advance);
+}
+
+float FontLibrary::Kerning(char32_t left, char32_t right, int sizePx, bool bold) const {
+    TTF_Font* font = Font(sizePx, bold);
+    return font ? static_cast<float>(TTF_GetFontKerningSizeGlyphs32(font, left, right)) : 0.f;
+}
+
+FontLineMetrics FontLibrary::Line(int sizePx, bool bold) const {
+    TTF_Font* font = Font(sizePx, bold);
+    if (!font) return {sizePx * 0.8f, sizePx * 0.2f, sizePx * 1.2f};
+    return {static_cast<float>(TTF_FontAscent(font)), static_cast<float>(-TTF_FontDescent(font)),
+            static_cast<float>(TTF_FontLineSkip(font))};
+}
+
+}  // namespace dv

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/RichTextLayout.h"
+
+typedef struct _TTF_Font TTF_Font;
+
+namespace dv {
+
+// The game's one typeface (a CJK font with Latin glyphs), opened at every
+// pixel size and weight the labels ask for. The file is read once and each
+// size is opened from memory.
+//
+// Where the font comes from, first match wins: SetFontFile (a setting),
+// the DEEPVEIN_FONT environment variable, then fontconfig's pick for
+// "WenQuanYi Micro Hei" or any font that covers Simplified Chinese.
+// With no font at all, layout still works on estimated sizes and nothing
+// is drawn: the game runs, it just shows no text.
+class FontLibrary : public FontMetrics {
+  public:
+    FontLibrary();
+    ~FontLibrary() override;
+    FontLibrary(const FontLibrary&) = delete;
+    FontLibrary& operator=(const FontLibrary&) = delete;
+
+    // Replaces the font; fonts already opened are closed.
+    void SetFontFile(std::string path, int faceIndex = 0);
+    const std::string& FontFile();
+    bool Available();
+
+    // Null when no font could be opened. Bold is the regular face emboldened.
+    TTF_Font* Font(int sizePx, bool bold) const;
+
+    float Advance(char32_t cp, int sizePx, bool bold) const override;
+    float Kerning(char32_t left, char32_t right, int sizePx, bool bold) const override;
+    FontLineMetrics Line(int sizePx, bool bold) const override;
+
+    // The file fontconfig would give for Chinese text; empty when none.
+    static std::pair<std::string, int> LocateCjkFont();
+
+  private:
+    void EnsureLoaded() const;
+
+    // Filled on first use, so layout (which only reads) can open sizes lazily.
+    mutable bool located_ = false;
+    mutable std::string file_;
+    mutable int faceIndex_ = 0;
+    mutable std::vector<unsigned char> data_;
+    mutable bool ttfStarted_ = false;
+    mutable std::map<std::pair<int, bool>, TTF_Font*> fonts_;
+};
+
+}  // namespace dv

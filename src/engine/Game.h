@@ -1,0 +1,21 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/AppOptions.h"
+
+namespace dv {
+
+class Application;
+
+// What a game hands the engine: its own command-line flags and the boot that
+// registers its scenes and loads the first one. main() picks the game; the
+// engine runs it the same way windowed or headless.
+struct Game {
+    std::string title = "Deepvein";
+    ExtraOptions addOptions;
+    std::function<void(Application&)> boot;
+};
+
+}  // namespace dv

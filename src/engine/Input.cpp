@@ -1,0 +1,83 @@
+#include "engine/Input.h"
+
+#include "engine/DrawList.h"
+#include "engine/GameObject.h"
+
+namespace dv {
+namespace {
+Input* g_current = nullptr;
+}
+
+Input::Input(Scene scene) : scene_(std::move(scene)) { g_current = this; }
+
+Input::~Input() {
+    if (g_current == this) g_current = nullptr;
+}
+
+Input* Input::Current() { return g_current; }
+
+void Input::BeginFrame() {
+    backPressed_ = false;
+    std::vector<PointerAction> actions;
+    actions.swap(queue_);
+    for (const auto& action : actions) Handle(action);
+}
+
+PointerEvent Input::EventAt(PixelPoint screen) {
+    const Vector2 p = pressedToScreen_.Inverse().Apply({screen.x, screen.y});
+    PointerEvent e{screen, pressAt_, p, p - lastPosition_};
+    lastPosition_ = p;
+    return e;
+}
+
+void Input::Handle(const PointerAction& action) {
+    using K = PointerAction::Kind;
+    if (action.kind == K::Back) {
+        backPressed_ = true;
+        return;
+    }
+    position_ = action.screen;
+    const bool targetAlive = pressedComponent_.Alive() && pressedObject_.Alive();
+    switch (action.kind) {
+        case K::Down: {
+            const DrawList list = scene_();
+            const DrawList::Hit hit = list.HitTest(action.screen);
+            overUi_ = hit.overUi;
+            pressed_ = true;
+            pressAt_ = action.screen;
+            pressedTarget_ = hit.target;
+            pressedObject_ = hit.object;
+            pressedComponent_ = dynamic_cast<Object*>(hit.target);
+            // Positions are reported in the space the target moves in, so a drag can move it directly.
+            pressedToScreen_ = hit.overUi ? DrawList::CanvasToScreen() : DrawList::WorldToScreen(list.View());
+            if (!hit.target) return;
+            lastPosition_ = pressedToScreen_.Inverse().Apply({action.screen.x, action.screen.y});
+            hit.target->OnPointerDown(EventAt(action.screen));
+            return;
+        }
+        case K::Move:
+            if (!pressed_) {
+                overUi_ = scene_().HitTest(action.screen).overUi;
+                return;
+            }
+            if (targetAlive && pressedTarget_) pressedTarget_->OnPointerDrag(EventAt(action.screen));
+            return;
+        case K::Up: {
+            if (!pressed_) return;
+            pressed_ = false;
+            PointerTarget* target = targetAlive ? pressedTarget_ : nullptr;
+            pressedTarget_ = nullptr;
+            const PointerEvent e = target ? EventAt(action.screen) : PointerEvent{};
+            if (target) target->OnPointerUp(e);
+            // Hit-tested after the release's own reaction: if that disabled, hid or
+            // destroyed the target, there is no click.
+            const DrawList::Hit hit = scene_().HitTest(action.screen);
+            overUi_ = hit.overUi;
+            if (target && hit.target == target && pressedComponent_.Alive()) target->OnPointerClick(e);
+            return;
+        }
+        case K::Back: return;
+    }
+}
+
+}  // namespace dv

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "engine/Handle.h"
+#include "engine/Letterbox.h"
+#include "engine/PointerAction.h"
+#include "engine/PointerTarget.h"
+
+namespace dv {
+
+class DrawList;
+class GameObject;
+
+// The pointer (mouse or touch, one at a time) and the back key. Raw actions
+// are queued as they arrive and handed out at the start of the next frame,
+// before any Update, so a behaviour sees a press in the frame it happened.
+class Input {
+public:
+    // Answers the frame's draw list when there is something to hit-test.
+    using Scene = std::function<DrawList()>;
+
+    explicit Input(Scene scene);
+    ~Input();
+    Input(const Input&) = delete;
+    Input& operator=(const Input&) = delete;
+
+    // The one input of the running game, for behaviours; null when none runs.
+    static Input* Current();
+
+    void Enqueue(PointerAction action) { queue_.push_back(action); }
+    // Runs the queued actions; the main loop calls it at the start of a frame.
+    void BeginFrame();
+
+    bool IsPointerOverUI() const { return overUi_; }
+    bool PointerHeld() const { return pressed_; }
+    PixelPoint PointerPosition() const { return position_; }
+    bool BackPressed() const { return backPressed_; }
+    // The object whose target got the current press, or null.
+    GameObject* PressedObject() const { return pressedObject_.Get(); }
+
+private:
+    void Handle(const PointerAction& action);
+    PointerEvent EventAt(PixelPoint screen);
+
+    Scene scene_;
+    std::vector<PointerAction> queue_;
+    bool pressed_ = false;
+    bool overUi_ = false;
+    bool backPressed_ = false;
+    PixelPoint position_;
+    PixelPoint pressAt_;
+    Vector2 lastPosition_;
+    // The target lives on a component of this object; the handle drops it if the object dies mid-press.
+    dv::Handle<GameObject> pressedObject_;
+    dv::Handle<Object> pressedComponent_;
+    PointerTarget* pressedTarget_ = nullptr;
+    Affine2 pressedToScreen_;
+};
+
+}  // namespace dv

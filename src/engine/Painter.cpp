@@ -1,0 +1,35 @@
+#include "engine/Painter.h"
+
+#include <SDL.h>
+
+#include "engine/TextureCache.h"
+
+namespace dv {
+
+void Painter::Draw(const Texture& texture, const TextureDraw& d) const {
+    if (!texture.sdl || d.tint.a <= 0) return;
+    const float s = box_.Scale();
+    const float w = d.width * s;
+    const float h = d.height * s;
+    const float px = d.flipX ? 1 - d.pivot.x : d.pivot.x;
+    const float py = d.flipY ? 1 - d.pivot.y : d.pivot.y;
+    const PixelPoint at = box_.CanvasToOutput(d.at);
+    const SDL_FRect dst{at.x - px * w, at.y - py * h, w, h};
+    const SDL_FPoint centre{px * w, py * h};
+    const SDL_Rect src{d.srcX, d.srcY, d.srcWidth, d.srcHeight};
+    const int flip = (d.flipX ? SDL_FLIP_HORIZONTAL : 0) | (d.flipY ? SDL_FLIP_VERTICAL : 0);
+    SDL_SetTextureColorMod(texture.sdl, d.tint.R8(), d.tint.G8(), d.tint.B8());
+    SDL_SetTextureAlphaMod(texture.sdl, d.tint.A8());
+    SDL_RenderCopyExF(renderer_, texture.sdl, d.srcWidth > 0 && d.srcHeight > 0 ? &src : nullptr, &dst,
+                      d.clockwiseDegrees, &centre, static_cast<SDL_RendererFlip>(flip));
+}
+
+void Painter::FillRect(float x, float y, float width, float height, Color color) const {
+    const PixelPoint at = box_.CanvasToOutput({x, y});
+    const SDL_FRect rect{at.x, at.y, width * box_.Scale(), height * box_.Scale()};
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, color.R8(), color.G8(), color.B8(), color.A8());
+    SDL_RenderFillRectF(renderer_, &rect);
+}
+
+}  // namespace dv

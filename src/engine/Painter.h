@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/Color.h"
+#include "engine/Letterbox.h"
+
+struct SDL_Renderer;
+
+namespace dv {
+
+struct Texture;
+
+// How one picture is placed on the canvas. `pivot` is the point of the
+// picture (0..1 from its top-left corner) that lands on `at`, and the one it
+// turns about; a flipped picture mirrors about its pivot.
+struct TextureDraw {
+    PixelPoint at;          // screen canvas pixels
+    float width = 0;        // canvas pixels
+    float height = 0;
+    PixelPoint pivot{0.5f, 0.5f};
+    float clockwiseDegrees = 0;
+    bool flipX = false;
+    bool flipY = false;
+    Color tint;
+    // Part of the texture to draw, in texture pixels; zero size = all of it.
+    int srcX = 0, srcY = 0, srcWidth = 0, srcHeight = 0;
+};
+
+// Draws in screen canvas pixels; the letterbox turns them into output pixels.
+class Painter {
+public:
+    Painter(SDL_Renderer* renderer, Letterbox box) : renderer_(renderer), box_(box) {}
+
+    void Draw(const Texture& texture, const TextureDraw& draw) const;
+    void FillRect(float x, float y, float width, float height, Color color) const;
+
+    SDL_Renderer* Renderer() const { return renderer_; }
+    const Letterbox& Box() const { return box_; }
+
+private:
+    SDL_Renderer* renderer_;
+    Letterbox box_;
+};
+
+}  // namespace dv

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace dv {
+
+// SIGINT and SIGTERM ask the main loop to quit the ordinary way (quit hooks,
+// saves, exit code 0) instead of killing the process mid-frame.
+void InstallQuitSignals();
+bool QuitSignalled();
+// For tests that raise a signal and then run again.
+void ResetQuitSignal();
+
+}  // namespace dv

@@ -1,0 +1,37 @@
+#include "engine/TextureCache.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include "engine/Log.h"
+
+namespace dv {
+
+TextureCache::TextureCache(SDL_Renderer* renderer, Resolve resolve)
+    : renderer_(renderer), resolve_(std::move(resolve)) {}
+
+TextureCache::~TextureCache() { Clear(); }
+
+void TextureCache::Clear() {
+    for (auto& [path, texture] : textures_)
+        if (texture.sdl) SDL_DestroyTexture(texture.sdl);
+    textures_.clear();
+}
+
+const Texture* TextureCache::Get(std::string_view resourcePath) {
+    if (auto it = textures_.find(resourcePath); it != textures_.end())
+        return it->second.sdl ? &it->second : nullptr;
+    Texture& texture = textures_[std::string(resourcePath)];
+    const std::string file = resolve_(resourcePath);
+    texture.sdl = file.empty() ? nullptr : IMG_LoadTexture(renderer_, file.c_str());
+    if (!texture.sdl) {
+        log::Error("cannot load sprite {} ({}): {}", resourcePath, file.empty() ? "not found" : file,
+                   IMG_GetError());
+        return nullptr;
+    }
+    SDL_QueryTexture(texture.sdl, nullptr, nullptr, &texture.width, &texture.height);
+    SDL_SetTextureBlendMode(texture.sdl, SDL_BLENDMODE_BLEND);
+    return &texture;
+}
+
+}  // namespace dv

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace dv {
+
+struct Texture {
+    SDL_Texture* sdl = nullptr;
+    int width = 0;
+    int height = 0;
+};
+
+// Textures by resource path ("Images/Demo/Star"), each loaded once. A path
+// that cannot be loaded is reported once and then answers null every time,
+// so a missing picture costs one log line, not one per frame.
+class TextureCache {
+public:
+    // Turns a resource path into a file to read.
+    using Resolve = std::function<std::string(std::string_view resourcePath)>;
+
+    TextureCache(SDL_Renderer* renderer, Resolve resolve);
+    ~TextureCache();
+    TextureCache(const TextureCache&) = delete;
+    TextureCache& operator=(const TextureCache&) = delete;
+
+    const Texture* Get(std::string_view resourcePath);
+    void Clear();
+
+private:
+    SDL_Renderer* renderer_;
+    Resolve resolve_;
+    std::map<std::string, Texture, std::less<>> textures_;
+};
+
+}  // namespace dv

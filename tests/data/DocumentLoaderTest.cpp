@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "data/DocumentLoader.h"
+#include "data/SavegameJson.h"
+#include "engine/MemoryPreferenceStore.h"
+#include "SaveFixtures.h"
+
+namespace dv {
+namespace {
+
+constexpr const char* kKey = "SaveGameData";
+constexpr int64_t kStamp = 638712000000000000;
+
+LoadedDocument<SavegameData> Load(PreferenceStore& store) {
+    const SavegameLimits limits = test::FixtureLimits();
+    return LoadDocument<SavegameData>(
+        store, kKey, kStamp, [](std::string_view text) { return ReadSavegameJson(text); },
+        [&](SavegameData& data) { return FixSavegame(data, limits).damage; });
+}
+
+std::string Replace(std::string text, const std::string& from, const std::string& to) {
+    const size_t at = text.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    return at == std::string::npos ? text : text.replace(at, from.size(), to);
+}
+
+TEST(DocumentLoader, DamagedSaveIsKeptAsideAndTheBackupOrRepairOrDefaultsTakeOver) {
+    const std::string good = test::ReadSaveFixture("late-game.json");
+    const SavegameData goodData = ReadSavegameJson(good);
+    const struct {
+        const char* what;
+        std::string text;
+        bool readable;  // parses, so it can be repaired when there is no backup
+    } cases[] = {
+        {"truncated mid-write", good.substr(0, good.size() / 2), false},
+        {"not JSON", "\x1f\x8b\x08 binary junk", false},
+        {"empty", "", false},
+        {"NaN", Replace(good, "\"Cash\": 4.567890123456789e+141", "\"Cash\": NaN"), false},
+        {"Infinity", Replace(good, "\"SuperCash\": 98765.0", "\"SuperCash\": -Infinity"), false},
+        {"wrong type", Replace(good, "\"CurrentMine\": 12", "\"CurrentMine\": \"12\""), false},
+        {"current mine out of range", Replace(good, "\"CurrentMine\": 12", "\"CurrentMine\": 40"), true},
+        {"huge elevator level", Replace(good, "\"ElevatorLevel\": 2400", "\"ElevatorLevel\": 2000000000"), true},
+        {"negative shaft level", Replace(good, "\"CorridorLevel\": [\n        800", "\"CorridorLevel\": [\n        -800"),
+         true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string asideKey = std::string(kKey) + ".corrupt." + std::to_string(kStamp);
+        {
+            SCOPED_TRACE("with a good previous generation");
+            MemoryPreferenceStore store;
+            store.SetString(kKey, good);
+            store.SetString(kKey, c.text);
+            const auto loaded = Load(store);
+            EXPECT_EQ(loaded.report.outcome, LoadOutcome::RestoredFromBackup);
+            EXPECT_TRUE(loaded.report.TellPlayer());
+            EXPECT_FALSE(loaded.report.problem.empty());
+            EXPECT_EQ(loaded.value, goodData);
+            EXPECT_EQ(loaded.report.keptAsideKey, asideKey);
+            EXPECT_EQ(store.GetString(asideKey), c.text);
+            EXPECT_EQ(store.GetString(kKey), c.text) << "loading alone never overwrites the save";
+        }
+        {
+            SCOPED_TRACE("without a backup");
+            MemoryPreferenceStore store;
+            store.SetString(kKey, c.text);
+            const auto loaded = Load(store);
+            EXPECT_EQ(loaded.report.outcome, c.readable ? LoadOutcome::Repaired : LoadOutcome::DefaultsAfterDamage);
+            EXPECT_TRUE(loaded.report.TellPlayer());
+            EXPECT_EQ(store.GetString(asideKey), c.text);
+            if (c.readable) {
+                EXPECT_EQ(loaded.value.Mines.size(), 15u) << "the repair keeps the player's mines";
+            } else {
+                EXPECT_EQ(loaded.value.Mines.size(), 1u);
+                EXPECT_EQ(loaded.value.Cash, 10);
+            }
+        }
+    }
+}
+
+TEST(DocumentLoader, DamagedBackupIsKeptAsideToo) {
+    MemoryPreferenceStore store;
+    store.SetString(kKey, "{\"Cash\": [");
+    store.SetString(kKey, "{\"Cash\": ");
+    const auto loaded = Load(store);
+    EXPECT_EQ(loaded.report.outcome, LoadOutcome::DefaultsAfterDamage);
+    EXPECT_EQ(store.GetString(loaded.report.keptAsideKey), "{\"Cash\": ");
+    EXPECT_EQ(store.GetString(loaded.report.keptAsideKey + ".previous"), "{\"Cash\": [");
+}
+
+TEST(DocumentLoader, SoundOrMissingSaveIsNotNews) {
+    const std::string good = test::ReadSaveFixture("late-game.json");
+    MemoryPreferenceStore store;
+    const auto fresh = Load(store);
+    EXPECT_EQ(fresh.report.outcome, LoadOutcome::Fresh);
+    EXPECT_FALSE(fresh.report.TellPlayer());
+    EXPECT_EQ(fresh.value.Mines.size(), 1u);
+
+    store.SetString(kKey, "{}");
+    store.SetString(kKey, good);
+    const auto clean = Load(store);
+    EXPECT_EQ(clean.report.outcome, LoadOutcome::Clean);
+    EXPECT_FALSE(clean.report.TellPlayer());
+    EXPECT_TRUE(clean.report.keptAsideKey.empty());
+    EXPECT_FALSE(store.HasKey(std::string(kKey) + ".corrupt." + std::to_string(kStamp)));
+}
+
+}  // namespace
+}  // namespace dv

@@ -1,0 +1,154 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+#include "data/SavegameFixups.h"
+
+namespace dv {
+namespace {
+
+SavegameLimits SmallTables() {
+    SavegameLimits limits;
+    limits.cards = {{0, 5}, {1, 5}, {10, 5}, {20, 5}};
+    limits.skillMaxLevel = {{1, 3}, {2, 3}};
+    limits.dailyRewardDays = 7;
+    return limits;
+}
+
+SavegameData WithMines(int count) {
+    SavegameData data;
+    for (int order = 0; order < count; ++order) {
+        data.Mines.emplace_back();
+        data.Mines.back().ContinentIndex = order / 5;
+        data.Mines.back().MineIndex = order % 5;
+    }
+    return data;
+}
+
+enum class Verdict { Quiet, TableChange, Damage };
+
+TEST(SavegameFixups, RepairsWhatWouldIndexPastTheTables) {
+    const struct {
+        const char* what;
+        std::function<void(SavegameData&)> spoil;
+        Verdict verdict;
+        std::function<void(const SavegameData&)> check;
+    } cases[] = {
+        {"negative cash is raised quietly", [](SavegameData& d) { d.SandCash = -5; }, Verdict::Quiet,
+         [](const SavegameData& d) { EXPECT_EQ(d.SandCash, 0); }},
+        {"current mine past the list", [](SavegameData& d) { d.CurrentMine = 5; }, Verdict::Damage,
+         [](const SavegameData& d) { EXPECT_EQ(d.CurrentMine, 2); }},
+        {"current mine negative", [](SavegameData& d) { d.CurrentMine = -1; }, Verdict::Damage,
+         [](const SavegameData& d) { EXPECT_EQ(d.CurrentMine, 0); }},
+        {"newest mine past the list", [](SavegameData& d) { d.CurrentMineUnlocked = 20; }, Verdict::Damage,
+         [](const SavegameData& d) { EXPECT_EQ(d.CurrentMineUnlocked, 2); }},
+        {"continent past Sakura", [](SavegameData& d) { d.CurrentContinentUnlocked = 3; }, Verdict::Damage,
+         [](const SavegameData& d) { EXPECT_EQ(d.CurrentContinentUnlocked, 2); }},
+        {"skill no longer in the table", [](SavegameData& d) { d.SkillSaveGame.Set(99, 1); },
+         Verdict::TableChange, [](const SavegameData& d) { EXPECT_FALSE(d.SkillSaveGame.Contains(99)); }},
+        {"skill level 0", [](SavegameData& d) { d.SkillSaveGame.Set(1, 0); }, Verdict::Damage,
+         [](const SavegameData& d) { EXPECT_FALSE(d.SkillSaveGame.Contains(1)); }},
+        {"skill level past its effect values",
+         [](SavegameData& d) {
+             d.SkillSaveGame.Set(1, 4);
+             d.SkillSaveGame.Set(2, 3);
+         },
+         Verdict::Damage,
+         [](const SavegameData& d) {
+             EXPECT_FALSE(d.SkillSaveGame.Contains(1));
+             EXPECT_EQ(d.SkillSaveGame.At(2), 3);
+         }},
+        {"huge card level", [](SavegameData& d) { d.CollectibleSavegames.Set(1, {1, 2147483647, 0}); },
+         Verdict::Damage, [](const SavegameData& d) { EXPECT_EQ(d.CollectibleSavegames.At(1).Level, 5); }},
+        {"negative card level and parts", [](SavegameData& d) { d.CollectibleSavegames.Set(1, {1, -2, -9}); },
+         Verdict::Damage,
+         [](const SavegameData& d) {
+             EXPECT_EQ(d.CollectibleSavegames.At(1).Level, 0);
+             EXPECT_EQ(d.CollectibleSavegames.At(1).Parts, 0);
+         }},
+        {"daily cycle past a shortened cycle", [](SavegameData& d) { d.DailyRewardCycleCount = 9; },
+         Verdict::TableChange, [](const SavegameData& d) { EXPECT_EQ(d.DailyRewardCycleCount, 2); }},
+        {"daily cycle negative", [](SavegameData& d) { d.DailyRewardCycleCount = -3; }, Verdict::Damage,
+         [](const SavegameData& d) { EXPECT_EQ(d.DailyRewardCycleCount, 0); }},
+        {"mine record in the wrong place", [](SavegameData& d) { d.Mines[1].MineIndex = 0; }, Verdict::Damage,
+         [](const SavegameData& d) { EXPECT_EQ(d.Mines[1].MineOrder(), 1); }},
+        {"huge station levels",
+         [](SavegameData& d) {
+             d.Mines[0].ElevatorLevel = 999999;
+             d.Mines[0].GroundLevel = -4;
+             d.Mines[0].CorridorLevel = {800, 801, -1};
+         },
+         Verdict::Damage,
+         [](const SavegameData& d) {
+             EXPECT_EQ(d.Mines[0].ElevatorLevel, 2400);
+             EXPECT_EQ(d.Mines[0].GroundLevel, 0);
+             EXPECT_EQ(d.Mines[0].CorridorLevel, (std::vector<int>{800, 800, 0}));
+         }},
+        {"more shafts than a mine has", [](SavegameData& d) { d.Mines[2].CorridorLevel.assign(31, 1); },
+         Verdict::Damage, [](const SavegameData& d) { EXPECT_EQ(d.Mines[2].CorridorLevel.size(), 30u); }},
+        {"more mines than the world has",
+         [](SavegameData& d) {
+             d = WithMines(16);
+             d.CurrentMine = 15;
+         },
+         Verdict::Damage,
+         [](const SavegameData& d) {
+             EXPECT_EQ(d.Mines.size(), 15u);
+             EXPECT_EQ(d.CurrentMine, 14);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SavegameData data = WithMines(3);
+        FixSavegame(data, SmallTables());  // a clean game with all its cards
+        c.spoil(data);
+        const FixupReport report = FixSavegame(data, SmallTables());
+        EXPECT_EQ(report.Damaged(), c.verdict == Verdict::Damage);
+        EXPECT_EQ(!report.tableChanges.empty(), c.verdict == Verdict::TableChange);
+        c.check(data);
+        EXPECT_EQ(data.SavegameVersion, 3.2);
+        // A second pass finds nothing left to repair.
+        const FixupReport again = FixSavegame(data, SmallTables());
+        EXPECT_FALSE(again.Damaged());
+        EXPECT_TRUE(again.tableChanges.empty());
+    }
+}
+
+TEST(SavegameFixups, FreshGameGetsOneMineAndTheStartingCards) {
+    SavegameData data;
+    const FixupReport report = FixSavegame(data, SmallTables());
+    EXPECT_FALSE(report.Damaged());
+    EXPECT_TRUE(report.tableChanges.empty());
+    ASSERT_EQ(data.Mines.size(), 1u);
+    EXPECT_EQ(data.Mines[0].MineOrder(), 0);
+    std::vector<std::pair<int, int>> levels;
+    for (const auto& [id, card] : data.CollectibleSavegames) levels.emplace_back(card.CollectibleId, card.Level);
+    EXPECT_EQ(levels, (std::vector<std::pair<int, int>>{{0, 1}, {1, 0}, {10, 1}, {20, 1}}));
+}
+
+TEST(SavegameFixups, CardsAreMergedByIdWhenTheTableChanges) {
+    const struct {
+        const char* what;
+        std::vector<CollectibleSavegame> saved;
+    } cases[] = {
+        // One card more in the table than in the save, and one the table dropped.
+        {"count differs", {{0, 3, 7}, {1, 2, 4}, {99, 4, 0}}},
+        // Same count as the table, different ids: counting alone would miss it.
+        {"same count, other ids", {{0, 3, 7}, {1, 2, 4}, {2, 1, 1}, {3, 1, 1}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SavegameData data = WithMines(1);
+        for (const auto& card : c.saved) data.CollectibleSavegames.Set(card.CollectibleId, card);
+        const FixupReport report = FixSavegame(data, SmallTables());
+        EXPECT_FALSE(report.Damaged());
+        EXPECT_FALSE(report.tableChanges.empty());
+        std::vector<CollectibleSavegame> merged;
+        for (const auto& [id, card] : data.CollectibleSavegames) merged.push_back(card);
+        EXPECT_EQ(merged, (std::vector<CollectibleSavegame>{{0, 3, 7}, {1, 2, 4}, {10, 1, 0}, {20, 1, 0}}));
+    }
+}
+
+}  // namespace
+}  // namespace dv

@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+
+#include <CLI/CLI.hpp>
+#include <cstdio>
+#include <fstream>
+#include <vector>
+
+#include "engine/AppOptions.h"
+
+namespace dv {
+namespace {
+
+OptionsResult Parse(std::vector<std::string> args) {
+    args.insert(args.begin(), "deepvein");
+    std::vector<const char*> argv;
+    for (auto& a : args) argv.push_back(a.c_str());
+    return ParseOptions(static_cast<int>(argv.size()), argv.data());
+}
+
+TEST(AppOptions, DefaultsAreAWindowedRealTimeRun) {
+    const auto r = Parse({});
+    ASSERT_FALSE(r.exitCode);
+    EXPECT_FALSE(r.options.headless);
+    EXPECT_EQ(r.options.speed, 1.0);
+    EXPECT_FALSE(r.options.seed);
+    EXPECT_FALSE(r.options.quitAfter);
+    EXPECT_TRUE(r.options.screenshots.empty());
+    EXPECT_DOUBLE_EQ(r.options.timeOffsetSeconds, 0);
+}
+
+TEST(AppOptions, EveryFlagIsRead) {
+    const std::string script = testing::TempDir() + "options_script.json";
+    std::ofstream(script) << R"({"events": []})";
+    const auto r = Parse({"--headless", "--speed", "max", "--seed", "42", "--screenshot", "a.png@1.5",
+                          "--screenshot", "dir/b@c.png@0", "--script", script, "--data-dir", "/tmp/dv",
+                          "--quit-after", "30", "--time-offset", "-86400"});
+    ASSERT_FALSE(r.exitCode) << r.message;
+    const AppOptions& o = r.options;
+    EXPECT_TRUE(o.headless);
+    EXPECT_FALSE(o.speed);
+    EXPECT_EQ(o.seed, 42u);
+    EXPECT_EQ(o.screenshots,
+              (std::vector<ScreenshotRequest>{{"a.png", 1.5}, {"dir/b@c.png", 0}}));
+    EXPECT_EQ(o.scriptPath, script);
+    EXPECT_EQ(o.dataDir, "/tmp/dv");
+    EXPECT_EQ(o.quitAfter, 30.0);
+    EXPECT_DOUBLE_EQ(o.timeOffsetSeconds, -86400);
+    std::remove(script.c_str());
+}
+
+TEST(AppOptions, NumericSpeed) {
+    const auto r = Parse({"--speed", "250"});
+    ASSERT_FALSE(r.exitCode) << r.message;
+    EXPECT_EQ(r.options.speed, 250.0);
+}
+
+struct BadCase {
+    std::vector<std::string> args;
+};
+
+class BadArguments : public testing::TestWithParam<BadCase> {};
+
+TEST_P(BadArguments, AnswerUsageAndExitCodeTwo) {
+    const auto r = Parse(GetParam().args);
+    ASSERT_TRUE(r.exitCode);
+    EXPECT_EQ(*r.exitCode, 2);
+    EXPECT_NE(r.message.find("--headless"), std::string::npos) << "usage text expected:\n" << r.message;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, BadArguments,
+    testing::Values(BadCase{{"--no-such-flag"}}, BadCase{{"stray"}}, BadCase{{"--speed", "0"}},
+                    BadCase{{"--speed", "-3"}}, BadCase{{"--speed", "fast"}}, BadCase{{"--speed"}},
+                    BadCase{{"--seed", "abc"}}, BadCase{{"--seed", "-1"}},
+                    BadCase{{"--screenshot", "shot.png"}}, BadCase{{"--screenshot", "shot.png@"}},
+                    BadCase{{"--screenshot", "@3"}}, BadCase{{"--screenshot", "shot.png@-1"}},
+                    BadCase{{"--screenshot", "shot.png@soon"}}, BadCase{{"--screenshot", "shot.png@nan"}},
+                    BadCase{{"--quit-after", "-5"}}, BadCase{{"--quit-after", "nan"}},
+                    BadCase{{"--quit-after", "inf"}}, BadCase{{"--time-offset", "nan"}},
+                    BadCase{{"--time-offset", "tomorrow"}}, BadCase{{"--script", "/no/such/file.json"}}));
+
+TEST(AppOptions, HelpExitsZero) {
+    const auto r = Parse({"--help"});
+    ASSERT_TRUE(r.exitCode);
+    EXPECT_EQ(*r.exitCode, 0);
+    EXPECT_NE(r.message.find("--screenshot"), std::string::npos);
+}
+
+TEST(AppOptions, TheGameCanAddItsOwnFlags) {
+    bool autoplay = false;
+    const char* argv[] = {"deepvein", "--headless", "--autoplay"};
+    const auto r = ParseOptions(3, argv, [&](CLI::App& app) { app.add_flag("--autoplay", autoplay); });
+    ASSERT_FALSE(r.exitCode) << r.message;
+    EXPECT_TRUE(autoplay);
+    EXPECT_TRUE(r.options.headless);
+}
+
+}  // namespace
+}  // namespace dv

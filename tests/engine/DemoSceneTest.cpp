@@ -1,0 +1,105 @@
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/Application.h"
+#include "engine/Resources.h"
+#include "engine/World.h"
+#include "engine/demo/DemoScene.h"
+
+namespace dv {
+namespace {
+
+namespace fs = std::filesystem;
+
+class DemoScene : public testing::Test {
+protected:
+    void SetUp() override {
+        Resources::SetRoot(DEEPVEIN_TEST_ASSETS);
+        dir = fs::path(testing::TempDir()) / ("demo_" + std::to_string(::getpid()));
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    AppOptions Headless(const std::string& script, double seconds) {
+        AppOptions o;
+        o.headless = true;
+        o.speed.reset();
+        o.seed = 1;
+        o.quitAfter = seconds;
+        o.dataDir = (dir / "data").string();
+        if (!script.empty()) {
+            o.scriptPath = (dir / "script.json").string();
+            std::ofstream(o.scriptPath) << script;
+        }
+        return o;
+    }
+
+    fs::path dir;
+};
+
+struct TapCase {
+    const char* name;
+    const char* script;
+    int taps;
+};
+
+class DemoTaps : public DemoScene, public testing::WithParamInterface<TapCase> {};
+
+TEST_P(DemoTaps, ScriptedTapsReachTheButtonOnly) {
+    Application app(Headless(GetParam().script, 1.5));
+    EXPECT_EQ(app.Run(DemoGame()), 0);
+    GameObject* button = app.GetWorld().Find("Canvas/Button");
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->GetComponent<DemoTapButton>()->Taps(), GetParam().taps);
+    // Each counted tap sends up a star that is still on its way after a second.
+    int risers = 0;
+    for (GameObject* root : app.GetWorld().ActiveScene()->GetRootGameObjects())
+        risers += root->GetComponent<DemoRiser>() ? 1 : 0;
+    EXPECT_EQ(risers, GetParam().taps);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Scripts, DemoTaps,
+    testing::Values(
+        TapCase{"ByPath", R"({"events": [{"at": 0.5, "tap": "Canvas/Button"}]})", 1},
+        TapCase{"ByCanvasPoint", R"({"events": [{"at": 0.5, "tap": [540, 1680]}]})", 1},
+        TapCase{"Twice", R"({"events": [{"at": 0.5, "tap": "Canvas/Button"}, {"at": 0.5, "tap": "Canvas/Button"}]})",
+                2},
+        // The sky above the button has no target.
+        TapCase{"Elsewhere", R"({"events": [{"at": 0.5, "tap": [540, 300]}]})", 0},
+        // A press on the button that slides off before release is no click.
+        TapCase{"DraggedOff",
+                R"({"events": [{"at": 0.5, "drag": {"from": [540, 1680], "to": [540, 900], "seconds": 0.2}}]})", 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(DemoScene, ATapOnAMissingObjectFailsTheRun) {
+    Application app(Headless(R"({"events": [{"at": 0.1, "tap": "Canvas/NoSuchButton"}]})", 0.5));
+    EXPECT_EQ(app.Run(DemoGame()), 1);
+}
+
+TEST_F(DemoScene, BackgroundAndForegroundReachThePauseHooks) {
+    Application app(Headless("", 0.5));
+    // Queued before the run starts, they arrive on its first frames.
+    SDL_Event e{};
+    e.type = SDL_APP_WILLENTERBACKGROUND;
+    SDL_PushEvent(&e);
+    e.type = SDL_APP_DIDENTERFOREGROUND;
+    SDL_PushEvent(&e);
+    EXPECT_EQ(app.Run(DemoGame()), 0);
+    EXPECT_EQ(app.GetWorld().Find("Canvas")->GetComponent<DemoLifecycle>()->Pauses(), 1);
+    EXPECT_FALSE(app.Paused());
+}
+
+TEST_F(DemoScene, QuitAfterCountsSimulatedSteps) {
+    Application app(Headless("", 2.0));
+    EXPECT_EQ(app.Run(DemoGame()), 0);
+    EXPECT_EQ(app.GetWorld().FrameCount(), 120u);
+    EXPECT_NEAR(app.SimulatedSeconds(), 2.0, 1e-9);
+}
+
+}  // namespace
+}  // namespace dv
