@@ -11,13 +11,13 @@ namespace dv {
 // `LateUpdate` run only while it is live and started. The application hooks
 // reach live behaviours only.
 class Behaviour : public Component {
-public:
+  public:
     bool Enabled() const { return enabled_; }
     void SetEnabled(bool enabled);
     bool IsLive() const { return live_; }
     bool HasStarted() const { return started_; }
 
-protected:
+  protected:
     Behaviour() = default;
 
     virtual void OnEnable() {}
@@ -28,7 +28,7 @@ protected:
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnApplicationQuit() {}
 
-private:
+  private:
     friend class World;
 
     bool enabled_ = true;
