@@ -160,6 +160,7 @@ void World::RefreshComponent(Component& component) {
         component.awake_ && behaviour->enabled_ && object.ActiveInHierarchy() && Attached(object);
     if (live && !behaviour->live_) {
         behaviour->live_ = true;
+        ++behaviour->liveSpan_;
         if (!behaviour->started_ && !behaviour->queuedForStart_) {
             behaviour->queuedForStart_ = true;
             pendingStarts_.push_back(behaviour);
