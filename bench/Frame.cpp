@@ -27,6 +27,7 @@ constexpr double kStep = 1.0 / 60.0;
 class Drifter : public Behaviour {
 public:
     float phase = 0;
+    bool spin = false;
 
 protected:
     void Update() override {
@@ -34,7 +35,7 @@ protected:
         Transform& t = GetTransform();
         const Vector3 p = t.LocalPosition();
         t.SetLocalPosition({p.x + 0.02f * std::cos(phase), p.y + 0.02f * std::sin(phase), p.z});
-        t.SetLocalRotation(t.LocalRotation() + 1.f);
+        if (spin) t.SetLocalRotation(t.LocalRotation() + 1.f);
     }
 };
 
@@ -63,7 +64,10 @@ void EmptyFrame(benchmark::State& state) {
 }
 BENCHMARK(EmptyFrame)->Unit(benchmark::kMillisecond);
 
-void MovingSprites(benchmark::State& state) {
+// 2,000 sprites, each moved by its own behaviour every frame. SDL's software
+// renderer copies an unrotated picture with a plain scaled blit but turns a
+// rotated one through a temporary surface, so the two cases differ a lot.
+void Sprites(benchmark::State& state, bool spin) {
     Stage stage;
     const char* sprites[] = {"Images/Demo/Star", "Images/Demo/Gem"};
     for (int i = 0; i < 2000; ++i) {
@@ -73,11 +77,16 @@ void MovingSprites(benchmark::State& state) {
         auto* sprite = o->AddComponent<SpriteRenderer>();
         sprite->SetSprite(sprites[i % 2]);
         sprite->SetSortingOrder(i % 7);
-        o->AddComponent<Drifter>()->phase = static_cast<float>(i);
+        auto* drifter = o->AddComponent<Drifter>();
+        drifter->phase = static_cast<float>(i);
+        drifter->spin = spin;
     }
     for (auto _ : state) stage.Frame();
 }
+void MovingSprites(benchmark::State& state) { Sprites(state, false); }
+void MovingTurningSprites(benchmark::State& state) { Sprites(state, true); }
 BENCHMARK(MovingSprites)->Unit(benchmark::kMillisecond);
+BENCHMARK(MovingTurningSprites)->Unit(benchmark::kMillisecond);
 
 // Keeps every run's time per iteration so the ratio can be printed after the table.
 class RatioReporter : public benchmark::ConsoleReporter {
@@ -100,8 +109,9 @@ int main(int argc, char** argv) {
     dv::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     const auto& t = reporter.perIteration;
-    if (t.count("EmptyFrame") && t.count("MovingSprites") && t.at("EmptyFrame") > 0)
-        std::printf("2,000 moving sprites / empty frame: %.1f x\n", t.at("MovingSprites") / t.at("EmptyFrame"));
+    for (const char* name : {"MovingSprites", "MovingTurningSprites"})
+        if (t.count("EmptyFrame") && t.count(name) && t.at("EmptyFrame") > 0)
+            std::printf("%s (2,000) / EmptyFrame: %.1f x\n", name, t.at(name) / t.at("EmptyFrame"));
     benchmark::Shutdown();
     return 0;
 }

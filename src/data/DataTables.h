@@ -95,6 +95,14 @@ public:
     int MaxSkillPointGrass = 0;
     int MaxSkillPointSand = 0;
     int MaxSkillPointSakura = 0;
+
+private:
+    template <class Entity>
+    std::string FileOf() const;
+
+    // Where the tables were read from, for error messages; empty when the
+    // records were filled in memory.
+    std::filesystem::path dataFolder_;
 };
 
 }  // namespace dv

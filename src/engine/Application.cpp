@@ -139,6 +139,7 @@ int Application::Run(const Game& game) {
         RunHeadless();
     else
         RunWindowed();
+    log::Info("quitting after {:.2f} simulated seconds, {} frames", simulated_, world_->FrameCount());
     world_->ApplicationQuit();
     if (impl_->script && !impl_->script->Misses().empty()) {
         for (const auto& path : impl_->script->Misses()) log::Error("script: no active object '{}'", path);

@@ -1,0 +1,63 @@
+// Any bytes as the stored saved game: loading must not crash, whatever it
+// settles on must be writable, and what it writes must read back to the same
+// record with nothing left to repair.
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "data/DocumentLoader.h"
+#include "data/SavegameFixups.h"
+#include "data/SavegameJson.h"
+#include "engine/MemoryPreferenceStore.h"
+
+namespace {
+
+// Tables shaped like the shipped ones: 30 cards, three skill trees, a week of rewards.
+dv::SavegameLimits Limits() {
+    dv::SavegameLimits limits;
+    for (int id = 0; id < 30; ++id) limits.cards.push_back({id, 10});
+    for (int id = 0; id < 24; ++id) limits.skillMaxLevel[id] = 5;
+    for (int id = 100; id < 118; ++id) limits.skillMaxLevel[id] = 5;
+    limits.dailyRewardDays = 7;
+    return limits;
+}
+
+[[noreturn]] void Broken(const char* what) {
+    std::fprintf(stderr, "%s\n", what);
+    std::abort();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    static const dv::SavegameLimits limits = Limits();
+    const std::string text(reinterpret_cast<const char*>(data), size);
+
+    dv::MemoryPreferenceStore store;
+    store.SetString("SaveGameData", text);
+    const auto loaded = dv::LoadDocument<dv::SavegameData>(
+        store, "SaveGameData", 1, [](std::string_view t) { return dv::ReadSavegameJson(t); },
+        [](dv::SavegameData& d) { return dv::FixSavegame(d, limits).damage; });
+    if (store.GetString("SaveGameData") != text) Broken("loading overwrote the stored save");
+    if (loaded.report.TellPlayer() && store.GetString(loaded.report.keptAsideKey) != text)
+        Broken("a damaged save was not kept aside");
+
+    std::string written;
+    try {
+        written = dv::WriteSavegameJson(loaded.value);
+    } catch (const dv::SaveFormatError&) {
+        Broken("a loaded save could not be written");
+    }
+    dv::SavegameData reread;
+    try {
+        reread = dv::ReadSavegameJson(written);
+    } catch (const dv::SaveFormatError&) {
+        Broken("a written save could not be read back");
+    }
+    if (!(reread == loaded.value)) Broken("a written save read back different");
+    if (dv::FixSavegame(reread, limits).Damaged()) Broken("a repaired save still needed repairs");
+    if (dv::WriteSavegameJson(reread) != written) Broken("writing is not stable");
+    return 0;
+}
