@@ -153,12 +153,22 @@ double Round(double d, int digits) {
     return std::isfinite(rounded) ? rounded : d;
 }
 
+// Negative amounts never reach a money label in play; when one does (a debug
+// field, a bad save on screen) it is printed whole and unabbreviated, as the
+// money texts have always shown them, so the odd value is visible as it is.
+namespace {
+std::string NegativeWhole(double magnitude) {
+    return std::isinf(magnitude) ? std::string(INFINITY_TEXT) : PlainText(magnitude);
+}
+}  // namespace
+
 std::string Minify(double num) {
-    return WithSign(num, MinifyPositive);
+    return WithSign(num, [num](double x) { return num < 0 ? NegativeWhole(x) : MinifyPositive(x); });
 }
 
 std::string MinifyFormat(double num) {
-    return WithSign(num, [](double x) { return MinifyPositive(Round(x, 3)); });
+    return WithSign(num,
+                    [num](double x) { return num < 0 ? NegativeWhole(x) : MinifyPositive(Round(x, 3)); });
 }
 
 std::string MinifyIncomeFactor(double num) {

@@ -5,17 +5,17 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/Object.h"
+
 namespace dv {
 
 class GameObject;
 
 // A loaded scene: a name and its root objects in order. Scenes are made and
-// unloaded by the World; a Scene pointer is good until its scene unloads.
-class Scene {
+// unloaded by the World; hold one across frames by Handle<Scene>.
+class Scene : public Object {
 public:
     explicit Scene(std::string name) : name_(std::move(name)) {}
-    Scene(const Scene&) = delete;
-    Scene& operator=(const Scene&) = delete;
 
     const std::string& Name() const { return name_; }
     size_t RootCount() const { return roots_.size(); }

@@ -1,6 +1,7 @@
 #include "engine/TemplateBuilder.h"
 
 #include <algorithm>
+#include <typeindex>
 
 #include "engine/AssetError.h"
 #include "engine/ComponentRegistry.h"
@@ -133,7 +134,8 @@ std::unique_ptr<GameObject> TemplateBuilder::BuildObject(const Json& node, const
 
     Transform& transform = object->GetTransform();
     for (const auto& [key, value] : node.items()) {
-        if (key == "name" || key == "template" || key == "components" || key == "children") continue;
+        if (key == "name" || key == "template" || key == "components" || key == "children" || key == "set")
+            continue;
         if (key == "tag") {
             std::string tag;
             PropertyCodec<std::string>::Read(tag, value, reader("tag"));
@@ -175,26 +177,62 @@ std::unique_ptr<GameObject> TemplateBuilder::BuildObject(const Json& node, const
             object->children_.push_back(std::move(child));
         }
     }
+    if (auto it = node.find("set"); it != node.end()) {
+        if (!it->is_array()) build.Fail(path + ".set", "expected a list of property settings");
+        for (size_t i = 0; i < it->size(); ++i) ApplySet(*object, (*it)[i], path, i, build);
+    }
     return object;
 }
 
-void TemplateBuilder::ReadComponent(GameObject& object, const Json& entry, const std::string& objectPath,
-                                    size_t index, FileBuild& build) {
-    const std::string member = objectPath + ".components[" + std::to_string(index) + "]";
+const ComponentType& TemplateBuilder::TypeOf(const Json& entry, const std::string& member, FileBuild& build) const {
     if (!entry.is_object() || !entry.contains("type") || !entry["type"].is_string())
         build.Fail(member, "expected an object with a \"type\"");
     const std::string typeName = entry["type"].get<std::string>();
     const ComponentType* type = world_.Registry().Find(typeName);
     if (!type) build.Fail(member, "unknown component type '" + typeName + "'");
-    // Attached first: a detached tree runs no hook, and a reference keeps the member's address.
-    Component& component = *object.AttachComponent(type->Create());
-    const std::string prefix = objectPath + "." + typeName + ".";
+    return *type;
+}
+
+void TemplateBuilder::ReadProperties(Component& component, const ComponentType& type, const Json& entry,
+                                     const std::string& objectPath, FileBuild& build) const {
+    const std::string prefix = objectPath + "." + type.Name() + ".";
     for (const auto& [key, value] : entry.items()) {
-        if (key == "type") continue;
-        const PropertyInfo* property = type->FindProperty(key);
-        if (!property) build.Fail(prefix + key, "unknown property of " + typeName);
+        if (key == "type" || key == "path") continue;
+        const PropertyInfo* property = type.FindProperty(key);
+        if (!property) build.Fail(prefix + key, "unknown property of " + type.Name());
         property->read(component, value, PropertyReader(build.FileName(), prefix + key, build, world_.Registry()));
     }
+}
+
+void TemplateBuilder::ReadComponent(GameObject& object, const Json& entry, const std::string& objectPath,
+                                    size_t index, FileBuild& build) {
+    const std::string member = objectPath + ".components[" + std::to_string(index) + "]";
+    const ComponentType& type = TypeOf(entry, member, build);
+    if (entry.contains("path")) build.Fail(member + ".path", "unknown member (\"path\" belongs in \"set\")");
+    // Attached first: a detached tree runs no hook, and a reference keeps the member's address.
+    Component& component = *object.AttachComponent(type.Create());
+    ReadProperties(component, type, entry, objectPath, build);
+}
+
+void TemplateBuilder::ApplySet(GameObject& object, const Json& entry, const std::string& objectPath, size_t index,
+                               FileBuild& build) {
+    const std::string member = objectPath + ".set[" + std::to_string(index) + "]";
+    const ComponentType& type = TypeOf(entry, member, build);
+    std::string relative;
+    if (auto it = entry.find("path"); it != entry.end()) {
+        if (!it->is_string()) build.Fail(member + ".path", "expected a path");
+        relative = it->get<std::string>();
+    }
+    GameObject* target = object.Find(relative);
+    if (!target) build.Fail(member, "no object at '" + relative + "'");
+    Component* component = nullptr;
+    for (const auto& c : target->components_)
+        if (std::type_index(typeid(*c)) == type.Type()) {
+            component = c.get();
+            break;
+        }
+    if (!component) build.Fail(member, "'" + relative + "' has no " + type.Name());
+    ReadProperties(*component, type, entry, relative.empty() ? objectPath : objectPath + "/" + relative, build);
 }
 
 }  // namespace dv

@@ -10,6 +10,8 @@
 
 namespace dv {
 
+class Component;
+class ComponentType;
 class GameObject;
 class Scene;
 class World;
@@ -42,8 +44,14 @@ private:
     std::vector<std::unique_ptr<GameObject>> BuildSceneRoots(std::string_view sceneName);
     std::unique_ptr<GameObject> BuildObject(const Json& node, const std::string& parentPath, size_t index,
                                             FileBuild& build);
+    const ComponentType& TypeOf(const Json& entry, const std::string& member, FileBuild& build) const;
+    void ReadProperties(Component& component, const ComponentType& type, const Json& entry,
+                        const std::string& objectPath, FileBuild& build) const;
     void ReadComponent(GameObject& object, const Json& entry, const std::string& objectPath, size_t index,
                        FileBuild& build);
+    // Changes properties of a component already in the tree (one an instance brought along).
+    void ApplySet(GameObject& object, const Json& entry, const std::string& objectPath, size_t index,
+                  FileBuild& build);
 
     World& world_;
     std::map<std::string, File, std::less<>> files_;

@@ -38,17 +38,24 @@ class BonusedStatValue final : public AbstractStatValue<double> {
     }
 
   private:
-    double Base(int offset) const { return table_(owner_, Level() + offset); }
-    double BonusAt(int offset) const {
+    // One table read and one container read per answer; the parts are kept
+    // apart because the dialog shows them apart.
+    struct Parts {
+        double base, bonus, skill;
+    };
+    Parts PartsAt(int offset) const {
         const BonusFactor f = bonus_(owner_);
-        const double b = Base(offset);
-        return (f.factor * b - b) * f.skillFactor;
+        const double b = table_(owner_, Level() + offset);
+        const double bonus = (f.factor * b - b) * f.skillFactor;
+        return {b, bonus, bonus > 0 ? b * (f.managerSkillFactor - 1.0) : 0.0};
     }
-    double SkillPartAt(int offset) const {
-        if (BonusAt(offset) <= 0) return 0;
-        return Base(offset) * (bonus_(owner_).managerSkillFactor - 1.0);
+    double Base(int offset) const { return table_(owner_, Level() + offset); }
+    double BonusAt(int offset) const { return PartsAt(offset).bonus; }
+    double SkillPartAt(int offset) const { return PartsAt(offset).skill; }
+    double ValueAt(int offset) const {
+        const Parts p = PartsAt(offset);
+        return p.base + p.bonus + p.skill;
     }
-    double ValueAt(int offset) const { return Base(offset) + BonusAt(offset) + SkillPartAt(offset); }
 
     const Owner& owner_;
     Table table_;

@@ -10,16 +10,16 @@ const CorridorManagerSkillEffects& Skills() {
 }  // namespace
 
 double CorridorBonusContainer::GainPerSecondFactor() const {
-    return effectData_ ? effectData_->GainPerSecondFactor(effectId_, managerId_) : 1.0;
+    return Ask(&ICorridorManagerEffectData::GainPerSecondFactor);
 }
 double CorridorBonusContainer::WalkingSpeedFactor() const {
-    return effectData_ ? effectData_->WalkingSpeedFactor(effectId_, managerId_) : 1.0;
+    return Ask(&ICorridorManagerEffectData::WalkingSpeedFactor);
 }
 double CorridorBonusContainer::UpgradeCostFactor() const {
-    return effectData_ ? effectData_->UpgradeCostReductionFactor(effectId_, managerId_) : 1.0;
+    return Ask(&ICorridorManagerEffectData::UpgradeCostReductionFactor);
 }
 double CorridorBonusContainer::CapacityFactor() const {
-    return effectData_ ? effectData_->CapacityFactor(effectId_, managerId_) : 1.0;
+    return Ask(&ICorridorManagerEffectData::CapacityFactor);
 }
 
 double CorridorBonusContainer::TotalGainPerSecondFactor() const {

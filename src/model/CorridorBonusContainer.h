@@ -1,23 +1,20 @@
 #pragma once
 
+#include "model/BonusContainerBase.h"
 #include "model/BonusFactor.h"
-#include "model/ISkilledBonusContainer.h"
 #include "model/ManagerEffectData.h"
 
 namespace dv {
 
 // The effect of the shaft manager whose skill is active. Immutable: the shaft
 // model replaces it when the skill starts or ends.
-class CorridorBonusContainer final : public ISkilledBonusContainer {
+class CorridorBonusContainer final : public BonusContainerBase<ICorridorManagerEffectData> {
   public:
     // No active skill: every factor 1.
     static const CorridorBonusContainer Empty;
 
     CorridorBonusContainer(int effectId, int managerId, const ICorridorManagerEffectData* effectData)
-        : effectId_(effectId), managerId_(managerId), effectData_(effectData) {}
-
-    int EffectID() const override { return effectId_; }
-    int ManagerID() const { return managerId_; }
+        : BonusContainerBase(effectId, managerId, effectData) {}
 
     double GainPerSecondFactor() const;
     double WalkingSpeedFactor() const;
@@ -34,11 +31,6 @@ class CorridorBonusContainer final : public ISkilledBonusContainer {
     BonusFactor WalkingSpeed() const;
     BonusFactor UpgradeCost() const;
     BonusFactor Capacity() const;
-
-  private:
-    int effectId_;
-    int managerId_;
-    const ICorridorManagerEffectData* effectData_;
 };
 
 inline const CorridorBonusContainer CorridorBonusContainer::Empty{-1, -1, nullptr};

@@ -10,16 +10,16 @@ const ElevatorManagerSkillEffects& Skills() {
 }  // namespace
 
 double ElevatorBonusContainer::TiersPerSecondFactor() const {
-    return effectData_ ? effectData_->TiersPerSecondFactor(effectId_, managerId_) : 1.0;
+    return Ask(&IElevatorManagerEffectData::TiersPerSecondFactor);
 }
 double ElevatorBonusContainer::CapacityFactor() const {
-    return effectData_ ? effectData_->CapacityFactor(effectId_, managerId_) : 1.0;
+    return Ask(&IElevatorManagerEffectData::CapacityFactor);
 }
 double ElevatorBonusContainer::LoadingPerSecondFactor() const {
-    return effectData_ ? effectData_->LoadingPerSecondFactor(effectId_, managerId_) : 1.0;
+    return Ask(&IElevatorManagerEffectData::LoadingPerSecondFactor);
 }
 double ElevatorBonusContainer::UpgradeCostFactor() const {
-    return effectData_ ? effectData_->UpgradeCostReductionFactor(effectId_, managerId_) : 1.0;
+    return Ask(&IElevatorManagerEffectData::UpgradeCostReductionFactor);
 }
 
 double ElevatorBonusContainer::TotalTiersPerSecondFactor() const {

@@ -1,21 +1,18 @@
 #pragma once
 
+#include "model/BonusContainerBase.h"
 #include "model/BonusFactor.h"
-#include "model/ISkilledBonusContainer.h"
 #include "model/ManagerEffectData.h"
 
 namespace dv {
 
 // The effect of the elevator manager whose skill is active; immutable.
-class ElevatorBonusContainer final : public ISkilledBonusContainer {
+class ElevatorBonusContainer final : public BonusContainerBase<IElevatorManagerEffectData> {
   public:
     static const ElevatorBonusContainer Empty;
 
     ElevatorBonusContainer(int effectId, int managerId, const IElevatorManagerEffectData* effectData)
-        : effectId_(effectId), managerId_(managerId), effectData_(effectData) {}
-
-    int EffectID() const override { return effectId_; }
-    int ManagerID() const { return managerId_; }
+        : BonusContainerBase(effectId, managerId, effectData) {}
 
     double TiersPerSecondFactor() const;
     double CapacityFactor() const;
@@ -31,11 +28,6 @@ class ElevatorBonusContainer final : public ISkilledBonusContainer {
     BonusFactor Capacity() const;
     BonusFactor LoadingPerSecond() const;
     BonusFactor UpgradeCost() const;
-
-  private:
-    int effectId_;
-    int managerId_;
-    const IElevatorManagerEffectData* effectData_;
 };
 
 inline const ElevatorBonusContainer ElevatorBonusContainer::Empty{-1, -1, nullptr};

@@ -10,16 +10,16 @@ const GroundManagerSkillEffects& Skills() {
 }  // namespace
 
 double GroundBonusContainer::WalkingSpeedFactor() const {
-    return effectData_ ? effectData_->WalkingSpeedFactor(effectId_, managerId_) : 1.0;
+    return Ask(&IGroundManagerEffectData::WalkingSpeedFactor);
 }
 double GroundBonusContainer::CapacityFactor() const {
-    return effectData_ ? effectData_->CapacityFactor(effectId_, managerId_) : 1.0;
+    return Ask(&IGroundManagerEffectData::CapacityFactor);
 }
 double GroundBonusContainer::LoadingPerSecondFactor() const {
-    return effectData_ ? effectData_->LoadingPerSecondFactor(effectId_, managerId_) : 1.0;
+    return Ask(&IGroundManagerEffectData::LoadingPerSecondFactor);
 }
 double GroundBonusContainer::UpgradeCostFactor() const {
-    return effectData_ ? effectData_->UpgradeCostReductionFactor(effectId_, managerId_) : 1.0;
+    return Ask(&IGroundManagerEffectData::UpgradeCostReductionFactor);
 }
 
 double GroundBonusContainer::TotalWalkingSpeedFactor() const {

@@ -1,21 +1,18 @@
 #pragma once
 
+#include "model/BonusContainerBase.h"
 #include "model/BonusFactor.h"
-#include "model/ISkilledBonusContainer.h"
 #include "model/ManagerEffectData.h"
 
 namespace dv {
 
 // The effect of the warehouse manager whose skill is active; immutable.
-class GroundBonusContainer final : public ISkilledBonusContainer {
+class GroundBonusContainer final : public BonusContainerBase<IGroundManagerEffectData> {
   public:
     static const GroundBonusContainer Empty;
 
     GroundBonusContainer(int effectId, int managerId, const IGroundManagerEffectData* effectData)
-        : effectId_(effectId), managerId_(managerId), effectData_(effectData) {}
-
-    int EffectID() const override { return effectId_; }
-    int ManagerID() const { return managerId_; }
+        : BonusContainerBase(effectId, managerId, effectData) {}
 
     double WalkingSpeedFactor() const;
     double CapacityFactor() const;
@@ -31,11 +28,6 @@ class GroundBonusContainer final : public ISkilledBonusContainer {
     BonusFactor Capacity() const;
     BonusFactor LoadingPerSecond() const;
     BonusFactor UpgradeCost() const;
-
-  private:
-    int effectId_;
-    int managerId_;
-    const IGroundManagerEffectData* effectData_;
 };
 
 inline const GroundBonusContainer GroundBonusContainer::Empty{-1, -1, nullptr};

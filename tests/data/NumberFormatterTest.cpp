@@ -97,13 +97,13 @@ TEST(NumberFormatterTest, JustBelowEachPowerRoundsToTheRightSide) {
     }
 }
 
-TEST(NumberFormatterTest, NegativeAmountsReadAsThePositiveTextWithAMinus) {
+TEST(NumberFormatterTest, NegativeAmountsArePrintedWholeWithoutASuffix) {
     const TextCase cases[] = {
-        {-12345, "-12.3K"}, {-5, "-5"},      {-999.6, "-1K"},  {-1.5e12, "-1.5T"},
+        {-12345, "-12345"}, {-5, "-5"},      {-999.6, "-999.6"}, {-1.5e12, "-1500000000000"},
         {-0.0, "0"},        {-0.00001, "0"}, {-12.5, "-12.5"},
     };
     for (const auto& c : cases) EXPECT_EQ(NF::MinifyFormat(c.num), c.text) << c.num;
-    EXPECT_EQ(NF::Minify(-1234567), "-1.23M");
+    EXPECT_EQ(NF::Minify(-1234567), "-1234567");
 }
 
 TEST(NumberFormatterTest, NonFiniteAndExtremeAmountsStayReadable) {

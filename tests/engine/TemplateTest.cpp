@@ -132,7 +132,8 @@ TEST_F(Templates, EachInstanceReferencesItsOwnObjects) {
 TEST_F(Templates, SceneFileInstantiatesTemplatesAndReferencesIntoThem) {
     assets.Write("Scenes/Mine.json", R"({"objects": [
         {"name": "Column", "children": [
-            {"template": "Prefabs/Mine/Digger", "name": "First", "position": [0, -3], "active": false}]},
+            {"template": "Prefabs/Mine/Digger", "name": "First", "position": [0, -3], "active": false,
+             "set": [{"path": "Body", "type": "Probe", "count": 9, "target": {"ref": "Hud"}}]}]},
         {"name": "Hud", "components": [{"type": "Probe", "target": {"ref": "Column/First/Body"}}]}
     ]})");
     world.LoadScene("Mine");
@@ -141,7 +142,12 @@ TEST_F(Templates, SceneFileInstantiatesTemplatesAndReferencesIntoThem) {
     EXPECT_EQ(first->GetTransform().LocalPosition(), (Vector3{0, -3, 0})) << "the instance's own values win";
     EXPECT_EQ(first->Tag(), "worker");
     EXPECT_FALSE(first->GetComponent<Probe>()->IsAwake()) << "built inactive: no Awake yet";
-    EXPECT_EQ(world.Find("Hud")->GetComponent<Probe>()->target.Get(), first->Find("Body"));
+    GameObject* hud = world.Find("Hud");
+    EXPECT_EQ(hud->GetComponent<Probe>()->target.Get(), first->Find("Body"));
+    const Probe* body = first->Find("Body")->GetComponent<Probe>();
+    EXPECT_EQ(body->count, 9) << "set changes the instance's own component";
+    EXPECT_EQ(body->target.Get(), hud) << "a set reference resolves in the file that writes it";
+    EXPECT_EQ(first->GetComponents<Probe>().size(), 1u);
 }
 
 TEST_F(Templates, BadFilesNameTheFileAndTheMember) {
@@ -189,6 +195,15 @@ TEST_F(Templates, BadFilesNameTheFileAndTheMember) {
         {"bad child value", R"({"name": "A", "children": [{"name": "B", "position": "up"}]})", "A/B.position",
          "expected [x, y]"},
         {"unnamed child", R"({"name": "A", "children": [{}, {"scale": "big"}]})", "A/[1].scale", "expected [x, y]"},
+        {"set on no object", R"({"name": "A", "children": [{"name": "B"}], "set": [{"path": "C", "type": "Probe"}]})",
+         "A.set[0]", "no object at 'C'"},
+        {"set on an object without the component",
+         R"({"name": "A", "children": [{"name": "B"}], "set": [{"path": "B", "type": "Probe"}]})", "A.set[0]",
+         "'B' has no Probe"},
+        {"set with a bad value",
+         R"({"name": "A", "children": [{"name": "B", "components": [{"type": "Probe"}]}],
+             "set": [{"path": "B", "type": "Probe", "count": "x"}]})",
+         "A/B.Probe.count", "expected an integer"},
         {"includes itself", R"({"name": "A", "children": [{"template": "Prefabs/Bad"}]})", "A/[0].template",
          "includes itself"},
     };
