@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/Component.h"
 
 namespace dv {
@@ -15,6 +17,9 @@ public:
     bool Enabled() const { return enabled_; }
     void SetEnabled(bool enabled);
     bool IsLive() const { return live_; }
+    // Counts the times it became live: a routine started in one live span
+    // never resumes in a later one, even if the behaviour was re-enabled.
+    uint32_t LiveSpan() const { return liveSpan_; }
     bool HasStarted() const { return started_; }
 
 protected:
@@ -33,6 +38,7 @@ private:
 
     bool enabled_ = true;
     bool live_ = false;
+    uint32_t liveSpan_ = 0;
     bool started_ = false;
     bool queuedForStart_ = false;
 };

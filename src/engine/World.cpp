@@ -158,6 +158,7 @@ void World::RefreshComponent(Component& component) {
                       Attached(object);
     if (live && !behaviour->live_) {
         behaviour->live_ = true;
+        ++behaviour->liveSpan_;
         if (!behaviour->started_ && !behaviour->queuedForStart_) {
             behaviour->queuedForStart_ = true;
             pendingStarts_.push_back(behaviour);
