@@ -126,6 +126,27 @@ TEST_F(Lifecycle, ObjectMadeDuringUpdateStartsNextFrame) {
     EXPECT_EQ(journal, (Journal{"Late.Start", "Late.Update", "Late.LateUpdate"}));
 }
 
+TEST_F(Lifecycle, WorkQueuedByHooksIsDoneInTheSamePass) {
+    // A Start that makes an object: the newcomer starts in the same frame.
+    struct Maker : Behaviour {
+        Journal* journal;
+        void Start() override { GetWorld().CreateObject("Made")->AddComponent<Recorder>(journal); }
+    };
+    // An OnDestroy that takes another object along: it goes at the same frame's end.
+    struct Taker : Behaviour {
+        Handle<GameObject> other;
+        void OnDestroy() override { GetWorld().Destroy(other.Get()); }
+    };
+    world.CreateObject("M")->AddComponent<Maker>()->journal = &journal;
+    Handle<GameObject> other = world.CreateObject("Other");
+    GameObject* dying = world.CreateObject("Dying");
+    dying->AddComponent<Taker>()->other = other;
+    world.Destroy(dying);
+    world.Step(0.016);
+    EXPECT_EQ(journal, (Journal{"Made.Awake", "Made.OnEnable", "Made.Start", "Made.Update", "Made.LateUpdate"}));
+    EXPECT_FALSE(other);
+}
+
 TEST_F(Lifecycle, ApplicationHooksReachLiveBehavioursOnly) {
     Make("On");
     Make("Off")->GetGameObject().SetActive(false);
