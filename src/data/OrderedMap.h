@@ -78,7 +78,8 @@ public:
     // Removes every entry for which pred(key, value) holds.
     template <class Pred>
     std::size_t EraseIf(Pred pred) {
-        const std::size_t removed = std::erase_if(entries_, [&](Entry& e) { return pred(e.first, e.second); });
+        const std::size_t removed =
+            std::erase_if(entries_, [&](Entry& e) { return pred(e.first, e.second); });
         if (removed) Reindex();
         return removed;
     }
