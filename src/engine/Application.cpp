@@ -71,6 +71,7 @@ struct Application::Impl {
     // Touch and mouse are one pointer: the first finger down owns it until it lifts.
     std::optional<SDL_FingerID> finger;
     std::function<void()> beginClockFrame;
+    bool background = false;  // the phone's app life cycle
     bool minimised = false;
     bool focusLost = false;
 };
@@ -181,7 +182,7 @@ void Application::RunWindowed() {
     auto last = WallClock::now();
     while (!quitRequested_ && !QuitSignalled()) {
         PumpEvents();
-        if (impl_->minimised) {
+        if (impl_->minimised || impl_->background) {
             // Nothing to show and nothing to simulate; wake for the next event.
             SDL_WaitEventTimeout(nullptr, 100);
             last = WallClock::now();
@@ -239,8 +240,14 @@ void Application::PumpEvents() {
         switch (e.type) {
             case SDL_QUIT:
             case SDL_APP_TERMINATING: Quit(); break;
-            case SDL_APP_WILLENTERBACKGROUND: SetPaused(true); break;
-            case SDL_APP_DIDENTERFOREGROUND: SetPaused(false); break;
+            case SDL_APP_WILLENTERBACKGROUND:
+                impl_->background = true;
+                SetPaused(true);
+                break;
+            case SDL_APP_DIDENTERFOREGROUND:
+                impl_->background = false;
+                SetPaused(impl_->minimised || impl_->focusLost);
+                break;
             case SDL_WINDOWEVENT:
                 switch (e.window.event) {
                     case SDL_WINDOWEVENT_MINIMIZED: impl_->minimised = true; break;
@@ -250,7 +257,7 @@ void Application::PumpEvents() {
                     case SDL_WINDOWEVENT_FOCUS_GAINED: impl_->focusLost = false; break;
                     default: break;
                 }
-                SetPaused(impl_->minimised || impl_->focusLost);
+                SetPaused(impl_->background || impl_->minimised || impl_->focusLost);
                 break;
             case SDL_KEYDOWN:
                 if (e.key.repeat) break;

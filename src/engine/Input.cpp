@@ -20,7 +20,12 @@ void Input::BeginFrame() {
     backPressed_ = false;
     std::vector<PointerAction> actions;
     actions.swap(queue_);
-    for (const auto& action : actions) Handle(action);
+    for (size_t i = 0; i < actions.size(); ++i) {
+        // A mouse sends many moves a frame; while nothing is pressed only the last one matters.
+        const bool hover = !pressed_ && actions[i].kind == PointerAction::Kind::Move;
+        if (hover && i + 1 < actions.size() && actions[i + 1].kind == PointerAction::Kind::Move) continue;
+        Handle(actions[i]);
+    }
 }
 
 PointerEvent Input::EventAt(PixelPoint screen) {
