@@ -193,7 +193,7 @@ TEST_F(DataManagerTest, ContinentAccessorsReadGrassAndWriteNothingOutsideTheThre
         double cash, networth;
         int points, pointsEver, pointsBought, maxPoints;
     } cases[] = {
-        {0, 100, 200, 10, 20, 30, 10}, {1, 101, 201, 11, 21, 31, 11}, {2, 102, 202, 12, 22, 32, 12},
+        {0, 100, 200, 10, 20, 30, 10},  {1, 101, 201, 11, 21, 31, 11}, {2, 102, 202, 12, 22, 32, 12},
         {-1, 100, 200, 10, 20, 30, 10}, {5, 100, 200, 10, 20, 30, 10},
     };
     for (const auto& c : cases) {
