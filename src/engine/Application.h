@@ -13,6 +13,7 @@ class Input;
 class PreferenceStore;
 class Random;
 class RenderTarget;
+class Scheduler;
 class TextureCache;
 class World;
 
@@ -45,6 +46,8 @@ public:
     Clock& GetClock() { return *clock_; }
     Random& GetRandom() { return *random_; }
     Input& GetInput() { return *input_; }
+    // Routines and tweens; behaviours reach it as Scheduler::Of(GetWorld()).
+    Scheduler& GetScheduler() { return *scheduler_; }
     PreferenceStore& Preferences() { return *preferences_; }
     TextureCache& Textures() { return *textures_; }
     // Folder for saves and settings, ending in a separator.
@@ -79,6 +82,7 @@ private:
     std::unique_ptr<RenderTarget> target_;
     std::unique_ptr<TextureCache> textures_;
     std::unique_ptr<World> world_;
+    std::unique_ptr<Scheduler> scheduler_;
     std::unique_ptr<Clock> clock_;
     std::unique_ptr<Random> random_;
     std::unique_ptr<PreferenceStore> preferences_;
