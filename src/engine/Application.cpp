@@ -211,6 +211,7 @@ void Application::RunWindowed() {
         TakeDueScreenshots();
         target_->Present();
     }
+    if (steps.DroppedSeconds() > 0) log::Info("{:.1f} s of stalls were not simulated", steps.DroppedSeconds());
 }
 
 void Application::DrawFrame() {

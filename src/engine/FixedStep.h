@@ -16,8 +16,6 @@ class FixedStep {
     double StepSeconds() const { return step_; }
     // Seconds thrown away by the clamp since construction.
     double DroppedSeconds() const { return dropped_; }
-    // Fraction of a step waiting in the accumulator, in [0, 1).
-    double Remainder() const { return accumulator_ / step_; }
 
   private:
     double step_;
