@@ -189,8 +189,10 @@ void Application::RunWindowed() {
     auto last = WallClock::now();
     while (!quitRequested_ && !QuitSignalled()) {
         PumpEvents();
-        if (impl_->minimised || impl_->background) {
-            // Nothing to show and nothing to simulate; wake for the next event.
+        if (paused_) {
+            // As on a phone, a paused game does not run: the game saved and
+            // stamped the time when it was told, and works out the time away
+            // when it resumes. Simulating on would count that time twice.
             SDL_WaitEventTimeout(nullptr, 100);
             last = WallClock::now();
             continue;
