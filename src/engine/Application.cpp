@@ -25,6 +25,7 @@
 #include "engine/Random.h"
 #include "engine/RenderTarget.h"
 #include "engine/Resources.h"
+#include "engine/Scheduler.h"
 #include "engine/Script.h"
 #include "engine/SdlSystem.h"
 #include "engine/Signals.h"
@@ -111,6 +112,8 @@ Application::Application(AppOptions options, std::string title)
     audio_ = std::make_unique<Audio>(Audio::Options{!options_.headless, 16});
     preferences_ = std::make_unique<FilePreferenceStore>(dataDir_);
     world_ = std::make_unique<World>();
+    scheduler_ = std::make_unique<Scheduler>(*clock_);
+    scheduler_->Attach(*world_);
     input_ = std::make_unique<Input>([this] { return DrawList::Collect(*world_, *textures_); });
     world_->AddFrameHook(FramePhase::Input, [this](double) { input_->BeginFrame(); });
 
@@ -132,7 +135,9 @@ Application::~Application() {
     if (g_current == this) g_current = nullptr;
     // The world's objects go before the textures and the renderer they draw with.
     input_.reset();
+    scheduler_->Detach();
     world_.reset();
+    scheduler_.reset();
     textures_.reset();
     target_.reset();
 }

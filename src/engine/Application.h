@@ -14,6 +14,7 @@ class Input;
 class PreferenceStore;
 class Random;
 class RenderTarget;
+class Scheduler;
 class TextureCache;
 class World;
 
@@ -46,6 +47,8 @@ public:
     Clock& GetClock() { return *clock_; }
     Random& GetRandom() { return *random_; }
     Input& GetInput() { return *input_; }
+    // Routines and tweens; behaviours reach it as Scheduler::Of(GetWorld()).
+    Scheduler& GetScheduler() { return *scheduler_; }
     PreferenceStore& Preferences() { return *preferences_; }
     TextureCache& Textures() { return *textures_; }
     Audio& GetAudio() { return *audio_; }
@@ -81,6 +84,7 @@ private:
     std::unique_ptr<RenderTarget> target_;
     std::unique_ptr<TextureCache> textures_;
     std::unique_ptr<World> world_;
+    std::unique_ptr<Scheduler> scheduler_;
     std::unique_ptr<Clock> clock_;
     std::unique_ptr<Random> random_;
     std::unique_ptr<PreferenceStore> preferences_;

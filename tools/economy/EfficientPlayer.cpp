@@ -39,8 +39,7 @@ EfficientPlayer::EfficientPlayer(const ProductionData& data, int mineIndex,
           s.Mines.push_back(mine);
           return s;
       }()),
-      record_(savegame_, 0),
-      mine_(0, record_, data),
+      mine_(0, savegame_, data),
       goals_(std::move(goals)) {}
 
 double EfficientPlayer::ShaftRate(const CorridorModel& shaft, int k) const {

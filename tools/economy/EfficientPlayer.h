@@ -6,7 +6,6 @@
 
 #include "data/SavegameData.h"
 #include "model/MineModel.h"
-#include "model/SavedMineRecord.h"
 
 namespace dv::economy {
 
@@ -73,7 +72,6 @@ class EfficientPlayer {
     void News();
 
     SavegameData savegame_;
-    SavedMineRecord record_;
     MineModel mine_;
     std::vector<std::pair<std::string, double>> goals_;
 
