@@ -142,7 +142,9 @@ Application::~Application() {
     target_.reset();
 }
 
-Application* Application::Current() { return g_current; }
+Application* Application::Current() {
+    return g_current;
+}
 
 int Application::Run(const Game& game) {
     if (game.boot) game.boot(*this);
@@ -192,8 +194,10 @@ void Application::RunWindowed() {
     auto last = WallClock::now();
     while (!quitRequested_ && !QuitSignalled()) {
         PumpEvents();
-        if (impl_->minimised || impl_->background) {
-            // Nothing to show and nothing to simulate; wake for the next event.
+        if (paused_) {
+            // As on a phone, a paused game does not run: the game saved and
+            // stamped the time when it was told, and works out the time away
+            // when it resumes. Simulating on would count that time twice.
             SDL_WaitEventTimeout(nullptr, 100);
             last = WallClock::now();
             continue;
@@ -214,6 +218,7 @@ void Application::RunWindowed() {
         TakeDueScreenshots();
         target_->Present();
     }
+    if (steps.DroppedSeconds() > 0) log::Info("{:.1f} s of stalls were not simulated", steps.DroppedSeconds());
 }
 
 void Application::DrawFrame() {
@@ -225,7 +230,8 @@ void Application::DrawFrame() {
 void Application::TakeDueScreenshots() {
     const auto& shots = options_.screenshots;
     bool drawn = !options_.headless;  // the windowed loop has just drawn this frame
-    while (nextScreenshot_ < shots.size() && shots[nextScreenshot_].atSeconds <= simulated_ + kStepSeconds / 2) {
+    while (nextScreenshot_ < shots.size() &&
+           shots[nextScreenshot_].atSeconds <= simulated_ + kStepSeconds / 2) {
         if (!drawn) DrawFrame();
         drawn = true;
         const auto& shot = shots[nextScreenshot_++];
@@ -249,7 +255,9 @@ void Application::PumpEvents() {
         const Letterbox box = target_->InputLetterbox();
         switch (e.type) {
             case SDL_QUIT:
-            case SDL_APP_TERMINATING: Quit(); break;
+            case SDL_APP_TERMINATING:
+                Quit();
+                break;
             case SDL_APP_WILLENTERBACKGROUND:
                 impl_->background = true;
                 SetPaused(true);
@@ -260,12 +268,21 @@ void Application::PumpEvents() {
                 break;
             case SDL_WINDOWEVENT:
                 switch (e.window.event) {
-                    case SDL_WINDOWEVENT_MINIMIZED: impl_->minimised = true; break;
+                    case SDL_WINDOWEVENT_MINIMIZED:
+                        impl_->minimised = true;
+                        break;
                     case SDL_WINDOWEVENT_RESTORED:
-                    case SDL_WINDOWEVENT_MAXIMIZED: impl_->minimised = false; break;
-                    case SDL_WINDOWEVENT_FOCUS_LOST: impl_->focusLost = true; break;
-                    case SDL_WINDOWEVENT_FOCUS_GAINED: impl_->focusLost = false; break;
-                    default: break;
+                    case SDL_WINDOWEVENT_MAXIMIZED:
+                        impl_->minimised = false;
+                        break;
+                    case SDL_WINDOWEVENT_FOCUS_LOST:
+                        impl_->focusLost = true;
+                        break;
+                    case SDL_WINDOWEVENT_FOCUS_GAINED:
+                        impl_->focusLost = false;
+                        break;
+                    default:
+                        break;
                 }
                 SetPaused(impl_->background || impl_->minimised || impl_->focusLost);
                 break;
@@ -301,7 +318,8 @@ void Application::PumpEvents() {
                 if (kind == K::Up) impl_->finger.reset();
                 break;
             }
-            default: break;
+            default:
+                break;
         }
     }
 }

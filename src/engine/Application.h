@@ -26,7 +26,7 @@ class World;
 // after a stall); headless, steps run back to back (or paced to --speed) and a
 // frame is drawn only when a screenshot is due.
 class Application {
-public:
+  public:
     static constexpr double kStepSeconds = 1.0 / 60.0;
 
     explicit Application(AppOptions options, std::string title = "Deepvein");
@@ -59,7 +59,7 @@ public:
     double SimulatedSeconds() const { return simulated_; }
     bool Paused() const { return paused_; }
 
-private:
+  private:
     struct Impl;
 
     void RunWindowed();
