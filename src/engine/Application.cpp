@@ -12,6 +12,7 @@
 #include <stdexcept>
 #include <thread>
 
+#include "engine/Audio.h"
 #include "engine/Camera.h"
 #include "engine/Clock.h"
 #include "engine/DrawList.h"
@@ -28,6 +29,7 @@
 #include "engine/Script.h"
 #include "engine/SdlSystem.h"
 #include "engine/Signals.h"
+#include "engine/TextCache.h"
 #include "engine/TextureCache.h"
 #include "engine/World.h"
 
@@ -105,6 +107,9 @@ Application::Application(AppOptions options, std::string title)
         const auto file = Resources::Find(path, {".png"});
         return file ? file->string() : std::string{};
     });
+    if (!options_.fontFile.empty()) textures_->Text().Fonts().SetFontFile(options_.fontFile);
+    // Headless runs play nothing: the audio keeps its bookkeeping without a device.
+    audio_ = std::make_unique<Audio>(Audio::Options{!options_.headless, 16});
     preferences_ = std::make_unique<FilePreferenceStore>(dataDir_);
     world_ = std::make_unique<World>();
     scheduler_ = std::make_unique<Scheduler>(*clock_);
@@ -137,7 +142,9 @@ Application::~Application() {
     target_.reset();
 }
 
-Application* Application::Current() { return g_current; }
+Application* Application::Current() {
+    return g_current;
+}
 
 int Application::Run(const Game& game) {
     if (game.boot) game.boot(*this);
@@ -187,8 +194,10 @@ void Application::RunWindowed() {
     auto last = WallClock::now();
     while (!quitRequested_ && !QuitSignalled()) {
         PumpEvents();
-        if (impl_->minimised || impl_->background) {
-            // Nothing to show and nothing to simulate; wake for the next event.
+        if (paused_) {
+            // As on a phone, a paused game does not run: the game saved and
+            // stamped the time when it was told, and works out the time away
+            // when it resumes. Simulating on would count that time twice.
             SDL_WaitEventTimeout(nullptr, 100);
             last = WallClock::now();
             continue;
@@ -209,6 +218,7 @@ void Application::RunWindowed() {
         TakeDueScreenshots();
         target_->Present();
     }
+    if (steps.DroppedSeconds() > 0) log::Info("{:.1f} s of stalls were not simulated", steps.DroppedSeconds());
 }
 
 void Application::DrawFrame() {
@@ -220,7 +230,8 @@ void Application::DrawFrame() {
 void Application::TakeDueScreenshots() {
     const auto& shots = options_.screenshots;
     bool drawn = !options_.headless;  // the windowed loop has just drawn this frame
-    while (nextScreenshot_ < shots.size() && shots[nextScreenshot_].atSeconds <= simulated_ + kStepSeconds / 2) {
+    while (nextScreenshot_ < shots.size() &&
+           shots[nextScreenshot_].atSeconds <= simulated_ + kStepSeconds / 2) {
         if (!drawn) DrawFrame();
         drawn = true;
         const auto& shot = shots[nextScreenshot_++];
@@ -244,7 +255,9 @@ void Application::PumpEvents() {
         const Letterbox box = target_->InputLetterbox();
         switch (e.type) {
             case SDL_QUIT:
-            case SDL_APP_TERMINATING: Quit(); break;
+            case SDL_APP_TERMINATING:
+                Quit();
+                break;
             case SDL_APP_WILLENTERBACKGROUND:
                 impl_->background = true;
                 SetPaused(true);
@@ -255,12 +268,21 @@ void Application::PumpEvents() {
                 break;
             case SDL_WINDOWEVENT:
                 switch (e.window.event) {
-                    case SDL_WINDOWEVENT_MINIMIZED: impl_->minimised = true; break;
+                    case SDL_WINDOWEVENT_MINIMIZED:
+                        impl_->minimised = true;
+                        break;
                     case SDL_WINDOWEVENT_RESTORED:
-                    case SDL_WINDOWEVENT_MAXIMIZED: impl_->minimised = false; break;
-                    case SDL_WINDOWEVENT_FOCUS_LOST: impl_->focusLost = true; break;
-                    case SDL_WINDOWEVENT_FOCUS_GAINED: impl_->focusLost = false; break;
-                    default: break;
+                    case SDL_WINDOWEVENT_MAXIMIZED:
+                        impl_->minimised = false;
+                        break;
+                    case SDL_WINDOWEVENT_FOCUS_LOST:
+                        impl_->focusLost = true;
+                        break;
+                    case SDL_WINDOWEVENT_FOCUS_GAINED:
+                        impl_->focusLost = false;
+                        break;
+                    default:
+                        break;
                 }
                 SetPaused(impl_->background || impl_->minimised || impl_->focusLost);
                 break;
@@ -296,7 +318,8 @@ void Application::PumpEvents() {
                 if (kind == K::Up) impl_->finger.reset();
                 break;
             }
-            default: break;
+            default:
+                break;
         }
     }
 }

@@ -8,6 +8,7 @@
 
 namespace dv {
 
+class Audio;
 class Clock;
 class Input;
 class PreferenceStore;
@@ -25,7 +26,7 @@ class World;
 // after a stall); headless, steps run back to back (or paced to --speed) and a
 // frame is drawn only when a screenshot is due.
 class Application {
-public:
+  public:
     static constexpr double kStepSeconds = 1.0 / 60.0;
 
     explicit Application(AppOptions options, std::string title = "Deepvein");
@@ -50,6 +51,7 @@ public:
     Scheduler& GetScheduler() { return *scheduler_; }
     PreferenceStore& Preferences() { return *preferences_; }
     TextureCache& Textures() { return *textures_; }
+    Audio& GetAudio() { return *audio_; }
     // Folder for saves and settings, ending in a separator.
     const std::string& DataDir() const { return dataDir_; }
     uint64_t Seed() const { return seed_; }
@@ -57,7 +59,7 @@ public:
     double SimulatedSeconds() const { return simulated_; }
     bool Paused() const { return paused_; }
 
-private:
+  private:
     struct Impl;
 
     void RunWindowed();
@@ -87,6 +89,7 @@ private:
     std::unique_ptr<Random> random_;
     std::unique_ptr<PreferenceStore> preferences_;
     std::unique_ptr<Input> input_;
+    std::unique_ptr<Audio> audio_;
 };
 
 // Parses the command line (the engine's flags and the game's), then runs the

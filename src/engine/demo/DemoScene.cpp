@@ -5,8 +5,8 @@
 
 #include "engine/Application.h"
 #include "engine/Camera.h"
-#include "engine/Canvas.h"
 #include "engine/CameraView.h"
+#include "engine/Canvas.h"
 #include "engine/PreferenceStore.h"
 #include "engine/Scheduler.h"
 #include "engine/SpriteRenderer.h"
@@ -91,13 +91,16 @@ Routine DemoTapButton::Flash() {
     sprite->SetTint({});
 }
 
-void DemoSwing::Start() { Scheduler::Of(GetWorld()).Start(*this, Swing()); }
+void DemoSwing::Start() {
+    Scheduler::Of(GetWorld()).Start(*this, Swing());
+}
 
 Routine DemoSwing::Swing() {
     Scheduler& scheduler = Scheduler::Of(GetWorld());
     const Vector3 home = GetTransform().LocalPosition();
     co_await scheduler.LocalMove(GetGameObject(), home + Vector3{amplitude, 0}, period / 4);
-    scheduler.LocalMove(GetGameObject(), home - Vector3{amplitude, 0}, period / 2).SetLoops(-1, LoopType::Yoyo);
+    scheduler.LocalMove(GetGameObject(), home - Vector3{amplitude, 0}, period / 2)
+        .SetLoops(-1, LoopType::Yoyo);
 }
 
 void DemoSpin::Start() {
@@ -105,7 +108,9 @@ void DemoSpin::Start() {
     Scheduler::Of(GetWorld()).Rotate(GetGameObject(), from - 360.f, seconds).SetLoops(-1, LoopType::Restart);
 }
 
-void DemoRiser::Start() { Scheduler::Of(GetWorld()).Start(*this, Rise()); }
+void DemoRiser::Start() {
+    Scheduler::Of(GetWorld()).Start(*this, Rise());
+}
 
 Routine DemoRiser::Rise() {
     Scheduler& scheduler = Scheduler::Of(GetWorld());
