@@ -57,6 +57,13 @@ class Application {
     double SimulatedSeconds() const { return simulated_; }
     bool Paused() const { return paused_; }
 
+    // Frames drawn per second at most (windowed; vsync may cap it lower). The
+    // simulation step stays 1/60 s whatever this is.
+    void SetTargetFrameRate(int framesPerSecond) { targetFrameRate_ = framesPerSecond; }
+    int TargetFrameRate() const { return targetFrameRate_; }
+    // Keeps the display from dimming or locking while the game runs.
+    void SetNeverSleep(bool neverSleep);
+
   private:
     struct Impl;
 
@@ -77,6 +84,7 @@ class Application {
     bool paused_ = false;
     bool failed_ = false;
     size_t nextScreenshot_ = 0;
+    int targetFrameRate_ = 60;
 
     std::unique_ptr<Impl> impl_;
     std::unique_ptr<RenderTarget> target_;
