@@ -158,7 +158,8 @@ int Application::Run(const Game& game) {
 
 void Application::Step() {
     impl_->beginClockFrame();
-    simulated_ += kStepSeconds;
+    // Counted in steps, so a long run does not drift by a rounding error per step.
+    simulated_ = static_cast<double>(++steps_) * kStepSeconds;
     if (impl_->script)
         for (const PointerAction& action : impl_->script->Step(simulated_)) input_->Enqueue(action);
     world_->Step(clock_->DeltaTime());

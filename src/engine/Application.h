@@ -80,6 +80,7 @@ class Application {
     std::string dataDir_;
     uint64_t seed_ = 0;
     double simulated_ = 0;
+    uint64_t steps_ = 0;
     bool quitRequested_ = false;
     bool paused_ = false;
     bool failed_ = false;
