@@ -471,4 +471,29 @@ inline constexpr std::array<std::string_view, 1> HIRE_MANAGER{
     "哇，你现在有钱了。请一位经理来为您自动化工作！"};
 }  // namespace TUTORIAL
 
+// Told on start when a stored document could not be used as it stood; the
+// damaged text is always kept aside in the store.
+namespace SAVE_NOTICE {
+inline constexpr std::string_view RESTORED = "存档损坏，已从上一次的备份恢复";
+inline constexpr std::string_view REPAIRED = "存档损坏，已尽量修复";
+inline constexpr std::string_view LOST = "存档无法读取，游戏重新开始；原存档已另外保存";
+inline constexpr std::string_view SETTINGS = "设置无法读取，已恢复默认设置";
+}  // namespace SAVE_NOTICE
+
+// The loading screen and its privacy panel. The two full texts are the
+// assets "Text/PrivacyPolicy" and "Text/UserAgreement".
+namespace LOAD_SCREEN {
+inline constexpr std::string_view PANEL_TITLE = "隐私政策与用户协议";
+inline constexpr std::string_view PANEL_BODY =
+    "欢迎来到 Deepvein！开始游戏前，请阅读并同意我们的《隐私政策》和《用户协议》。";
+inline constexpr std::string_view PRIVACY = "隐私政策";
+inline constexpr std::string_view AGREEMENT = "用户协议";
+inline constexpr std::string_view AGREE = "同意并开始";
+inline constexpr std::string_view REFUSE = "不同意";
+inline constexpr std::string_view CLOSE = "关闭";
+inline constexpr std::string_view HINT_TITLE = "温馨提示";
+inline constexpr std::string_view HINT_BODY = "需要同意《隐私政策》和《用户协议》后才能开始游戏。";
+inline constexpr std::string_view HINT_OK = "确定";
+}  // namespace LOAD_SCREEN
+
 }  // namespace dv::DATA_TEXT
