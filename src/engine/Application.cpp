@@ -29,6 +29,7 @@
 #include "engine/Signals.h"
 #include "engine/TextureCache.h"
 #include "engine/World.h"
+#include "engine/ui/UiLayout.h"
 
 namespace dv {
 namespace {
@@ -107,6 +108,7 @@ Application::Application(AppOptions options, std::string title)
     world_ = std::make_unique<World>();
     input_ = std::make_unique<Input>([this] { return DrawList::Collect(*world_, *textures_); });
     world_->AddFrameHook(FramePhase::Input, [this](double) { input_->BeginFrame(); });
+    world_->AddFrameHook(FramePhase::Render, [this](double) { LayOutCanvases(*world_); });
 
     if (!options_.scriptPath.empty()) {
         impl_->script.emplace(LoadScript(options_.scriptPath), [this](const std::string& path) {
