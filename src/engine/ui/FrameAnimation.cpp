@@ -30,6 +30,12 @@ int FrameAnimation::FrameAt(double seconds, int frameCount, float frameRate, boo
     return loop ? static_cast<int>(step % frameCount) : static_cast<int>(std::min<int64_t>(step, frameCount - 1));
 }
 
+void FrameAnimation::SetFrames(std::vector<std::string> paths) {
+    frames_.clear();
+    current_ = -1;
+    for (auto& p : paths) frames_.push_back({std::move(p)});
+}
+
 int FrameAnimation::FrameCount() const {
     return frames_.empty() ? std::max(frameCount_, 0) : static_cast<int>(frames_.size());
 }

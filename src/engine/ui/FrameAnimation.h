@@ -23,6 +23,13 @@ public:
     // The frame shown `seconds` after the start of play.
     static int FrameAt(double seconds, int frameCount, float frameRate, bool loop);
 
+    void SetFrames(std::vector<std::string> paths);
+    void SetFolder(std::string folder, int frameCount) {
+        folder_ = std::move(folder), frameCount_ = frameCount, frames_.clear(), current_ = -1;
+    }
+    void SetFrameRate(float rate) { frameRate_ = rate; }
+    void SetLoop(bool loop) { loop_ = loop; }
+
     int FrameCount() const;
     std::string FramePath(int index) const;
     int CurrentFrame() const { return current_; }

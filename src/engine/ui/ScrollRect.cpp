@@ -5,6 +5,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/World.h"
+#include "engine/ui/UiLayout.h"
 
 namespace dv {
 
@@ -153,6 +154,14 @@ void ScrollRect::Drag(const PointerEvent& e) {
 void ScrollRect::EndDrag(const PointerEvent&) { dragging_ = false; }
 
 void ScrollRect::Awake() {
+    SetHitBox(Viewport());
+    ShowScrollbar();
+}
+
+// The first frame's Update comes before the frame's layout pass: place the
+// view and its content now so that the bounds are read from real boxes.
+void ScrollRect::Start() {
+    LayOut(GetGameObject());
     SetHitBox(Viewport());
     ShowScrollbar();
 }

@@ -19,6 +19,10 @@ public:
     void SetIsOn(bool on, bool notify = true);
     bool Interactable() const { return interactable_; }
     void SetInteractable(bool on) { interactable_ = on; }
+    void SetGraphics(GameObject* on, GameObject* off) {
+        graphic_ = on, offGraphic_ = off;
+        ShowState();
+    }
     void AddListener(const Object* owner, std::function<void(bool)> fn) { onValueChanged_.Add(owner, std::move(fn)); }
 
 protected:
