@@ -30,12 +30,14 @@ void LoadOne(const std::filesystem::path& folder, Entity& table) {
 }
 
 // A row's line in its file: the header is line 1 and rows follow without gaps.
-int LineOf(std::size_t rowIndex) { return static_cast<int>(rowIndex) + 2; }
+int LineOf(std::size_t rowIndex) {
+    return static_cast<int>(rowIndex) + 2;
+}
 
 // Reports faults in one table's rows at the row and column they concern.
 template <class Entity>
 class RowCheck {
-public:
+  public:
     explicit RowCheck(std::string file) : file_(std::move(file)) {}
 
     void Require(bool ok, std::size_t rowIndex, std::string_view column, std::string_view message) const {
@@ -55,7 +57,7 @@ public:
         Fail(rowIndex, column, fmt::format("duplicate key (first at line {})", LineOf(first)));
     }
 
-private:
+  private:
     std::string file_;
 };
 
@@ -130,12 +132,14 @@ void DataTables::BuildIndexes() {
             check.Require(r.Level >= 1, i, "Level", "must be at least 1");
             check.Require(r.Cost >= 0, i, "Cost", "must not be negative");
             check.Require(r.NumberOfWorkers >= 1, i, "NumberOfWorkers", "must be at least 1");
-            check.Require(r.GainPerSecondPerWorker > 0, i, "GainPerSecondPerWorker", "must be greater than 0");
+            check.Require(r.GainPerSecondPerWorker > 0, i, "GainPerSecondPerWorker",
+                          "must be greater than 0");
             check.Require(r.CapacityPerWorker > 0, i, "CapacityPerWorker", "must be greater than 0");
             check.Require(r.WorkerWalkingSpeedPerSecond >= 1, i, "WorkerWalkingSpeedPerSecond",
                           "must be at least 1");
             check.Require(r.SuperCashReward >= 0, i, "SuperCashReward", "must not be negative");
-            check.Unique(CorridorEntityParams.GetOrAdd(r.Tier).TryAdd(r.Level, &r), CorridorEntity, i, "Level",
+            check.Unique(CorridorEntityParams.GetOrAdd(r.Tier).TryAdd(r.Level, &r), CorridorEntity, i,
+                         "Level",
                          [&](const CorridorRow& o) { return o.Tier == r.Tier && o.Level == r.Level; });
         }
     }
@@ -268,21 +272,23 @@ void DataTables::BuildIndexes() {
                           "must be 1 to 3");
             check.Require(r.MaxLevel >= 1, i, "MaxLevel", "must be at least 1");
             check.Unique(CollectiblesDictionary.TryAdd(r.CollectibleID, &r), CollectiblesEntity, i,
-                         "CollectibleID", [&](const CollectibleRow& o) { return o.CollectibleID == r.CollectibleID; });
+                         "CollectibleID",
+                         [&](const CollectibleRow& o) { return o.CollectibleID == r.CollectibleID; });
         }
     }
     {
         const auto& rows = CollectibleProductionFactorsEntity.Params;
-        RowCheck<dv::CollectibleProductionFactorsEntity> check(FileOf<dv::CollectibleProductionFactorsEntity>());
+        RowCheck<dv::CollectibleProductionFactorsEntity> check(
+            FileOf<dv::CollectibleProductionFactorsEntity>());
         for (std::size_t i = 0; i < rows.size(); ++i) {
             const auto& r = rows[i];
             check.Require(r.ProductionFactor > 0, i, "ProductionFactor", "must be greater than 0");
             check.Require(r.PartsRequired >= 0, i, "PartsRequired", "must not be negative");
-            check.Unique(CollectibleLevelsDictionary.GetOrAdd(r.CollectibleID).TryAdd(r.CollectibleLevel, &r),
-                         CollectibleProductionFactorsEntity, i, "CollectibleLevel",
-                         [&](const CollectibleLevelRow& o) {
-                             return o.CollectibleID == r.CollectibleID && o.CollectibleLevel == r.CollectibleLevel;
-                         });
+            check.Unique(
+                CollectibleLevelsDictionary.GetOrAdd(r.CollectibleID).TryAdd(r.CollectibleLevel, &r),
+                CollectibleProductionFactorsEntity, i, "CollectibleLevel", [&](const CollectibleLevelRow& o) {
+                    return o.CollectibleID == r.CollectibleID && o.CollectibleLevel == r.CollectibleLevel;
+                });
         }
     }
     {
@@ -318,10 +324,12 @@ void DataTables::BuildIndexes() {
             check.Require(r.DurationMin > 0, i, "DurationMin", "must be greater than 0");
             check.Require(r.DurationMax >= r.DurationMin, i, "DurationMax", "must not be below DurationMin");
             check.Require(r.SuperCashMin >= 0, i, "SuperCashMin", "must not be negative");
-            check.Require(r.SuperCashMax >= r.SuperCashMin, i, "SuperCashMax", "must not be below SuperCashMin");
+            check.Require(r.SuperCashMax >= r.SuperCashMin, i, "SuperCashMax",
+                          "must not be below SuperCashMin");
             check.Require(r.NumberItem >= 0, i, "NumberItem", "must not be negative");
             for (int id : r.Items)
-                check.Require(ItemDictionary.Contains(id), i, "Items", fmt::format("no item {} in Item.csv", id));
+                check.Require(ItemDictionary.Contains(id), i, "Items",
+                              fmt::format("no item {} in Item.csv", id));
             check.Unique(ExpeditionDictionary.TryAdd(r.Rarity, &r), ExpeditionEntity, i, "Rarity",
                          [&](const ExpeditionRow& o) { return o.Rarity == r.Rarity; });
         }

@@ -15,7 +15,7 @@ namespace dv {
 // Replacing the value of an existing key keeps its original position.
 template <class K, class V>
 class OrderedMap {
-public:
+  public:
     using Entry = std::pair<K, V>;
 
     std::size_t size() const { return entries_.size(); }
@@ -78,7 +78,8 @@ public:
     // Removes every entry for which pred(key, value) holds.
     template <class Pred>
     std::size_t EraseIf(Pred pred) {
-        const std::size_t removed = std::erase_if(entries_, [&](Entry& e) { return pred(e.first, e.second); });
+        const std::size_t removed =
+            std::erase_if(entries_, [&](Entry& e) { return pred(e.first, e.second); });
         if (removed) Reindex();
         return removed;
     }
@@ -94,7 +95,7 @@ public:
         index_.reserve(n);
     }
 
-private:
+  private:
     void Reindex() {
         index_.clear();
         for (std::size_t i = 0; i < entries_.size(); ++i) index_[entries_[i].first] = i;

@@ -32,7 +32,10 @@ struct Column {
 template <class Entity>
 struct Layout;
 
-#define DV_COLUMN(Row, name) Column<Row>{#name, &Row::name}
+#define DV_COLUMN(Row, name) \
+    Column<Row> {            \
+#name, &Row::name    \
+    }
 
 template <>
 struct Layout<MineFactorsEntity> {
@@ -46,43 +49,51 @@ template <>
 struct Layout<CorridorEntity> {
     using R = CorridorEntity::Param;
     static constexpr std::string_view name = "Corridor";
-    static inline const std::array columns{
-        DV_COLUMN(R, Tier),          DV_COLUMN(R, Level),
-        DV_COLUMN(R, Cost),          DV_COLUMN(R, NumberOfWorkers),
-        DV_COLUMN(R, GainPerSecondPerWorker), DV_COLUMN(R, CapacityPerWorker),
-        DV_COLUMN(R, WorkerWalkingSpeedPerSecond), DV_COLUMN(R, BigUpdate),
-        DV_COLUMN(R, SuperCashReward)};
+    static inline const std::array columns{DV_COLUMN(R, Tier),
+                                           DV_COLUMN(R, Level),
+                                           DV_COLUMN(R, Cost),
+                                           DV_COLUMN(R, NumberOfWorkers),
+                                           DV_COLUMN(R, GainPerSecondPerWorker),
+                                           DV_COLUMN(R, CapacityPerWorker),
+                                           DV_COLUMN(R, WorkerWalkingSpeedPerSecond),
+                                           DV_COLUMN(R, BigUpdate),
+                                           DV_COLUMN(R, SuperCashReward)};
 };
 template <>
 struct Layout<ElevatorEntity> {
     using R = ElevatorEntity::Param;
     static constexpr std::string_view name = "Elevator";
-    static inline const std::array columns{DV_COLUMN(R, Level),     DV_COLUMN(R, Cost),
-                                           DV_COLUMN(R, Speed),     DV_COLUMN(R, Capacity),
-                                           DV_COLUMN(R, LoadingPerSecond), DV_COLUMN(R, BigUpdate),
+    static inline const std::array columns{DV_COLUMN(R, Level),
+                                           DV_COLUMN(R, Cost),
+                                           DV_COLUMN(R, Speed),
+                                           DV_COLUMN(R, Capacity),
+                                           DV_COLUMN(R, LoadingPerSecond),
+                                           DV_COLUMN(R, BigUpdate),
                                            DV_COLUMN(R, SuperCashReward)};
 };
 template <>
 struct Layout<WarehouseEntity> {
     using R = WarehouseEntity::Param;
     static constexpr std::string_view name = "Warehouse";
-    static inline const std::array columns{
-        DV_COLUMN(R, Level),           DV_COLUMN(R, Cost),
-        DV_COLUMN(R, NumberOfWorkers), DV_COLUMN(R, CapacityPerWorker),
-        DV_COLUMN(R, WorkerWalkingSpeedPerSecond), DV_COLUMN(R, LoadingPerSecond),
-        DV_COLUMN(R, BigUpdate),       DV_COLUMN(R, SuperCashReward)};
+    static inline const std::array columns{DV_COLUMN(R, Level),
+                                           DV_COLUMN(R, Cost),
+                                           DV_COLUMN(R, NumberOfWorkers),
+                                           DV_COLUMN(R, CapacityPerWorker),
+                                           DV_COLUMN(R, WorkerWalkingSpeedPerSecond),
+                                           DV_COLUMN(R, LoadingPerSecond),
+                                           DV_COLUMN(R, BigUpdate),
+                                           DV_COLUMN(R, SuperCashReward)};
 };
 template <>
 struct Layout<ManagerEntity> {
     using R = ManagerEntity::Param;
     static constexpr std::string_view name = "Manager";
-    static inline const std::array columns{
-        DV_COLUMN(R, ManagerID),  DV_COLUMN(R, Name),
-        DV_COLUMN(R, RarityID),   DV_COLUMN(R, EffectID),
-        DV_COLUMN(R, Area),       DV_COLUMN(R, DelayPerClickInSeconds),
-        DV_COLUMN(R, ValueX),     DV_COLUMN(R, ActiveTime),
-        DV_COLUMN(R, Cooldown),   DV_COLUMN(R, AvailableThroughPurchase),
-        DV_COLUMN(R, RatingReward), DV_COLUMN(R, ManagerBuyOrder)};
+    static inline const std::array columns{DV_COLUMN(R, ManagerID),    DV_COLUMN(R, Name),
+                                           DV_COLUMN(R, RarityID),     DV_COLUMN(R, EffectID),
+                                           DV_COLUMN(R, Area),         DV_COLUMN(R, DelayPerClickInSeconds),
+                                           DV_COLUMN(R, ValueX),       DV_COLUMN(R, ActiveTime),
+                                           DV_COLUMN(R, Cooldown),     DV_COLUMN(R, AvailableThroughPurchase),
+                                           DV_COLUMN(R, RatingReward), DV_COLUMN(R, ManagerBuyOrder)};
 };
 template <>
 struct Layout<ManagerEffectEntity> {
@@ -96,14 +107,19 @@ template <>
 struct Layout<ItemsEntity> {
     using R = ItemsEntity::Param;
     static constexpr std::string_view name = "Item";
-    static inline const std::array columns{
-        DV_COLUMN(R, ItemID),           DV_COLUMN(R, ItemType),
-        DV_COLUMN(R, SuperCashCost),    DV_COLUMN(R, ActiveTimeSeconds),
-        DV_COLUMN(R, CompleteIncomeIncreaseFactor), DV_COLUMN(R, InstantCashTime),
-        DV_COLUMN(R, CanBeBoughtInItemShop), DV_COLUMN(R, SuperCashAmount),
-        DV_COLUMN(R, InstantCashAmount), DV_COLUMN(R, SkillPointAmount),
-        DV_COLUMN(R, SkillPathID),      DV_COLUMN(R, ChestNumber),
-        DV_COLUMN(R, ChestType)};
+    static inline const std::array columns{DV_COLUMN(R, ItemID),
+                                           DV_COLUMN(R, ItemType),
+                                           DV_COLUMN(R, SuperCashCost),
+                                           DV_COLUMN(R, ActiveTimeSeconds),
+                                           DV_COLUMN(R, CompleteIncomeIncreaseFactor),
+                                           DV_COLUMN(R, InstantCashTime),
+                                           DV_COLUMN(R, CanBeBoughtInItemShop),
+                                           DV_COLUMN(R, SuperCashAmount),
+                                           DV_COLUMN(R, InstantCashAmount),
+                                           DV_COLUMN(R, SkillPointAmount),
+                                           DV_COLUMN(R, SkillPathID),
+                                           DV_COLUMN(R, ChestNumber),
+                                           DV_COLUMN(R, ChestType)};
 };
 template <>
 struct Layout<DailyRewardEntity> {
@@ -116,19 +132,20 @@ template <>
 struct Layout<SkillEntity> {
     using R = SkillEntity::Param;
     static constexpr std::string_view name = "Skill";
-    static inline const std::array columns{
-        DV_COLUMN(R, SkillID),     DV_COLUMN(R, ParentId), DV_COLUMN(R, EffectId),
-        DV_COLUMN(R, SkillPathID), DV_COLUMN(R, MaxLevel), DV_COLUMN(R, MaxSkillPoints),
-        DV_COLUMN(R, IsMajor),     DV_COLUMN(R, ParamX),   DV_COLUMN(R, ParamY),
-        DV_COLUMN(R, SkillPoint)};
+    static inline const std::array columns{DV_COLUMN(R, SkillID),  DV_COLUMN(R, ParentId),
+                                           DV_COLUMN(R, EffectId), DV_COLUMN(R, SkillPathID),
+                                           DV_COLUMN(R, MaxLevel), DV_COLUMN(R, MaxSkillPoints),
+                                           DV_COLUMN(R, IsMajor),  DV_COLUMN(R, ParamX),
+                                           DV_COLUMN(R, ParamY),   DV_COLUMN(R, SkillPoint)};
 };
 template <>
 struct Layout<CollectiblesEntity> {
     using R = CollectiblesEntity::Param;
     static constexpr std::string_view name = "Collectible";
     static inline const std::array columns{
-        DV_COLUMN(R, CollectibleID), DV_COLUMN(R, CollectibleType),   DV_COLUMN(R, RarityID),
-        DV_COLUMN(R, Variant),       DV_COLUMN(R, MaxLevel),          DV_COLUMN(R, IsActivated),
+        DV_COLUMN(R, CollectibleID),     DV_COLUMN(R, CollectibleType),
+        DV_COLUMN(R, RarityID),          DV_COLUMN(R, Variant),
+        DV_COLUMN(R, MaxLevel),          DV_COLUMN(R, IsActivated),
         DV_COLUMN(R, SecondaryEffectId), DV_COLUMN(R, SecondaryEffectTargetId)};
 };
 template <>
@@ -158,10 +175,10 @@ template <>
 struct Layout<ExpeditionEntity> {
     using R = ExpeditionEntity::Param;
     static constexpr std::string_view name = "Expedition";
-    static inline const std::array columns{
-        DV_COLUMN(R, Rarity),       DV_COLUMN(R, DurationMin), DV_COLUMN(R, DurationMax),
-        DV_COLUMN(R, SuperCashMin), DV_COLUMN(R, SuperCashMax), DV_COLUMN(R, NumberItem),
-        DV_COLUMN(R, Items)};
+    static inline const std::array columns{DV_COLUMN(R, Rarity),       DV_COLUMN(R, DurationMin),
+                                           DV_COLUMN(R, DurationMax),  DV_COLUMN(R, SuperCashMin),
+                                           DV_COLUMN(R, SuperCashMax), DV_COLUMN(R, NumberItem),
+                                           DV_COLUMN(R, Items)};
 };
 
 #undef DV_COLUMN
@@ -234,8 +251,8 @@ void ReadCell(const CsvReader& reader, const CsvReader::Cell& cell, const Column
                 field.assign(cell.text);
             } else if constexpr (std::is_same_v<T, bool>) {
                 if (!ReadBool(cell.text, field))
-                    reader.Fail(cell.column, fmt::format("{}: \"{}\" is not true or false", column.name,
-                                                         cell.text));
+                    reader.Fail(cell.column,
+                                fmt::format("{}: \"{}\" is not true or false", column.name, cell.text));
             } else if constexpr (std::is_same_v<T, std::vector<double>> ||
                                  std::is_same_v<T, std::vector<int>>) {
                 ReadList(reader, cell, column.name, field);
@@ -318,7 +335,8 @@ Entity ParseTable(std::string_view text, const std::string& fileName) {
     const auto& header = reader.Cells();
     for (std::size_t i = 0; i < columns.size(); ++i) {
         if (i >= header.size())
-            reader.Fail(static_cast<int>(i) + 1, fmt::format("header: column {} is missing", columns[i].name));
+            reader.Fail(static_cast<int>(i) + 1,
+                        fmt::format("header: column {} is missing", columns[i].name));
         if (header[i].text != columns[i].name)
             reader.Fail(header[i].column, fmt::format("header: expected column {}, found \"{}\"",
                                                       columns[i].name, header[i].text));
@@ -362,9 +380,9 @@ std::string FormatTable(const Entity& table) {
     return out;
 }
 
-#define DV_TABLE(Entity)                                                  \
-    template std::string_view TableName<Entity>();                       \
-    template int ColumnNumber<Entity>(std::string_view);                  \
+#define DV_TABLE(Entity)                                                      \
+    template std::string_view TableName<Entity>();                            \
+    template int ColumnNumber<Entity>(std::string_view);                      \
     template Entity ParseTable<Entity>(std::string_view, const std::string&); \
     template std::string FormatTable<Entity>(const Entity&);
 

@@ -125,7 +125,7 @@ struct SkillEntity {
     struct Param {
         int SkillID = 0;
         int ParentId = 0;
-        int EffectId = 0;  // SkillType, -1..13
+        int EffectId = 0;     // SkillType, -1..13
         int SkillPathID = 0;  // continent of the tree
         int MaxLevel = 0;
         int MaxSkillPoints = 0;

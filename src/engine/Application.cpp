@@ -24,6 +24,7 @@
 #include "engine/Random.h"
 #include "engine/RenderTarget.h"
 #include "engine/Resources.h"
+#include "engine/Scheduler.h"
 #include "engine/Script.h"
 #include "engine/SdlSystem.h"
 #include "engine/Signals.h"
@@ -72,6 +73,7 @@ struct Application::Impl {
     // Touch and mouse are one pointer: the first finger down owns it until it lifts.
     std::optional<SDL_FingerID> finger;
     std::function<void()> beginClockFrame;
+    bool background = false;  // the phone's app life cycle
     bool minimised = false;
     bool focusLost = false;
 };
@@ -106,6 +108,8 @@ Application::Application(AppOptions options, std::string title)
     });
     preferences_ = std::make_unique<FilePreferenceStore>(dataDir_);
     world_ = std::make_unique<World>();
+    scheduler_ = std::make_unique<Scheduler>(*clock_);
+    scheduler_->Attach(*world_);
     input_ = std::make_unique<Input>([this] { return DrawList::Collect(*world_, *textures_); });
     world_->AddFrameHook(FramePhase::Input, [this](double) { input_->BeginFrame(); });
     world_->AddFrameHook(FramePhase::Render, [this](double) { LayOutCanvases(*world_); });
@@ -128,12 +132,16 @@ Application::~Application() {
     if (g_current == this) g_current = nullptr;
     // The world's objects go before the textures and the renderer they draw with.
     input_.reset();
+    scheduler_->Detach();
     world_.reset();
+    scheduler_.reset();
     textures_.reset();
     target_.reset();
 }
 
-Application* Application::Current() { return g_current; }
+Application* Application::Current() {
+    return g_current;
+}
 
 int Application::Run(const Game& game) {
     if (game.boot) game.boot(*this);
@@ -183,8 +191,10 @@ void Application::RunWindowed() {
     auto last = WallClock::now();
     while (!quitRequested_ && !QuitSignalled()) {
         PumpEvents();
-        if (impl_->minimised) {
-            // Nothing to show and nothing to simulate; wake for the next event.
+        if (paused_) {
+            // As on a phone, a paused game does not run: the game saved and
+            // stamped the time when it was told, and works out the time away
+            // when it resumes. Simulating on would count that time twice.
             SDL_WaitEventTimeout(nullptr, 100);
             last = WallClock::now();
             continue;
@@ -205,6 +215,7 @@ void Application::RunWindowed() {
         TakeDueScreenshots();
         target_->Present();
     }
+    if (steps.DroppedSeconds() > 0) log::Info("{:.1f} s of stalls were not simulated", steps.DroppedSeconds());
 }
 
 void Application::DrawFrame() {
@@ -216,7 +227,8 @@ void Application::DrawFrame() {
 void Application::TakeDueScreenshots() {
     const auto& shots = options_.screenshots;
     bool drawn = !options_.headless;  // the windowed loop has just drawn this frame
-    while (nextScreenshot_ < shots.size() && shots[nextScreenshot_].atSeconds <= simulated_ + kStepSeconds / 2) {
+    while (nextScreenshot_ < shots.size() &&
+           shots[nextScreenshot_].atSeconds <= simulated_ + kStepSeconds / 2) {
         if (!drawn) DrawFrame();
         drawn = true;
         const auto& shot = shots[nextScreenshot_++];
@@ -240,19 +252,36 @@ void Application::PumpEvents() {
         const Letterbox box = target_->InputLetterbox();
         switch (e.type) {
             case SDL_QUIT:
-            case SDL_APP_TERMINATING: Quit(); break;
-            case SDL_APP_WILLENTERBACKGROUND: SetPaused(true); break;
-            case SDL_APP_DIDENTERFOREGROUND: SetPaused(false); break;
+            case SDL_APP_TERMINATING:
+                Quit();
+                break;
+            case SDL_APP_WILLENTERBACKGROUND:
+                impl_->background = true;
+                SetPaused(true);
+                break;
+            case SDL_APP_DIDENTERFOREGROUND:
+                impl_->background = false;
+                SetPaused(impl_->minimised || impl_->focusLost);
+                break;
             case SDL_WINDOWEVENT:
                 switch (e.window.event) {
-                    case SDL_WINDOWEVENT_MINIMIZED: impl_->minimised = true; break;
+                    case SDL_WINDOWEVENT_MINIMIZED:
+                        impl_->minimised = true;
+                        break;
                     case SDL_WINDOWEVENT_RESTORED:
-                    case SDL_WINDOWEVENT_MAXIMIZED: impl_->minimised = false; break;
-                    case SDL_WINDOWEVENT_FOCUS_LOST: impl_->focusLost = true; break;
-                    case SDL_WINDOWEVENT_FOCUS_GAINED: impl_->focusLost = false; break;
-                    default: break;
+                    case SDL_WINDOWEVENT_MAXIMIZED:
+                        impl_->minimised = false;
+                        break;
+                    case SDL_WINDOWEVENT_FOCUS_LOST:
+                        impl_->focusLost = true;
+                        break;
+                    case SDL_WINDOWEVENT_FOCUS_GAINED:
+                        impl_->focusLost = false;
+                        break;
+                    default:
+                        break;
                 }
-                SetPaused(impl_->minimised || impl_->focusLost);
+                SetPaused(impl_->background || impl_->minimised || impl_->focusLost);
                 break;
             case SDL_KEYDOWN:
                 if (e.key.repeat) break;
@@ -286,7 +315,8 @@ void Application::PumpEvents() {
                 if (kind == K::Up) impl_->finger.reset();
                 break;
             }
-            default: break;
+            default:
+                break;
         }
     }
 }

@@ -13,6 +13,7 @@ class Input;
 class PreferenceStore;
 class Random;
 class RenderTarget;
+class Scheduler;
 class TextureCache;
 class World;
 
@@ -24,7 +25,7 @@ class World;
 // after a stall); headless, steps run back to back (or paced to --speed) and a
 // frame is drawn only when a screenshot is due.
 class Application {
-public:
+  public:
     static constexpr double kStepSeconds = 1.0 / 60.0;
 
     explicit Application(AppOptions options, std::string title = "Deepvein");
@@ -45,6 +46,8 @@ public:
     Clock& GetClock() { return *clock_; }
     Random& GetRandom() { return *random_; }
     Input& GetInput() { return *input_; }
+    // Routines and tweens; behaviours reach it as Scheduler::Of(GetWorld()).
+    Scheduler& GetScheduler() { return *scheduler_; }
     PreferenceStore& Preferences() { return *preferences_; }
     TextureCache& Textures() { return *textures_; }
     // Folder for saves and settings, ending in a separator.
@@ -54,7 +57,7 @@ public:
     double SimulatedSeconds() const { return simulated_; }
     bool Paused() const { return paused_; }
 
-private:
+  private:
     struct Impl;
 
     void RunWindowed();
@@ -79,6 +82,7 @@ private:
     std::unique_ptr<RenderTarget> target_;
     std::unique_ptr<TextureCache> textures_;
     std::unique_ptr<World> world_;
+    std::unique_ptr<Scheduler> scheduler_;
     std::unique_ptr<Clock> clock_;
     std::unique_ptr<Random> random_;
     std::unique_ptr<PreferenceStore> preferences_;

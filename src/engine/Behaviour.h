@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/Component.h"
 
 namespace dv {
@@ -11,13 +13,16 @@ namespace dv {
 // `LateUpdate` run only while it is live and started. The application hooks
 // reach live behaviours only.
 class Behaviour : public Component {
-public:
+  public:
     bool Enabled() const { return enabled_; }
     void SetEnabled(bool enabled);
     bool IsLive() const { return live_; }
+    // Counts the times it became live: a routine started in one live span
+    // never resumes in a later one, even if the behaviour was re-enabled.
+    uint32_t LiveSpan() const { return liveSpan_; }
     bool HasStarted() const { return started_; }
 
-protected:
+  protected:
     Behaviour() = default;
 
     virtual void OnEnable() {}
@@ -28,11 +33,12 @@ protected:
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnApplicationQuit() {}
 
-private:
+  private:
     friend class World;
 
     bool enabled_ = true;
     bool live_ = false;
+    uint32_t liveSpan_ = 0;
     bool started_ = false;
     bool queuedForStart_ = false;
 };

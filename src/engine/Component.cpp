@@ -4,8 +4,14 @@
 
 namespace dv {
 
-Transform& Component::GetTransform() const { return owner_->GetTransform(); }
-World& Component::GetWorld() const { return owner_->GetWorld(); }
-bool Component::IsDestroying() const { return destroying_ || owner_->IsDestroying(); }
+Transform& Component::GetTransform() const {
+    return owner_->GetTransform();
+}
+World& Component::GetWorld() const {
+    return owner_->GetWorld();
+}
+bool Component::IsDestroying() const {
+    return destroying_ || owner_->IsDestroying();
+}
 
 }  // namespace dv

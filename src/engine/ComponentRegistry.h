@@ -22,7 +22,7 @@ struct PropertyInfo {
 
 // A component type templates can name: how to make one and its property table.
 class ComponentType {
-public:
+  public:
     ComponentType(std::string name, std::type_index type, std::function<std::unique_ptr<Component>()> make)
         : name_(std::move(name)), type_(type), make_(std::move(make)) {}
 
@@ -32,7 +32,7 @@ public:
     const std::vector<PropertyInfo>& Properties() const { return properties_; }
     const PropertyInfo* FindProperty(std::string_view name) const;
 
-private:
+  private:
     template <class T>
     friend class PropertyTable;
 
@@ -44,21 +44,23 @@ private:
 
 // The declarative property table a component type fills in its static
 // `Describe`; the member's C++ type picks how the value is read:
-//   static void Describe(PropertyTable<Elevator>& t) { t.Add("speed", &Elevator::speed_).Add("cabin", &Elevator::cabin_); }
+//   static void Describe(PropertyTable<Elevator>& t) { t.Add("speed", &Elevator::speed_).Add("cabin",
+//   &Elevator::cabin_); }
 template <class T>
 class PropertyTable {
-public:
+  public:
     explicit PropertyTable(ComponentType& type) : type_(type) {}
 
     template <class M>
     PropertyTable& Add(std::string name, M T::*member) {
-        type_.properties_.push_back({std::move(name), [member](Component& c, const Json& j, const PropertyReader& r) {
-                                         PropertyCodec<M>::Read(static_cast<T&>(c).*member, j, r);
-                                     }});
+        type_.properties_.push_back(
+            {std::move(name), [member](Component& c, const Json& j, const PropertyReader& r) {
+                 PropertyCodec<M>::Read(static_cast<T&>(c).*member, j, r);
+             }});
         return *this;
     }
 
-private:
+  private:
     ComponentType& type_;
 };
 
@@ -66,7 +68,7 @@ private:
 // themselves with DV_REGISTER_COMPONENT in their .cpp; the game's libraries are
 // linked whole so that no registration is dropped by the linker.
 class ComponentRegistry {
-public:
+  public:
     static ComponentRegistry& Global();
 
     template <class T>
@@ -74,7 +76,7 @@ public:
         static_assert(std::is_base_of_v<Component, T>);
         auto type = std::make_unique<ComponentType>(name, std::type_index(typeid(T)),
                                                     [] { return std::unique_ptr<Component>(new T()); });
-        if constexpr (requires(PropertyTable<T>& t) { T::Describe(t); }) {
+        if constexpr (requires(PropertyTable<T> & t) { T::Describe(t); }) {
             PropertyTable<T> table(*type);
             T::Describe(table);
         }
@@ -86,7 +88,7 @@ public:
     std::string NameOf(std::type_index type) const;
     std::vector<std::string> Names() const;
 
-private:
+  private:
     // A second registration of a name is a programming error: it throws.
     bool Add(std::unique_ptr<ComponentType> type);
 
@@ -94,8 +96,9 @@ private:
     std::map<std::type_index, std::string> names_;
 };
 
-#define DV_REGISTER_COMPONENT_AS(Type, Name) \
-    [[maybe_unused]] static const bool dv_registered_##Type = ::dv::ComponentRegistry::Global().Register<Type>(Name)
+#define DV_REGISTER_COMPONENT_AS(Type, Name)                  \
+    [[maybe_unused]] static const bool dv_registered_##Type = \
+        ::dv::ComponentRegistry::Global().Register<Type>(Name)
 #define DV_REGISTER_COMPONENT(Type) DV_REGISTER_COMPONENT_AS(Type, #Type)
 
 }  // namespace dv

@@ -100,8 +100,8 @@ bool FontLibrary::Available() {
     return Font(32, false) != nullptr;
 }
 
-TTF_Font* FontLibrary::Font(int sizePx, bool bold) const {
-    const auto key = std::make_pair(sizePx, bold);
+TTF_Font* FontLibrary::Font(int sizePx, bool bold, int outlinePx) const {
+    const auto key = std::make_tuple(sizePx, bold, outlinePx);
     if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
     EnsureLoaded();
     TTF_Font* font = nullptr;
@@ -111,6 +111,7 @@ TTF_Font* FontLibrary::Font(int sizePx, bool bold) const {
         if (font) {
             TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
             if (bold) TTF_SetFontStyle(font, TTF_STYLE_BOLD);
+            if (outlinePx > 0) TTF_SetFontOutline(font, outlinePx);
         } else {
             log::Error("text: cannot open {} at {} px: {}", file_, sizePx, TTF_GetError());
         }

@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -33,8 +34,9 @@ class FontLibrary : public FontMetrics {
     const std::string& FontFile();
     bool Available();
 
-    // Null when no font could be opened. Bold is the regular face emboldened.
-    TTF_Font* Font(int sizePx, bool bold) const;
+    // Null when no font could be opened. Bold is the regular face emboldened;
+    // an outline font draws each glyph's stroke `outlinePx` wide instead.
+    TTF_Font* Font(int sizePx, bool bold, int outlinePx = 0) const;
 
     float Advance(char32_t cp, int sizePx, bool bold) const override;
     float Kerning(char32_t left, char32_t right, int sizePx, bool bold) const override;
@@ -52,7 +54,7 @@ class FontLibrary : public FontMetrics {
     mutable int faceIndex_ = 0;
     mutable std::vector<unsigned char> data_;
     mutable bool ttfStarted_ = false;
-    mutable std::map<std::pair<int, bool>, TTF_Font*> fonts_;
+    mutable std::map<std::tuple<int, bool, int>, TTF_Font*> fonts_;
 };
 
 }  // namespace dv

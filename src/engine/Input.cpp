@@ -8,19 +8,28 @@ namespace {
 Input* g_current = nullptr;
 }
 
-Input::Input(Scene scene) : scene_(std::move(scene)) { g_current = this; }
+Input::Input(Scene scene) : scene_(std::move(scene)) {
+    g_current = this;
+}
 
 Input::~Input() {
     if (g_current == this) g_current = nullptr;
 }
 
-Input* Input::Current() { return g_current; }
+Input* Input::Current() {
+    return g_current;
+}
 
 void Input::BeginFrame() {
     backPressed_ = false;
     std::vector<PointerAction> actions;
     actions.swap(queue_);
-    for (const auto& action : actions) Handle(action);
+    for (size_t i = 0; i < actions.size(); ++i) {
+        // A mouse sends many moves a frame; while nothing is pressed only the last one matters.
+        const bool hover = !pressed_ && actions[i].kind == PointerAction::Kind::Move;
+        if (hover && i + 1 < actions.size() && actions[i + 1].kind == PointerAction::Kind::Move) continue;
+        Handle(actions[i]);
+    }
 }
 
 PointerEvent Input::EventAt(PixelPoint screen) {
@@ -76,7 +85,8 @@ void Input::Handle(const PointerAction& action) {
             if (target && hit.target == target && pressedComponent_.Alive()) target->OnPointerClick(e);
             return;
         }
-        case K::Back: return;
+        case K::Back:
+            return;
     }
 }
 

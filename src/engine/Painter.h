@@ -17,8 +17,8 @@ struct Texture;
 // picture (0..1 from its top-left corner) that lands on `at`, and the one it
 // turns about; a flipped picture mirrors about its pivot.
 struct TextureDraw {
-    PixelPoint at;          // screen canvas pixels
-    float width = 0;        // canvas pixels
+    PixelPoint at;    // screen canvas pixels
+    float width = 0;  // canvas pixels
     float height = 0;
     PixelPoint pivot{0.5f, 0.5f};
     float clockwiseDegrees = 0;
@@ -46,7 +46,7 @@ struct ClipRect {
 
 // Draws in screen canvas pixels; the letterbox turns them into output pixels.
 class Painter {
-public:
+  public:
     Painter(SDL_Renderer* renderer, Letterbox box) : renderer_(renderer), box_(box) {}
 
     void Draw(const Texture& texture, const TextureDraw& draw) const;
@@ -60,7 +60,7 @@ public:
     SDL_Renderer* Renderer() const { return renderer_; }
     const Letterbox& Box() const { return box_; }
 
-private:
+  private:
     SDL_Renderer* renderer_;
     Letterbox box_;
 };

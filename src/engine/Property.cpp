@@ -6,7 +6,9 @@
 
 namespace dv {
 
-void PropertyReader::Fail(const std::string& message) const { throw AssetError(file_, member_, message); }
+void PropertyReader::Fail(const std::string& message) const {
+    throw AssetError(file_, member_, message);
+}
 
 PropertyReader PropertyReader::Element(size_t index) const {
     return PropertyReader(file_, member_ + "[" + std::to_string(index) + "]", sink_, registry_);
@@ -69,7 +71,8 @@ std::string ComponentTypeName(const ComponentRegistry& registry, std::type_index
     return name.empty() ? "component of the referenced type" : name;
 }
 
-void PropertyCodec<Handle<GameObject>>::Read(Handle<GameObject>& out, const Json& j, const PropertyReader& r) {
+void PropertyCodec<Handle<GameObject>>::Read(Handle<GameObject>& out, const Json& j,
+                                             const PropertyReader& r) {
     out = nullptr;
     if (j.is_null()) return;
     Handle<GameObject>* slot = &out;

@@ -35,9 +35,9 @@ struct ResourcePath {
 template <class E>
 struct EnumNames;
 
-#define DV_ENUM_NAMES(E, ...)                                              \
-    template <>                                                            \
-    struct dv::EnumNames<E> {                                              \
+#define DV_ENUM_NAMES(E, ...)                                                      \
+    template <>                                                                    \
+    struct dv::EnumNames<E> {                                                      \
         static constexpr std::pair<std::string_view, E> kValues[] = {__VA_ARGS__}; \
     }
 
@@ -45,7 +45,7 @@ struct EnumNames;
 // error), and the build it belongs to (references resolve after the whole file
 // is built, so a reference may point forwards).
 class PropertyReader {
-public:
+  public:
     using Bind = std::function<bool(GameObject& target)>;
     struct Sink {
         virtual ~Sink() = default;
@@ -67,7 +67,7 @@ public:
     }
     bool ResourceExists(std::string_view path) const { return sink_.ResourceExists(path); }
 
-private:
+  private:
     const std::string& file_;
     std::string member_;
     Sink& sink_;
@@ -84,8 +84,7 @@ struct PropertyCodec<bool> {
     static void Read(bool& out, const Json& j, const PropertyReader& r);
 };
 template <std::integral T>
-    requires(!std::same_as<T, bool>)
-struct PropertyCodec<T> {
+requires(!std::same_as<T, bool>) struct PropertyCodec<T> {
     static void Read(T& out, const Json& j, const PropertyReader& r) {
         if (!j.is_number_integer()) r.Fail("expected an integer, got " + std::string(j.type_name()));
         out = static_cast<T>(j.get<int64_t>());
@@ -120,7 +119,7 @@ struct PropertyCodec<ResourcePath> {
     static void Read(ResourcePath& out, const Json& j, const PropertyReader& r);
 };
 template <class E>
-    requires std::is_enum_v<E>
+requires std::is_enum_v<E>
 struct PropertyCodec<E> {
     static void Read(E& out, const Json& j, const PropertyReader& r) {
         if (!j.is_string()) r.Fail("expected an enum name, got " + std::string(j.type_name()));
@@ -131,7 +130,8 @@ struct PropertyCodec<E> {
                 return;
             }
         std::string known;
-        for (const auto& [n, v] : EnumNames<E>::kValues) known += (known.empty() ? "" : ", ") + std::string(n);
+        for (const auto& [n, v] : EnumNames<E>::kValues)
+            known += (known.empty() ? "" : ", ") + std::string(n);
         r.Fail("unknown value '" + name + "' (one of " + known + ")");
     }
 };
@@ -156,7 +156,7 @@ struct PropertyCodec<Handle<GameObject>> {
     static void Read(Handle<GameObject>& out, const Json& j, const PropertyReader& r);
 };
 template <class T>
-    requires std::is_base_of_v<Component, T>
+requires std::is_base_of_v<Component, T>
 struct PropertyCodec<Handle<T>> {
     static void Read(Handle<T>& out, const Json& j, const PropertyReader& r) {
         out = nullptr;

@@ -26,7 +26,8 @@ State& Shared() {
 
 bool SameIgnoringCase(std::string_view a, std::string_view b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+               return std::tolower(static_cast<unsigned char>(x)) ==
+                      std::tolower(static_cast<unsigned char>(y));
            });
 }
 
@@ -103,7 +104,8 @@ std::optional<fs::path> InFolders(const fs::path& dir, std::span<const std::stri
     return std::nullopt;
 }
 
-std::optional<fs::path> Lookup(std::string_view resourcePath, std::initializer_list<std::string_view> extensions) {
+std::optional<fs::path> Lookup(std::string_view resourcePath,
+                               std::initializer_list<std::string_view> extensions) {
     std::vector<std::string_view> segments;
     for (size_t start = 0; start <= resourcePath.size();) {
         size_t slash = resourcePath.find('/', start);
@@ -122,7 +124,9 @@ void Resources::SetRoot(fs::path root) {
     Shared().found.clear();
 }
 
-const fs::path& Resources::Root() { return Shared().root; }
+const fs::path& Resources::Root() {
+    return Shared().root;
+}
 
 std::optional<fs::path> Resources::Find(std::string_view resourcePath,
                                         std::initializer_list<std::string_view> extensions) {

@@ -17,6 +17,10 @@ SdlSystem::SdlSystem(bool headless) {
     }
     // Our own handlers turn SIGINT/SIGTERM into an orderly quit (engine/Signals.h).
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    // Android would otherwise block inside the event pump on pause, before the
+    // loop has seen the pause event: the game must get to save first. The loop
+    // idles by itself while in the background.
+    SDL_SetHint(SDL_HINT_ANDROID_BLOCK_ON_PAUSE, "0");
     // Phones report touches; a desktop mouse must not also arrive as a touch, or a tap would count twice.
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");

@@ -13,6 +13,7 @@ DV_REGISTER_COMPONENT(SpriteRenderer);
 void SpriteRenderer::Describe(PropertyTable<SpriteRenderer>& t) {
     using S = SpriteRenderer;
     t.Add("sprite", &S::sprite_)
+        .Add("color", &S::color_)
         .Add("flipX", &S::flipX_)
         .Add("flipY", &S::flipY_)
         .Add("pivot", &S::pivot_)

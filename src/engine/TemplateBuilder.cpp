@@ -15,7 +15,7 @@ namespace dv {
 // One file being built: its pending references, resolved once every object
 // of the file exists so that a reference may point at a later sibling.
 class TemplateBuilder::FileBuild : public PropertyReader::Sink {
-public:
+  public:
     explicit FileBuild(const std::string& file) : file_(file) {}
 
     const std::string& FileName() const { return file_; }
@@ -23,7 +23,8 @@ public:
         throw AssetError(file_, member, message);
     }
 
-    void AddReference(std::string member, std::string path, std::string wanted, PropertyReader::Bind bind) override {
+    void AddReference(std::string member, std::string path, std::string wanted,
+                      PropertyReader::Bind bind) override {
         references_.push_back({std::move(member), std::move(path), std::move(wanted), std::move(bind)});
     }
     bool ResourceExists(std::string_view path) const override { return Resources::Exists(path); }
@@ -37,7 +38,7 @@ public:
         }
     }
 
-private:
+  private:
     struct Reference {
         std::string member, path, wanted;
         PropertyReader::Bind bind;
@@ -49,7 +50,8 @@ private:
 const TemplateBuilder::File& TemplateBuilder::Load(const std::string& resourcePath) {
     if (auto it = files_.find(resourcePath); it != files_.end()) return it->second;
     auto path = Resources::Find(resourcePath, {".json"});
-    if (!path) throw AssetError(resourcePath + ".json", "", "no such file under " + Resources::Root().string());
+    if (!path)
+        throw AssetError(resourcePath + ".json", "", "no such file under " + Resources::Root().string());
     const std::string name = path->string();
     auto text = Resources::ReadText(resourcePath, {".json"});
     if (!text) throw AssetError(name, "", "cannot be read");
@@ -101,10 +103,13 @@ std::vector<std::unique_ptr<GameObject>> TemplateBuilder::BuildSceneRoots(std::s
 }
 
 void TemplateBuilder::BuildScene(Scene& scene) {
-    for (auto& root : BuildSceneRoots(scene.Name())) world_.AddRoot(scene, std::move(root), scene.RootCount());
+    for (auto& root : BuildSceneRoots(scene.Name()))
+        world_.AddRoot(scene, std::move(root), scene.RootCount());
 }
 
-void TemplateBuilder::CheckScene(std::string_view sceneName) { BuildSceneRoots(sceneName); }
+void TemplateBuilder::CheckScene(std::string_view sceneName) {
+    BuildSceneRoots(sceneName);
+}
 
 std::unique_ptr<GameObject> TemplateBuilder::BuildObject(const Json& node, const std::string& parentPath,
                                                          size_t index, FileBuild& build) {
@@ -166,8 +171,7 @@ std::unique_ptr<GameObject> TemplateBuilder::BuildObject(const Json& node, const
 
     if (auto it = node.find("components"); it != node.end()) {
         if (!it->is_array()) build.Fail(path + ".components", "expected a list of components");
-        for (size_t i = 0; i < it->size(); ++i)
-            ReadComponent(*object, (*it)[i], path, i, build);
+        for (size_t i = 0; i < it->size(); ++i) ReadComponent(*object, (*it)[i], path, i, build);
     }
     if (auto it = node.find("children"); it != node.end()) {
         if (!it->is_array()) build.Fail(path + ".children", "expected a list of objects");
@@ -184,7 +188,8 @@ std::unique_ptr<GameObject> TemplateBuilder::BuildObject(const Json& node, const
     return object;
 }
 
-const ComponentType& TemplateBuilder::TypeOf(const Json& entry, const std::string& member, FileBuild& build) const {
+const ComponentType& TemplateBuilder::TypeOf(const Json& entry, const std::string& member,
+                                             FileBuild& build) const {
     if (!entry.is_object() || !entry.contains("type") || !entry["type"].is_string())
         build.Fail(member, "expected an object with a \"type\"");
     const std::string typeName = entry["type"].get<std::string>();
@@ -200,7 +205,8 @@ void TemplateBuilder::ReadProperties(Component& component, const ComponentType& 
         if (key == "type" || key == "path") continue;
         const PropertyInfo* property = type.FindProperty(key);
         if (!property) build.Fail(prefix + key, "unknown property of " + type.Name());
-        property->read(component, value, PropertyReader(build.FileName(), prefix + key, build, world_.Registry()));
+        property->read(component, value,
+                       PropertyReader(build.FileName(), prefix + key, build, world_.Registry()));
     }
 }
 
@@ -214,8 +220,8 @@ void TemplateBuilder::ReadComponent(GameObject& object, const Json& entry, const
     ReadProperties(component, type, entry, objectPath, build);
 }
 
-void TemplateBuilder::ApplySet(GameObject& object, const Json& entry, const std::string& objectPath, size_t index,
-                               FileBuild& build) {
+void TemplateBuilder::ApplySet(GameObject& object, const Json& entry, const std::string& objectPath,
+                               size_t index, FileBuild& build) {
     const std::string member = objectPath + ".set[" + std::to_string(index) + "]";
     const ComponentType& type = TypeOf(entry, member, build);
     std::string relative;
@@ -232,7 +238,8 @@ void TemplateBuilder::ApplySet(GameObject& object, const Json& entry, const std:
             break;
         }
     if (!component) build.Fail(member, "'" + relative + "' has no " + type.Name());
-    ReadProperties(*component, type, entry, relative.empty() ? objectPath : objectPath + "/" + relative, build);
+    ReadProperties(*component, type, entry, relative.empty() ? objectPath : objectPath + "/" + relative,
+                   build);
 }
 
 }  // namespace dv

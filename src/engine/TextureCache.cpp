@@ -4,13 +4,21 @@
 #include <SDL_image.h>
 
 #include "engine/Log.h"
+#include "engine/TextCache.h"
 
 namespace dv {
 
 TextureCache::TextureCache(SDL_Renderer* renderer, Resolve resolve)
     : renderer_(renderer), resolve_(std::move(resolve)) {}
 
-TextureCache::~TextureCache() { Clear(); }
+TextureCache::~TextureCache() {
+    Clear();
+}
+
+TextCache& TextureCache::Text() {
+    if (!text_) text_ = std::make_unique<TextCache>(renderer_);
+    return *text_;
+}
 
 void TextureCache::Clear() {
     for (auto& [path, texture] : textures_)

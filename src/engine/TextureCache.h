@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -9,6 +10,8 @@ struct SDL_Renderer;
 struct SDL_Texture;
 
 namespace dv {
+
+class TextCache;
 
 struct Texture {
     SDL_Texture* sdl = nullptr;
@@ -20,7 +23,7 @@ struct Texture {
 // that cannot be loaded is reported once and then answers null every time,
 // so a missing picture costs one log line, not one per frame.
 class TextureCache {
-public:
+  public:
     // Turns a resource path into a file to read.
     using Resolve = std::function<std::string(std::string_view resourcePath)>;
 
@@ -32,10 +35,15 @@ public:
     const Texture* Get(std::string_view resourcePath);
     void Clear();
 
-private:
+    // Fonts, glyphs and baked text for this renderer: made on first use,
+    // gone with the renderer's other textures.
+    TextCache& Text();
+
+  private:
     SDL_Renderer* renderer_;
     Resolve resolve_;
     std::map<std::string, Texture, std::less<>> textures_;
+    std::unique_ptr<TextCache> text_;
 };
 
 }  // namespace dv

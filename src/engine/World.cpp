@@ -119,7 +119,9 @@ void World::ApplicationQuit() {
 
 // ---------------------------------------------------------------- hooks of one object
 
-bool World::Attached(const GameObject& object) const { return object.GetScene() != nullptr; }
+bool World::Attached(const GameObject& object) const {
+    return object.GetScene() != nullptr;
+}
 
 void World::Refresh(GameObject& object) {
     if (!Attached(object)) return;
@@ -154,10 +156,11 @@ void World::RefreshComponent(Component& component) {
         if (!keep) return;
     }
     if (!behaviour) return;
-    const bool live = component.awake_ && behaviour->enabled_ && object.ActiveInHierarchy() &&
-                      Attached(object);
+    const bool live =
+        component.awake_ && behaviour->enabled_ && object.ActiveInHierarchy() && Attached(object);
     if (live && !behaviour->live_) {
         behaviour->live_ = true;
+        ++behaviour->liveSpan_;
         if (!behaviour->started_ && !behaviour->queuedForStart_) {
             behaviour->queuedForStart_ = true;
             pendingStarts_.push_back(behaviour);
@@ -403,7 +406,8 @@ std::vector<Scene*> World::Scenes() const {
 }
 
 void World::DoLoad(std::string_view name, bool additive) {
-    const bool coded = std::any_of(builders_.begin(), builders_.end(), [&](const auto& b) { return b.first == name; });
+    const bool coded =
+        std::any_of(builders_.begin(), builders_.end(), [&](const auto& b) { return b.first == name; });
     // A missing or unreadable scene file fails before anything is unloaded.
     if (!coded) templates_->LoadScene(name);
     if (!additive) {
@@ -465,8 +469,12 @@ void World::DoUnload(Scene& scene) {
     sceneUnloaded_.Invoke(name);
 }
 
-void World::CheckTemplate(std::string_view templatePath) { templates_->Build(templatePath); }
+void World::CheckTemplate(std::string_view templatePath) {
+    templates_->Build(templatePath);
+}
 
-void World::CheckScene(std::string_view sceneName) { templates_->CheckScene(sceneName); }
+void World::CheckScene(std::string_view sceneName) {
+    templates_->CheckScene(sceneName);
+}
 
 }  // namespace dv

@@ -25,7 +25,7 @@ std::vector<int> Keys(const Map& map) {
 }
 
 class FixtureTables : public ::testing::Test {
-protected:
+  protected:
     static void SetUpTestSuite() { tables_ = new DataTables(DataTables::Load(kFixtures)); }
     static void TearDownTestSuite() { delete tables_; }
     static DataTables* tables_;
@@ -82,6 +82,31 @@ TEST(DataTablesCopies, ManagerIndexHoldsCopiesOfTheRows) {
     t.ManagerParams.Find(0)->ValueX = 99;
     EXPECT_EQ(t.ManagerEntity.Params[0].ValueX, 2);
     EXPECT_EQ(t.ManagerByAreaParams.At(1)[0]->ValueX, 2);
+}
+
+TEST(DataTablesMove, IndexesStillPointIntoTheMovedRows) {
+    DataTables loaded = DataTables::Load(kFixtures);
+    DataTables moved = std::move(loaded);
+    EXPECT_EQ(moved.ElevatorParams.At(2), &moved.ElevatorEntity.Params[1]);
+    EXPECT_EQ(moved.CorridorEntityParams.At(2).At(1), &moved.CorridorEntity.Params[2]);
+    EXPECT_EQ(moved.DailyRewardList.At(1), moved.ItemDictionary.At(12));
+}
+
+TEST(DataTablesInMemory, RowsFilledByHandAreCheckedLikeFiles) {
+    DataTables t;
+    t.ElevatorEntity.Params = {{1, 5, 1, 40, 20, false, 0}, {2, 10, 1.5, 60, 30, true, 3},
+                               {2, 20, 2, 80, 40, false, 0}};
+    try {
+        t.BuildIndexes();
+        ADD_FAILURE() << "duplicate level accepted";
+    } catch (const TableError& error) {
+        EXPECT_EQ(error.File(), "Data/Elevator.csv");
+        EXPECT_EQ(error.Line(), 4);
+        EXPECT_EQ(error.Column(), 1);
+    }
+    t.ElevatorEntity.Params.pop_back();
+    t.BuildIndexes();
+    EXPECT_EQ(t.ElevatorParams.size(), 2u);
 }
 
 TEST_F(FixtureTables, ItemIndexes) {
@@ -161,7 +186,7 @@ TEST(TableCsv, AcceptsWindowsLineEndingsAByteOrderMarkAndTrailingBlankLines) {
 // ---- broken tables ----------------------------------------------------------
 
 class BrokenTables : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         root_ = fs::path(::testing::TempDir()) /
                 ("tables_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
@@ -208,16 +233,19 @@ const std::vector<BadTable> kBadTables = {
     // What does not parse.
     {"Elevator", "", 1, 0, "header row is missing"},
     {"Elevator", "Lvl,Cost\n", 1, 1, "expected column Level"},
-    {"Elevator", "Level,Cost,Speed,Capacity,LoadingPerSecond,BigUpdate\n", 1, 7, "column SuperCashReward is missing"},
+    {"Elevator", "Level,Cost,Speed,Capacity,LoadingPerSecond,BigUpdate\n", 1, 7,
+     "column SuperCashReward is missing"},
     {"Elevator", "Level,Cost,Speed,Capacity,LoadingPerSecond,BigUpdate,SuperCashReward,Extra\n", 1, 8,
      "unknown column \"Extra\""},
     {"Elevator", "Level,Cost,Speed,Capacity,LoadingPerSecond,SuperCashReward,BigUpdate\n", 1, 6,
      "expected column BigUpdate"},
-    {"Elevator", kElevator + kElevatorRow + "2,10,1.5,60,30,true\n", 3, 7, "row has 6 cells, the header has 7"},
+    {"Elevator", kElevator + kElevatorRow + "2,10,1.5,60,30,true\n", 3, 7,
+     "row has 6 cells, the header has 7"},
     {"Elevator", kElevator + "1,5,1,40,20,false,0,9\n", 2, 8, "row has 8 cells"},
     {"Elevator", kElevator + "x,5,1,40,20,false,0\n", 2, 1, "Level: \"x\" is not a whole number"},
     {"Elevator", kElevator + "2a,5,1,40,20,false,0\n", 2, 1, "Level: \"2a\" is not a whole number"},
-    {"Elevator", kElevator + "99999999999,5,1,40,20,false,0\n", 2, 1, "\"99999999999\" is not a whole number"},
+    {"Elevator", kElevator + "99999999999,5,1,40,20,false,0\n", 2, 1,
+     "\"99999999999\" is not a whole number"},
     {"Elevator", kElevator + " 1,5,1,40,20,false,0\n", 2, 1, "Level: \" 1\" is not a whole number"},
     {"Elevator", kElevator + "1,,1,40,20,false,0\n", 2, 2, "Cost: \"\" is not a finite number"},
     {"Elevator", kElevator + "1,5,nan,40,20,false,0\n", 2, 3, "Speed: \"nan\" is not a finite number"},
@@ -226,19 +254,23 @@ const std::vector<BadTable> kBadTables = {
     {"Elevator", kElevator + "1,5,1,40,20,yes,0\n", 2, 6, "BigUpdate: \"yes\" is not true or false"},
     {"Elevator", kElevator + kElevatorRow + "\n2,10,1.5,60,30,true,3\n", 4, 1, "row after an empty line"},
     {"Manager", kManager + "0,\"Digger,1,8,1,0.5,2,30,300,true,false,0\n", 2, 2, "unterminated quoted cell"},
-    {"Manager", kManager + "0,\"Digger\"x,1,8,1,0.5,2,30,300,true,false,0\n", 2, 2, "text after the closing quote"},
-    {"Manager", kManager + "0,Dig\"ger,1,8,1,0.5,2,30,300,true,false,0\n", 2, 2, "quote inside an unquoted cell"},
+    {"Manager", kManager + "0,\"Digger\"x,1,8,1,0.5,2,30,300,true,false,0\n", 2, 2,
+     "text after the closing quote"},
+    {"Manager", kManager + "0,Dig\"ger,1,8,1,0.5,2,30,300,true,false,0\n", 2, 2,
+     "quote inside an unquoted cell"},
     {"Skill", kSkill + "1,0,2,0,2,3,false,5;x,0,1;2\n", 3, 8, "ParamX: item 2 \"x\" is not a finite number"},
     // Duplicate keys where an index refuses them, and references to missing rows.
-    {"Corridor", kCorridor + "1,1,10,1,2,6,2,false,0\n1,2,20,1,2.5,7,2,true,5\n1,1,30,1,2,6,2,false,0\n", 4, 2,
+    {"Corridor", kCorridor + "1,1,10,1,2,6,2,false,0\n1,2,20,1,2.5,7,2,true,5\n1,1,30,1,2,6,2,false,0\n", 4,
+     2, "duplicate key (first at line 2)"},
+    {"Elevator", kElevator + kElevatorRow + "1,10,1.5,60,30,true,3\n", 3, 1,
      "duplicate key (first at line 2)"},
-    {"Elevator", kElevator + kElevatorRow + "1,10,1.5,60,30,true,3\n", 3, 1, "duplicate key (first at line 2)"},
     {"ManagerEffect", "EffectID,EffectName,StringId,Area,EffectDescription\n8,A,B,1,C\n8,D,E,1,F\n", 3, 1,
      "duplicate key (first at line 2)"},
     {"ItemDailyReward", kDaily + "1,8,false\n", 3, 2, "no item 8 in Item.csv"},
     {"ItemDailyReward", kDaily + "0,12,false\n", 3, 1, "duplicate key (first at line 2)"},
-    {"Expedition", "Rarity,DurationMin,DurationMax,SuperCashMin,SuperCashMax,NumberItem,Items\n0,60,120,5,10,1,5;4\n",
-     2, 7, "no item 4 in Item.csv"},
+    {"Expedition",
+     "Rarity,DurationMin,DurationMax,SuperCashMin,SuperCashMax,NumberItem,Items\n0,60,120,5,10,1,5;4\n", 2, 7,
+     "no item 4 in Item.csv"},
     {"CollectibleLootTable", kLoot + "0,0,5,0,9000\n0,1,0,9000,10000\n0,1,2,0,10\n", 4, 2,
      "duplicate key (first at line 3)"},
     // Values that would crash or divide by zero later.
@@ -252,7 +284,8 @@ const std::vector<BadTable> kBadTables = {
     {"Item", kItem + "12,5,0,0,0,0,false,0,0,0,0,3,4\n", 2, 13, "ChestType: must be 0 to 3"},
 };
 
-void ExpectError(const fs::path& root, const std::string& table, int line, int column, const std::string& reason) {
+void ExpectError(const fs::path& root, const std::string& table, int line, int column,
+                 const std::string& reason) {
     try {
         DataTables::Load(root);
         ADD_FAILURE() << "loaded without an error";

@@ -18,7 +18,7 @@ std::vector<std::string> ChildNames(const GameObject& o) {
 }
 
 class Hierarchy : public ::testing::Test {
-protected:
+  protected:
     Hierarchy() {
         world.CreateScene("Test");
         root = world.CreateObject("Root");
@@ -45,7 +45,8 @@ TEST_F(Hierarchy, SiblingOrderMoves) {
         root->FindChild(c.move)->SetSiblingIndex(c.to);
         EXPECT_EQ(ChildNames(*root), c.expected);
         // Back to A B C D for the next case.
-        for (size_t i = 0; const char* name : {"A", "B", "C", "D"}) root->FindChild(name)->SetSiblingIndex(i++);
+        for (size_t i = 0; const char* name : {"A", "B", "C", "D"})
+            root->FindChild(name)->SetSiblingIndex(i++);
     }
     root->FindChild("A")->SetAsLastSibling();
     root->FindChild("D")->SetAsFirstSibling();

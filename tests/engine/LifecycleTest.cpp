@@ -13,7 +13,7 @@ using test::Recorder;
 using Journal = std::vector<std::string>;
 
 class Lifecycle : public ::testing::Test {
-protected:
+  protected:
     Lifecycle() { world.CreateScene("Test"); }
     Recorder* Make(const std::string& name, GameObject* parent = nullptr) {
         return world.CreateObject(name, parent)->AddComponent<Recorder>(&journal);
@@ -24,7 +24,8 @@ protected:
 
 TEST_F(Lifecycle, FirstFrameStartsThenUpdatesThenLateUpdates) {
     Make("A");
-    EXPECT_EQ(journal, (Journal{"A.Awake", "A.OnEnable"})) << "an active object awakes when the component is added";
+    EXPECT_EQ(journal, (Journal{"A.Awake", "A.OnEnable"}))
+        << "an active object awakes when the component is added";
     journal.clear();
     world.Step(0.016);
     EXPECT_EQ(journal, (Journal{"A.Start", "A.Update", "A.LateUpdate"}));
@@ -125,6 +126,27 @@ TEST_F(Lifecycle, ObjectMadeDuringUpdateStartsNextFrame) {
     EXPECT_EQ(journal, (Journal{"Late.Start", "Late.Update", "Late.LateUpdate"}));
 }
 
+TEST_F(Lifecycle, WorkQueuedByHooksIsDoneInTheSamePass) {
+    // A Start that makes an object: the newcomer starts in the same frame.
+    struct Maker : Behaviour {
+        Journal* journal;
+        void Start() override { GetWorld().CreateObject("Made")->AddComponent<Recorder>(journal); }
+    };
+    // An OnDestroy that takes another object along: it goes at the same frame's end.
+    struct Taker : Behaviour {
+        Handle<GameObject> other;
+        void OnDestroy() override { GetWorld().Destroy(other.Get()); }
+    };
+    world.CreateObject("M")->AddComponent<Maker>()->journal = &journal;
+    Handle<GameObject> other = world.CreateObject("Other");
+    GameObject* dying = world.CreateObject("Dying");
+    dying->AddComponent<Taker>()->other = other;
+    world.Destroy(dying);
+    world.Step(0.016);
+    EXPECT_EQ(journal, (Journal{"Made.Awake", "Made.OnEnable", "Made.Start", "Made.Update", "Made.LateUpdate"}));
+    EXPECT_FALSE(other);
+}
+
 TEST_F(Lifecycle, ApplicationHooksReachLiveBehavioursOnly) {
     Make("On");
     Make("Off")->GetGameObject().SetActive(false);
@@ -139,10 +161,12 @@ TEST_F(Lifecycle, FrameHooksRunAtTheirPhase) {
     Make("A");
     journal.clear();
     world.AddFrameHook(FramePhase::Render, [&](double) { journal.push_back("render"); });
-    world.AddFrameHook(FramePhase::AfterUpdate, [&](double dt) { journal.push_back("tweens " + std::to_string(dt)); });
+    world.AddFrameHook(FramePhase::AfterUpdate,
+                       [&](double dt) { journal.push_back("tweens " + std::to_string(dt)); });
     const int input = world.AddFrameHook(FramePhase::Input, [&](double) { journal.push_back("input"); });
     world.Step(0.5);
-    EXPECT_EQ(journal, (Journal{"input", "A.Start", "A.Update", "tweens 0.500000", "A.LateUpdate", "render"}));
+    EXPECT_EQ(journal,
+              (Journal{"input", "A.Start", "A.Update", "tweens 0.500000", "A.LateUpdate", "render"}));
     journal.clear();
     world.RemoveFrameHook(input);
     world.Step(0.5);

@@ -45,7 +45,8 @@ TEST(Resources, FindsFilesUnderEitherSpellingOfAFolder) {
         }
     }
     EXPECT_EQ(Resources::ReadText("data/mine", {".csv"}), "a");
-    EXPECT_EQ(Resources::PathOf(assets.Root() / "Prefabs/Dialog/DialogShop.json"), "Prefabs/Dialog/DialogShop");
+    EXPECT_EQ(Resources::PathOf(assets.Root() / "Prefabs/Dialog/DialogShop.json"),
+              "Prefabs/Dialog/DialogShop");
 }
 
 TEST(Resources, ExactSpellingWinsWhenBothExist) {

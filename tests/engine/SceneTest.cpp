@@ -34,7 +34,7 @@ std::vector<std::string> SceneNames(const World& world) {
 }
 
 class Scenes : public ::testing::Test {
-protected:
+  protected:
     Scenes() {
         // Each scene holds one recorded object named after it.
         for (const char* name : {"One", "Two", "WorldMap"})
@@ -42,7 +42,8 @@ protected:
                 w.CreateObject(std::string(name) + "Object", s)->AddComponent<Recorder>(&journal);
             });
         world.SceneLoaded().AddUnowned([this](const std::string& n) { journal.push_back("loaded " + n); });
-        world.SceneUnloaded().AddUnowned([this](const std::string& n) { journal.push_back("unloaded " + n); });
+        world.SceneUnloaded().AddUnowned(
+            [this](const std::string& n) { journal.push_back("unloaded " + n); });
     }
     Journal journal;
     World world;
@@ -95,7 +96,8 @@ TEST_F(Scenes, AdditiveLoadKeepsTheActiveSceneAndUnloadsAlone) {
     journal.clear();
 
     world.UnloadScene("WorldMap");
-    EXPECT_EQ(journal, (Journal{"WorldMapObject.OnDisable", "WorldMapObject.OnDestroy", "unloaded WorldMap"}));
+    EXPECT_EQ(journal,
+              (Journal{"WorldMapObject.OnDisable", "WorldMapObject.OnDestroy", "unloaded WorldMap"}));
     EXPECT_NE(world.Find("OneObject"), nullptr);
     EXPECT_EQ(world.ActiveScene()->Name(), "One");
 }
@@ -105,9 +107,9 @@ TEST_F(Scenes, LoadAskedForDuringAFrameWaitsForItsEnd) {
     world.Find("OneObject")->AddComponent<Loader>()->scene = "Two";
     journal.clear();
     world.Step(0.016);
-    EXPECT_EQ(journal, (Journal{"OneObject.Start", "OneObject.Update", "OneObject.LateUpdate", "OneObject.OnDisable",
-                                "OneObject.OnDestroy", "unloaded One", "TwoObject.Awake", "TwoObject.OnEnable",
-                                "loaded Two"}));
+    EXPECT_EQ(journal, (Journal{"OneObject.Start", "OneObject.Update", "OneObject.LateUpdate",
+                                "OneObject.OnDisable", "OneObject.OnDestroy", "unloaded One",
+                                "TwoObject.Awake", "TwoObject.OnEnable", "loaded Two"}));
     journal.clear();
     world.Step(0.016);
     EXPECT_EQ(journal, (Journal{"TwoObject.Start", "TwoObject.Update", "TwoObject.LateUpdate"}));
@@ -124,7 +126,8 @@ TEST_F(Scenes, LoadAskedForByAnAwakeFollowsTheLoadInProgress) {
         w.CreateObject("Boot", s)->AddComponent<Boot>();
     });
     world.LoadScene("Init");
-    EXPECT_EQ(journal, (Journal{"loaded Init", "unloaded Init", "OneObject.Awake", "OneObject.OnEnable", "loaded One"}));
+    EXPECT_EQ(journal, (Journal{"loaded Init", "unloaded Init", "OneObject.Awake", "OneObject.OnEnable",
+                                "loaded One"}));
     EXPECT_NE(world.Find("Boot"), nullptr);
 }
 

@@ -78,7 +78,7 @@ const char* kDigger = R"({
 })";
 
 class Templates : public ::testing::Test {
-protected:
+  protected:
     Templates()
         : assets({{"Prefabs/Mine/Digger.json", kDigger},
                   // The picture's folder is spelt in lower case on disk, as one of the game's two spellings.
@@ -161,17 +161,18 @@ TEST_F(Templates, BadFilesNameTheFileAndTheMember) {
         {"does not parse", R"({"name": "A",)", "", "does not parse"},
         {"unknown component", R"({"name": "A", "components": [{"type": "Nope"}]})", "A.components[0]",
          "unknown component type 'Nope'"},
-        {"component without a type", R"({"name": "A", "components": [{"count": 1}]})", "A.components[0]", "type"},
-        {"unknown property", R"({"name": "A", "components": [{"type": "Probe", "cuont": 1}]})", "A.Probe.cuont",
-         "unknown property"},
+        {"component without a type", R"({"name": "A", "components": [{"count": 1}]})", "A.components[0]",
+         "type"},
+        {"unknown property", R"({"name": "A", "components": [{"type": "Probe", "cuont": 1}]})",
+         "A.Probe.cuont", "unknown property"},
         {"plain component with a property", R"({"name": "A", "components": [{"type": "Plain", "x": 1}]})",
          "A.Plain.x", "unknown property"},
         {"text for an integer", R"({"name": "A", "components": [{"type": "Probe", "count": "3"}]})",
          "A.Probe.count", "expected an integer"},
         {"fraction for an integer", R"({"name": "A", "components": [{"type": "Probe", "count": 1.5}]})",
          "A.Probe.count", "expected an integer"},
-        {"number for a flag", R"({"name": "A", "components": [{"type": "Probe", "flag": 1}]})", "A.Probe.flag",
-         "expected true or false"},
+        {"number for a flag", R"({"name": "A", "components": [{"type": "Probe", "flag": 1}]})",
+         "A.Probe.flag", "expected true or false"},
         {"short vector", R"({"name": "A", "components": [{"type": "Probe", "size": [1]}]})", "A.Probe.size",
          "expected [x, y]"},
         {"unknown enum name", R"({"name": "A", "components": [{"type": "Probe", "kind": "Huge"}]})",
@@ -180,8 +181,8 @@ TEST_F(Templates, BadFilesNameTheFileAndTheMember) {
          "A.Probe.counts[1]", "expected an integer"},
         {"short colour form", R"({"name": "A", "components": [{"type": "Probe", "tint": "#F00"}]})",
          "A.Probe.tint", "expected a colour"},
-        {"colour not in hex", R"({"name": "A", "components": [{"type": "Probe", "tint": "red"}]})", "A.Probe.tint",
-         "expected a colour"},
+        {"colour not in hex", R"({"name": "A", "components": [{"type": "Probe", "tint": "red"}]})",
+         "A.Probe.tint", "expected a colour"},
         {"missing resource", R"({"name": "A", "components": [{"type": "Probe", "picture": "Images/None"}]})",
          "A.Probe.picture", "no resource 'Images/None'"},
         {"reference not written as one", R"({"name": "A", "components": [{"type": "Probe", "target": "B"}]})",
@@ -194,9 +195,11 @@ TEST_F(Templates, BadFilesNameTheFileAndTheMember) {
         {"unknown object member", R"({"name": "A", "colour": "#fff"})", "A.colour", "unknown member"},
         {"bad child value", R"({"name": "A", "children": [{"name": "B", "position": "up"}]})", "A/B.position",
          "expected [x, y]"},
-        {"unnamed child", R"({"name": "A", "children": [{}, {"scale": "big"}]})", "A/[1].scale", "expected [x, y]"},
-        {"set on no object", R"({"name": "A", "children": [{"name": "B"}], "set": [{"path": "C", "type": "Probe"}]})",
-         "A.set[0]", "no object at 'C'"},
+        {"unnamed child", R"({"name": "A", "children": [{}, {"scale": "big"}]})", "A/[1].scale",
+         "expected [x, y]"},
+        {"set on no object",
+         R"({"name": "A", "children": [{"name": "B"}], "set": [{"path": "C", "type": "Probe"}]})", "A.set[0]",
+         "no object at 'C'"},
         {"set on an object without the component",
          R"({"name": "A", "children": [{"name": "B"}], "set": [{"path": "B", "type": "Probe"}]})", "A.set[0]",
          "'B' has no Probe"},
@@ -209,7 +212,8 @@ TEST_F(Templates, BadFilesNameTheFileAndTheMember) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        test::TempAssets bad({{"Prefabs/Bad.json", c.text}, {"Prefabs/Outer.json", R"({"children": [{"template": "Prefabs/Bad"}]})"}});
+        test::TempAssets bad({{"Prefabs/Bad.json", c.text},
+                              {"Prefabs/Outer.json", R"({"children": [{"template": "Prefabs/Bad"}]})"}});
         for (const char* path : {"Prefabs/Bad", "Prefabs/Outer"}) {
             World fresh(TestTypes());
             fresh.CreateScene("Test");

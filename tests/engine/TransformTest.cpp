@@ -12,7 +12,7 @@ void ExpectNear(Vector3 actual, Vector3 expected) {
 }
 
 class Transforms : public ::testing::Test {
-protected:
+  protected:
     Transforms() {
         world.CreateScene("Test");
         parent = world.CreateObject("Parent");
@@ -85,7 +85,8 @@ TEST_F(Transforms, TransformPointRoundTrips) {
     parent->GetTransform().SetLocalRotation(-60);
     parent->GetTransform().SetLocalScale({1.5f, 0.5f});
     const Vector2 local{0.25f, 4};
-    const Vector2 back = parent->GetTransform().InverseTransformPoint(parent->GetTransform().TransformPoint(local));
+    const Vector2 back =
+        parent->GetTransform().InverseTransformPoint(parent->GetTransform().TransformPoint(local));
     EXPECT_NEAR(back.x, local.x, 1e-4f);
     EXPECT_NEAR(back.y, local.y, 1e-4f);
 }

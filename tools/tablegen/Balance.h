@@ -37,8 +37,8 @@ inline constexpr double kShaftCostGrowth = 1.088;
 // kShaftMilestoneBoost on every big-upgrade level.
 inline constexpr double kShaftRateGrowth = 1.06;
 inline constexpr double kShaftMilestoneBoost = 2.0;
-inline constexpr std::array kShaftMilestones{10,  25,  50,  100, 150, 200, 250, 300, 350, 400,
-                                             450, 500, 550, 600, 650, 700, 750, 800};
+inline constexpr std::array kShaftMilestones{10,  25,  50,  100, 150, 200, 250, 300, 350,
+                                             400, 450, 500, 550, 600, 650, 700, 750, 800};
 
 // Diggers: 1, plus one at each of these levels (at most 10).
 inline constexpr std::array kShaftDiggerLevels{10, 25, 50, 100, 200, 300, 400, 500, 650};
@@ -80,8 +80,8 @@ inline constexpr int kWarehouseStartWalk = 2;
 
 // ---- super cash on big levels ----------------------------------------------
 
-inline constexpr double kMilestoneSuperCash = 2.0;    // per big level reached
-inline constexpr double kLastLevelSuperCash = 50.0;   // for the last level of a table
+inline constexpr double kMilestoneSuperCash = 2.0;   // per big level reached
+inline constexpr double kLastLevelSuperCash = 50.0;  // for the last level of a table
 
 // ---- mine factors (mine numbers 0..4) ---------------------------------------
 

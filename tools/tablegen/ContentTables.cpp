@@ -185,33 +185,30 @@ DailyRewardEntity MakeDailyRewards() {
     // Two weeks; every seventh day is the big one.
     constexpr std::array items{1, 10, 50, 2, 40, 11, 52, 2, 14, 51, 3, 43, 12, 53};
     DailyRewardEntity table;
-    for (int day = 0; day < int(items.size()); ++day)
-        table.Params.push_back({day, items[day], day % 7 == 6});
+    for (int day = 0; day < int(items.size()); ++day) table.Params.push_back({day, items[day], day % 7 == 6});
     return table;
 }
 
 namespace {
 
 struct NodeDesign {
-    int offset;  // id within the tree
+    int offset;        // id within the tree
     int parentOffset;  // -1: hangs from nothing
     int effect;
     int maxLevel;
-    double firstValue;  // percent at level 1; later levels add the same again
+    double firstValue;       // percent at level 1; later levels add the same again
     bool scaledByContinent;  // income nodes grow richer on later continents
-    int target;  // ParamY; -2: the tree's own mine number by offset, -3: the tree's own station
+    int target;              // ParamY; -2: the tree's own mine number by offset, -3: the tree's own station
     bool major;
 };
 
 // One tree per continent, the same shape for each. Ids are continent x 100 + offset.
 constexpr std::array<NodeDesign, 21> kTree{{
-    {0, -1, 0, 1, 0, false, 0, true},     // root
-    {1, 0, 2, 5, 5, true, 0, true},       // all mines
-    {2, 1, 1, 5, 10, true, -2, false},    // the continent's mines 0..4
-    {3, 2, 1, 5, 10, true, -2, false},
-    {4, 3, 1, 5, 10, true, -2, false},
-    {5, 4, 1, 5, 10, true, -2, false},
-    {6, 5, 1, 5, 10, true, -2, false},
+    {0, -1, 0, 1, 0, false, 0, true},   // root
+    {1, 0, 2, 5, 5, true, 0, true},     // all mines
+    {2, 1, 1, 5, 10, true, -2, false},  // the continent's mines 0..4
+    {3, 2, 1, 5, 10, true, -2, false},     {4, 3, 1, 5, 10, true, -2, false},
+    {5, 4, 1, 5, 10, true, -2, false},     {6, 5, 1, 5, 10, true, -2, false},
     {7, 1, 3, 3, 5, false, 0, false},     // rock price
     {8, 7, 4, 3, 5, false, 0, false},     // rock wait
     {9, 1, 5, 3, 5, false, 0, false},     // prestige price
@@ -220,8 +217,7 @@ constexpr std::array<NodeDesign, 21> kTree{{
     {12, 11, 8, 3, 10, false, 0, false},  // advert boost duration
     {13, 12, 9, 3, 10, false, 0, false},  // advert boost cap
     {14, 0, 10, 3, 10, false, 0, true},   // three manager effects
-    {15, 14, 10, 3, 10, false, 1, false},
-    {16, 15, 10, 3, 10, false, 2, false},
+    {15, 14, 10, 3, 10, false, 1, false},  {16, 15, 10, 3, 10, false, 2, false},
     {17, 14, 11, 3, 10, false, -3, false},  // manager duration for the tree's station
     {18, 17, 12, 3, 10, false, -3, false},  // manager cooldown for the tree's station
     {19, 14, 13, 3, 5, false, 0, false},    // manager price
@@ -253,10 +249,14 @@ SkillEntity MakeSkills() {
                 r.SkillPoint.push_back(n.maxLevel == 0 ? 0 : 1 + level / 2 + (n.major ? 1 : 0));
             r.MaxSkillPoints = 0;
             for (int level = 0; level < n.maxLevel; ++level) r.MaxSkillPoints += r.SkillPoint[level];
-            if (n.effect == 10) r.ParamY = kTreeManagerEffects[path][n.target];
-            else if (n.target == -2) r.ParamY = path * 5 + mineOffset++;
-            else if (n.target == -3) r.ParamY = path + 1;
-            else r.ParamY = n.target;
+            if (n.effect == 10)
+                r.ParamY = kTreeManagerEffects[path][n.target];
+            else if (n.target == -2)
+                r.ParamY = path * 5 + mineOffset++;
+            else if (n.target == -3)
+                r.ParamY = path + 1;
+            else
+                r.ParamY = n.target;
             table.Params.push_back(r);
         }
     }
@@ -317,11 +317,12 @@ CollectibleProductionFactorsEntity MakeCollectibleLevels(const CollectiblesEntit
             r.CollectibleID = card.CollectibleID;
             r.CollectibleLevel = level;
             r.ProductionFactor = kCardFirstFactor[rarity] + kCardFactorStep[rarity] * (level - 1);
-            r.PartsRequired =
-                static_cast<int>(std::lround(kCardFirstParts[rarity] * std::pow(kCardPartsGrowth, level - 1)));
+            r.PartsRequired = static_cast<int>(
+                std::lround(kCardFirstParts[rarity] * std::pow(kCardPartsGrowth, level - 1)));
             r.SecondaryEffectFactor =
-                card.SecondaryEffectId == 0 ? 1.0
-                                            : kCardFirstSecondary[rarity] + kCardSecondaryStep[rarity] * (level - 1);
+                card.SecondaryEffectId == 0
+                    ? 1.0
+                    : kCardFirstSecondary[rarity] + kCardSecondaryStep[rarity] * (level - 1);
             table.Params.push_back(r);
         }
     }
@@ -338,10 +339,10 @@ CollectiblePartsLootTablesEntity MakeLootTables() {
     CollectiblePartsLootTablesEntity table;
     // ChestID, RarityID, MinAmount, MinRoll, MaxRoll; each chest's rolls cover 0..9999.
     table.Params = {
-        {0, 0, 10, 0, 8500},   {0, 1, 0, 8500, 9700},  {0, 2, 0, 9700, 9970},  {0, 3, 0, 9970, 10000},
-        {1, 0, 20, 0, 7000},   {1, 1, 5, 7000, 9500},  {1, 2, 0, 9500, 9950},  {1, 3, 0, 9950, 10000},
-        {2, 0, 40, 0, 6000},   {2, 1, 20, 6000, 9000}, {2, 2, 5, 9000, 9900},  {2, 3, 0, 9900, 10000},
-        {3, 0, 100, 0, 5000},  {3, 1, 80, 5000, 8500}, {3, 2, 15, 8500, 9700}, {3, 3, 3, 9700, 10000},
+        {0, 0, 10, 0, 8500},  {0, 1, 0, 8500, 9700},  {0, 2, 0, 9700, 9970},  {0, 3, 0, 9970, 10000},
+        {1, 0, 20, 0, 7000},  {1, 1, 5, 7000, 9500},  {1, 2, 0, 9500, 9950},  {1, 3, 0, 9950, 10000},
+        {2, 0, 40, 0, 6000},  {2, 1, 20, 6000, 9000}, {2, 2, 5, 9000, 9900},  {2, 3, 0, 9900, 10000},
+        {3, 0, 100, 0, 5000}, {3, 1, 80, 5000, 8500}, {3, 2, 15, 8500, 9700}, {3, 3, 3, 9700, 10000},
     };
     return table;
 }

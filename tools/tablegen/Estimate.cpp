@@ -134,8 +134,10 @@ void PrintEstimate(const DataTables& tables, double mineFactor, std::ostream& ou
         double income = mine.Income(true);
         // Managers first: they are cheap and keep the mine running.
         double managerPrice = -1;
-        if (managersBought < int(mine.shafts.size())) managerPrice = ShaftManagerPrice(managersBought);
-        else if (!elevatorManager || !warehouseManager) managerPrice = 100;
+        if (managersBought < int(mine.shafts.size()))
+            managerPrice = ShaftManagerPrice(managersBought);
+        else if (!elevatorManager || !warehouseManager)
+            managerPrice = 100;
         // The first manager at once; later ones once they cost at most a minute of income.
         if (managerPrice > 0 && managersBought > 0 && managerPrice > 60 * income) managerPrice = -1;
         if (managerPrice > 0 && cash >= managerPrice) {
@@ -186,7 +188,8 @@ void PrintEstimate(const DataTables& tables, double mineFactor, std::ostream& ou
         int n = int(mine.shafts.size());
         bool rockDue = n > 0 && n % 5 == 0 && n < 30 && rocksBroken < n / 5;
         if (!rockDue && n < 30)
-            consider(3, 0, tables.CorridorEntityParams.At(n + 1).At(1)->Cost, mine.Income(true, -1, 0, 0, 0, true));
+            consider(3, 0, tables.CorridorEntityParams.At(n + 1).At(1)->Cost,
+                     mine.Income(true, -1, 0, 0, 0, true));
 
         // Save for the rock when that is quicker than earning back the best upgrade...
         if (rockDue && rockPaid[n / 5 - 1] < 0 && income > 0) {
@@ -225,9 +228,15 @@ void PrintEstimate(const DataTables& tables, double mineFactor, std::ostream& ou
             if (target != bestCost) continue;  // a manager came first
         }
         switch (kind) {
-            case 0: ++mine.shafts[index]; break;
-            case 1: ++mine.elevator; break;
-            case 2: ++mine.warehouse; break;
+            case 0:
+                ++mine.shafts[index];
+                break;
+            case 1:
+                ++mine.elevator;
+                break;
+            case 2:
+                ++mine.warehouse;
+                break;
             case 5:
                 ++mine.elevator;
                 ++mine.warehouse;
@@ -236,7 +245,8 @@ void PrintEstimate(const DataTables& tables, double mineFactor, std::ostream& ou
                 mine.shafts.push_back(1);
                 if (mine.shafts.size() == 5 && fiveShafts < 0) fiveShafts = t;
                 break;
-            default: continue;  // saving for the rock: decided again next round
+            default:
+                continue;  // saving for the rock: decided again next round
         }
         cash -= bestCost;
         bought();

@@ -55,7 +55,8 @@ int main(int argc, char** argv) {
     try {
         dv::DataTables t = Generate();
         if (argc > 1 && std::string_view(argv[1]) == "--estimate") {
-            for (double factor : dv::balance::kMineStartFactor) dv::tablegen::PrintEstimate(t, factor, std::cout);
+            for (double factor : dv::balance::kMineStartFactor)
+                dv::tablegen::PrintEstimate(t, factor, std::cout);
             return 0;
         }
         std::filesystem::path folder = argc > 1 ? std::filesystem::path(argv[1])

@@ -17,7 +17,8 @@ int CountReached(const Levels& levels, int level) {
 }
 
 bool IsShaftMilestone(int level) {
-    return std::find(b::kShaftMilestones.begin(), b::kShaftMilestones.end(), level) != b::kShaftMilestones.end();
+    return std::find(b::kShaftMilestones.begin(), b::kShaftMilestones.end(), level) !=
+           b::kShaftMilestones.end();
 }
 
 bool IsStationMilestone(int level) {
@@ -53,7 +54,9 @@ double Log10OpeningCost(int tier) {
 
 }  // namespace
 
-double ShaftLength(int level) { return 2.0 + 8.0 * (level - 1) / 800.0; }
+double ShaftLength(int level) {
+    return 2.0 + 8.0 * (level - 1) / 800.0;
+}
 
 double ShaftRate(const CorridorEntity::Param& r) {
     double turn = 2.0 * ShaftLength(r.Level) / r.WorkerWalkingSpeedPerSecond +
@@ -81,8 +84,9 @@ CorridorEntity MakeCorridor() {
             CorridorEntity::Param r;
             r.Tier = tier;
             r.Level = level;
-            r.Cost = level == 1 ? opening
-                                : opening * b::kShaftFirstUpgradeShare * std::pow(b::kShaftCostGrowth, level - 2);
+            r.Cost = level == 1
+                         ? opening
+                         : opening * b::kShaftFirstUpgradeShare * std::pow(b::kShaftCostGrowth, level - 2);
             r.NumberOfWorkers = 1 + CountReached(b::kShaftDiggerLevels, level);
             r.WorkerWalkingSpeedPerSecond = b::kShaftStartWalk + CountReached(b::kShaftWalkLevels, level);
             double rate = firstRate * std::pow(b::kShaftRateGrowth, level - 1) *
@@ -123,7 +127,8 @@ ElevatorEntity MakeElevator() {
         double f = double(level - 1) / double(b::kStationLevels - 1);
         r.Speed = b::kElevatorStartSpeed + (b::kElevatorEndSpeed - b::kElevatorStartSpeed) * f;
         double rate = StationRate(b::kElevatorFirstRate, level);
-        r.Capacity = rate * (2.0 * (b::kElevatorReferenceShafts + 1) / r.Speed + 2.0 * b::kStationLoadSeconds);
+        r.Capacity =
+            rate * (2.0 * (b::kElevatorReferenceShafts + 1) / r.Speed + 2.0 * b::kStationLoadSeconds);
         r.LoadingPerSecond = r.Capacity / b::kStationLoadSeconds;
         r.BigUpdate = IsStationMilestone(level);
         r.SuperCashReward = r.BigUpdate ? MilestoneSuperCash(level, b::kStationLevels) : 0.0;
@@ -161,7 +166,8 @@ MineFactorsEntity MakeMineFactors() {
             r.PrestigeCount = p;
             r.MineNumber = mine;
             r.Factor = b::kMineStartFactor[mine] * std::pow(b::kPrestigeFactorGrowth, p);
-            r.Cost = p == 0 ? b::kMinePurchaseCost[mine] : firstPrestige * std::pow(b::kPrestigeCostGrowth, p - 1);
+            r.Cost =
+                p == 0 ? b::kMinePurchaseCost[mine] : firstPrestige * std::pow(b::kPrestigeCostGrowth, p - 1);
             r.SuperCashGained = p == 0 ? 0.0 : b::kPrestigeSuperCash * p;
             table.Params.push_back(r);
         }

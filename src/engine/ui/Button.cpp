@@ -44,7 +44,9 @@ void Button::Click() {
     if (interactable_ && IsLive()) onClick_.Invoke();
 }
 
-void Button::Update() { press_.Step(GetTransform(), GetWorld().DeltaTime()); }
+void Button::Update() {
+    press_.Step(GetTransform(), GetWorld().DeltaTime());
+}
 
 void Button::OnDisable() {
     held_ = false;

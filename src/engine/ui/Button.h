@@ -20,7 +20,7 @@ class ScrollRect;
 // held and grows back on release; an optional pressed picture replaces the
 // normal one while held.
 class Button : public Behaviour, public PointerTarget {
-public:
+  public:
     static void Describe(PropertyTable<Button>& t);
 
     bool Interactable() const { return interactable_; }
@@ -33,7 +33,7 @@ public:
     bool Held() const { return held_; }
     Image* TargetGraphic() const { return target_.Get(); }
 
-protected:
+  protected:
     void Awake() override;
     void Update() override;
     void OnDisable() override;
@@ -43,7 +43,7 @@ protected:
     void OnPointerUp(const PointerEvent& e) override;
     void OnPointerClick(const PointerEvent& e) override;
 
-private:
+  private:
     void Release();
     void ShowState();
 

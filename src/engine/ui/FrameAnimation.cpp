@@ -27,7 +27,8 @@ int FrameAnimation::FrameAt(double seconds, int frameCount, float frameRate, boo
     if (frameRate <= 0 || !std::isfinite(seconds) || seconds <= 0) return 0;
     // A hair of slack so that t = n / rate, which floating point may land just under, shows frame n.
     const auto step = static_cast<int64_t>(std::floor(seconds * frameRate + 1e-6));
-    return loop ? static_cast<int>(step % frameCount) : static_cast<int>(std::min<int64_t>(step, frameCount - 1));
+    return loop ? static_cast<int>(step % frameCount)
+                : static_cast<int>(std::min<int64_t>(step, frameCount - 1));
 }
 
 void FrameAnimation::SetFrames(std::vector<std::string> paths) {

@@ -17,7 +17,7 @@ namespace dv {
 // SpriteRenderer or Image on its object, so it works in the world and on a
 // canvas alike.
 class FrameAnimation : public Behaviour {
-public:
+  public:
     static void Describe(PropertyTable<FrameAnimation>& t);
 
     // The frame shown `seconds` after the start of play.
@@ -39,13 +39,15 @@ public:
     void Play();
     bool Playing() const { return playing_; }
     // Runs when a play that does not loop reaches its last frame.
-    void AddCompleteListener(const Object* owner, std::function<void()> fn) { onComplete_.Add(owner, std::move(fn)); }
+    void AddCompleteListener(const Object* owner, std::function<void()> fn) {
+        onComplete_.Add(owner, std::move(fn));
+    }
 
-protected:
+  protected:
     void Awake() override;
     void Update() override;
 
-private:
+  private:
     void Show(int index);
 
     std::vector<ResourcePath> frames_;

@@ -26,9 +26,8 @@ SliceBorder BorderFile(const std::string& sprite) {
     if (auto text = Resources::ReadText(sprite, {".json"})) {
         const Json j = Json::parse(*text, nullptr, false);
         const Json* b = j.is_object() && j.contains("border") ? &j["border"] : nullptr;
-        if (b && b->is_array() && b->size() == 4 && std::all_of(b->begin(), b->end(), [](const Json& v) {
-                return v.is_number();
-            }))
+        if (b && b->is_array() && b->size() == 4 &&
+            std::all_of(b->begin(), b->end(), [](const Json& v) { return v.is_number(); }))
             border = {(*b)[0].get<float>(), (*b)[1].get<float>(), (*b)[2].get<float>(), (*b)[3].get<float>()};
         else
             log::Error("{}.json: expected {{\"border\": [left, top, right, bottom]}}", sprite);
@@ -73,7 +72,8 @@ void Image::SetNativeSize() {
 void Image::SetNativeSize(TextureCache& textures) {
     const Texture* texture = sprite_.Empty() ? nullptr : textures.Get(sprite_.path);
     auto* rect = GetGameObject().GetComponent<RectTransform>();
-    if (texture && rect) rect->SetSize({static_cast<float>(texture->width), static_cast<float>(texture->height)});
+    if (texture && rect)
+        rect->SetSize({static_cast<float>(texture->width), static_cast<float>(texture->height)});
 }
 
 std::optional<LocalRect> Image::Box(TextureCache& textures) const {
@@ -90,9 +90,12 @@ UiMesh Image::BuildMesh(TextureCache& textures) const {
     if (!texture || !box) return {};
     const Vector2 size{static_cast<float>(texture->width), static_cast<float>(texture->height)};
     switch (type_) {
-        case Type::Sliced: return SlicedMesh(*box, size, Border(), 1.f);
-        case Type::Filled: return FilledMesh(preserveAspect_ ? FitAspect(*box, size) : *box, Fill());
-        case Type::Simple: break;
+        case Type::Sliced:
+            return SlicedMesh(*box, size, Border(), 1.f);
+        case Type::Filled:
+            return FilledMesh(preserveAspect_ ? FitAspect(*box, size) : *box, Fill());
+        case Type::Simple:
+            break;
     }
     return QuadMesh(preserveAspect_ ? FitAspect(*box, size) : *box);
 }
@@ -113,6 +116,8 @@ void Image::Draw(Painter& painter, const DrawContext& context, const Affine2& m)
     painter.DrawMesh(*texture, vertices, mesh.indices, tint);
 }
 
-std::optional<LocalRect> Image::LocalBounds(const DrawContext& context) const { return Box(context.textures); }
+std::optional<LocalRect> Image::LocalBounds(const DrawContext& context) const {
+    return Box(context.textures);
+}
 
 }  // namespace dv

@@ -7,14 +7,17 @@
 namespace dv {
 namespace {
 
-float Cross(Vector2 a, Vector2 b, Vector2 c) { return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x); }
+float Cross(Vector2 a, Vector2 b, Vector2 c) {
+    return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
+}
 
 // Corners given as fractions of the rectangle; the texture point follows the position.
 UiMesh FanFromFractions(const LocalRect& rect, const std::vector<Vector2>& fractions) {
     UiMesh mesh;
     for (Vector2 f : fractions)
         mesh.vertices.push_back({{rect.x + f.x * rect.width, rect.y + f.y * rect.height}, {f.x, 1 - f.y}});
-    for (int i = 1; i + 1 < static_cast<int>(fractions.size()); ++i) mesh.indices.insert(mesh.indices.end(), {0, i, i + 1});
+    for (int i = 1; i + 1 < static_cast<int>(fractions.size()); ++i)
+        mesh.indices.insert(mesh.indices.end(), {0, i, i + 1});
     return mesh;
 }
 
@@ -41,7 +44,8 @@ UiMesh RadialMesh(const LocalRect& rect, float amount, bool clockwise) {
         for (Vector2& p : points) p.x = 1 - p.x;
     UiMesh mesh = FanFromFractions(rect, points);
     if (!clockwise)  // mirrored: keep the triangles wound the same way
-        for (size_t i = 0; i < mesh.indices.size(); i += 3) std::swap(mesh.indices[i + 1], mesh.indices[i + 2]);
+        for (size_t i = 0; i < mesh.indices.size(); i += 3)
+            std::swap(mesh.indices[i + 1], mesh.indices[i + 2]);
     return mesh;
 }
 
@@ -51,7 +55,8 @@ float UiMesh::Area() const {
     float area = 0;
     for (size_t i = 0; i + 2 < indices.size(); i += 3)
         area += std::fabs(Cross(vertices[indices[i]].position, vertices[indices[i + 1]].position,
-                                vertices[indices[i + 2]].position)) / 2;
+                                vertices[indices[i + 2]].position)) /
+                2;
     return area;
 }
 
@@ -67,23 +72,28 @@ bool UiMesh::Covers(Vector2 p) const {
     return false;
 }
 
-UiMesh QuadMesh(const LocalRect& rect) { return BandFraction(rect, 0, 0, 1, 1); }
+UiMesh QuadMesh(const LocalRect& rect) {
+    return BandFraction(rect, 0, 0, 1, 1);
+}
 
 UiMesh FilledMesh(const LocalRect& rect, const FillSettings& fill) {
     const float amount = std::isfinite(fill.amount) ? std::clamp(fill.amount, 0.f, 1.f) : 0.f;
     if (amount <= 0) return {};
     switch (fill.method) {
         case FillMethod::Horizontal:
-            return fill.origin == 1 ? BandFraction(rect, 1 - amount, 0, 1, 1) : BandFraction(rect, 0, 0, amount, 1);
+            return fill.origin == 1 ? BandFraction(rect, 1 - amount, 0, 1, 1)
+                                    : BandFraction(rect, 0, 0, amount, 1);
         case FillMethod::Vertical:
-            return fill.origin == 1 ? BandFraction(rect, 0, 1 - amount, 1, 1) : BandFraction(rect, 0, 0, 1, amount);
+            return fill.origin == 1 ? BandFraction(rect, 0, 1 - amount, 1, 1)
+                                    : BandFraction(rect, 0, 0, 1, amount);
         case FillMethod::Radial360:
             return amount >= 1 ? QuadMesh(rect) : RadialMesh(rect, amount, fill.clockwise);
     }
     return {};
 }
 
-UiMesh SlicedMesh(const LocalRect& rect, Vector2 textureSize, const SliceBorder& border, float unitsPerPixel) {
+UiMesh SlicedMesh(const LocalRect& rect, Vector2 textureSize, const SliceBorder& border,
+                  float unitsPerPixel) {
     if (textureSize.x <= 0 || textureSize.y <= 0) return QuadMesh(rect);
     float left = border.left * unitsPerPixel, right = border.right * unitsPerPixel;
     float top = border.top * unitsPerPixel, bottom = border.bottom * unitsPerPixel;

@@ -24,8 +24,12 @@ std::vector<RectTransform*> LaidOutChildren(const GameObject& group) {
 }
 
 // 0 at the start of an axis, 0.5 in the middle, 1 at the end (left → right, top → bottom).
-float Horizontal(ChildAlignment a) { return static_cast<int>(a) % 3 * 0.5f; }
-float Vertical(ChildAlignment a) { return static_cast<int>(a) / 3 * 0.5f; }
+float Horizontal(ChildAlignment a) {
+    return static_cast<int>(a) % 3 * 0.5f;
+}
+float Vertical(ChildAlignment a) {
+    return static_cast<int>(a) / 3 * 0.5f;
+}
 
 }  // namespace
 

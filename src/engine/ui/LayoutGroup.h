@@ -10,9 +10,15 @@ namespace dv {
 
 // Where a group puts its children when they do not fill it.
 enum class ChildAlignment {
-    UpperLeft, UpperCenter, UpperRight,
-    MiddleLeft, MiddleCenter, MiddleRight,
-    LowerLeft, LowerCenter, LowerRight,
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight,
 };
 
 // Lines up the active children that have a RectTransform in sibling order,
@@ -23,7 +29,7 @@ enum class ChildAlignment {
 // over equally. The group owns its children's anchors and positions: it pins
 // each to its top-left corner on every layout pass.
 class LayoutGroup : public Behaviour {
-public:
+  public:
     struct Padding {
         float left = 0, right = 0, top = 0, bottom = 0;
     };
@@ -43,7 +49,7 @@ public:
     // The size that holds every child at its own size, padding included.
     Vector2 PreferredSize() const;
 
-protected:
+  protected:
     explicit LayoutGroup(bool vertical) : vertical_(vertical) {}
 
     template <class T>
@@ -63,18 +69,18 @@ protected:
     bool expandWidth_ = false;
     bool expandHeight_ = false;
 
-private:
+  private:
     bool vertical_;
 };
 
 class VerticalLayoutGroup : public LayoutGroup {
-public:
+  public:
     VerticalLayoutGroup() : LayoutGroup(true) {}
     static void Describe(PropertyTable<VerticalLayoutGroup>& t) { DescribeCommon(t); }
 };
 
 class HorizontalLayoutGroup : public LayoutGroup {
-public:
+  public:
     HorizontalLayoutGroup() : LayoutGroup(false) {}
     static void Describe(PropertyTable<HorizontalLayoutGroup>& t) { DescribeCommon(t); }
 };
@@ -82,7 +88,9 @@ public:
 }  // namespace dv
 
 DV_ENUM_NAMES(dv::ChildAlignment, {"UpperLeft", dv::ChildAlignment::UpperLeft},
-              {"UpperCenter", dv::ChildAlignment::UpperCenter}, {"UpperRight", dv::ChildAlignment::UpperRight},
-              {"MiddleLeft", dv::ChildAlignment::MiddleLeft}, {"MiddleCenter", dv::ChildAlignment::MiddleCenter},
+              {"UpperCenter", dv::ChildAlignment::UpperCenter},
+              {"UpperRight", dv::ChildAlignment::UpperRight}, {"MiddleLeft", dv::ChildAlignment::MiddleLeft},
+              {"MiddleCenter", dv::ChildAlignment::MiddleCenter},
               {"MiddleRight", dv::ChildAlignment::MiddleRight}, {"LowerLeft", dv::ChildAlignment::LowerLeft},
-              {"LowerCenter", dv::ChildAlignment::LowerCenter}, {"LowerRight", dv::ChildAlignment::LowerRight});
+              {"LowerCenter", dv::ChildAlignment::LowerCenter},
+              {"LowerRight", dv::ChildAlignment::LowerRight});

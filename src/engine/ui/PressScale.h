@@ -11,7 +11,7 @@ class Transform;
 // resting scale is taken at each press, so scale set by the game between
 // presses (a pulse) is kept.
 class PressScale {
-public:
+  public:
     void Press(Transform& t, float factor, float seconds);
     void Release(float seconds);
     // Moves the scale one frame on.
@@ -20,11 +20,11 @@ public:
     void Reset(Transform& t);
     bool Moving() const { return moving_; }
 
-private:
+  private:
     Vector2 rest_{1, 1};
-    float factor_ = 1;      // current fraction of the rest scale
+    float factor_ = 1;  // current fraction of the rest scale
     float goal_ = 1;
-    float rate_ = 0;        // factor per second
+    float rate_ = 0;  // factor per second
     bool moving_ = false;
 };
 

@@ -13,8 +13,12 @@ DV_REGISTER_COMPONENT(ScrollRect);
 
 namespace {
 
-float& On(Vector2& v, int axis) { return axis == 0 ? v.x : v.y; }
-float On(const Vector2& v, int axis) { return axis == 0 ? v.x : v.y; }
+float& On(Vector2& v, int axis) {
+    return axis == 0 ? v.x : v.y;
+}
+float On(const Vector2& v, int axis) {
+    return axis == 0 ? v.x : v.y;
+}
 
 // How far content dragged `overshoot` past its end actually moves: less and
 // less the further it goes, never more than the viewport.
@@ -151,7 +155,9 @@ void ScrollRect::Drag(const PointerEvent& e) {
     onScroll_.Invoke({HorizontalNormalizedPosition(), VerticalNormalizedPosition()});
 }
 
-void ScrollRect::EndDrag(const PointerEvent&) { dragging_ = false; }
+void ScrollRect::EndDrag(const PointerEvent&) {
+    dragging_ = false;
+}
 
 void ScrollRect::Awake() {
     SetHitBox(Viewport());
@@ -214,7 +220,9 @@ void ScrollRect::Update() {
     }
 }
 
-void ScrollRect::LateUpdate() { SetHitBox(Viewport()); }
+void ScrollRect::LateUpdate() {
+    SetHitBox(Viewport());
+}
 
 void ScrollRect::ShowScrollbar() {
     RectTransform* handle = scrollbarHandle_.Get();

@@ -18,7 +18,7 @@ namespace dv {
 // about `elasticity` seconds (Elastic). Content smaller than the viewport
 // rests at its top (vertical) or left (horizontal) edge.
 class ScrollRect : public Behaviour, public PointerTarget, public ChildClip {
-public:
+  public:
     enum class MovementType { Unrestricted, Elastic, Clamped };
 
     static void Describe(PropertyTable<ScrollRect>& t);
@@ -40,7 +40,9 @@ public:
     Vector2 Velocity() const { return velocity_; }
     void StopMovement() { velocity_ = {}; }
     bool Dragging() const { return dragging_; }
-    void AddScrollListener(const Object* owner, std::function<void(Vector2)> fn) { onScroll_.Add(owner, std::move(fn)); }
+    void AddScrollListener(const Object* owner, std::function<void(Vector2)> fn) {
+        onScroll_.Add(owner, std::move(fn));
+    }
 
     // A drag, as the pointer gives it or as a button inside hands it over.
     void BeginDrag(const PointerEvent& e);
@@ -49,7 +51,7 @@ public:
 
     std::optional<LocalRect> ClipArea() const override;
 
-protected:
+  protected:
     void Awake() override;
     void Start() override;
     void Update() override;
@@ -59,7 +61,7 @@ protected:
     void OnPointerDrag(const PointerEvent& e) override { Drag(e); }
     void OnPointerUp(const PointerEvent& e) override { EndDrag(e); }
 
-private:
+  private:
     struct Range {
         float lo = 0, hi = 0;
     };
@@ -79,7 +81,8 @@ private:
     float elasticity_ = 0.1f;
     bool inertia_ = true;
     float decelerationRate_ = 0.135f;
-    Handle<RectTransform> scrollbarHandle_;  // vertical bar: a child box of the track, resized to show the view
+    Handle<RectTransform>
+        scrollbarHandle_;  // vertical bar: a child box of the track, resized to show the view
     bool panning_ = true;
 
     CallbackList<Vector2> onScroll_;
@@ -93,4 +96,5 @@ private:
 }  // namespace dv
 
 DV_ENUM_NAMES(dv::ScrollRect::MovementType, {"Unrestricted", dv::ScrollRect::MovementType::Unrestricted},
-              {"Elastic", dv::ScrollRect::MovementType::Elastic}, {"Clamped", dv::ScrollRect::MovementType::Clamped});
+              {"Elastic", dv::ScrollRect::MovementType::Elastic},
+              {"Clamped", dv::ScrollRect::MovementType::Clamped});

@@ -11,11 +11,13 @@ struct FillCase {
     const char* name;
     FillSettings fill;
     float wantAreaFraction;
-    std::vector<Vector2> covered;    // fractions of the box
+    std::vector<Vector2> covered;  // fractions of the box
     std::vector<Vector2> uncovered;
 };
 
-Vector2 At(Vector2 f) { return {kBox.x + f.x * kBox.width, kBox.y + f.y * kBox.height}; }
+Vector2 At(Vector2 f) {
+    return {kBox.x + f.x * kBox.width, kBox.y + f.y * kBox.height};
+}
 
 class FillGeometry : public testing::TestWithParam<FillCase> {};
 
@@ -45,7 +47,11 @@ INSTANTIATE_TEST_SUITE_P(
         FillCase{"TopTenth", {M::Vertical, 1, .1f}, .1f, {{.5f, .95f}}, {{.5f, .85f}}},
         // Radial from twelve o'clock, clockwise: a quarter is the upper-right quadrant.
         FillCase{"RadialEighth", {M::Radial360, 0, .125f}, .125f, {{.6f, .95f}}, {{.95f, .6f}, {.4f, .95f}}},
-        FillCase{"RadialQuarter", {M::Radial360, 0, .25f}, .25f, {{.9f, .9f}, {.9f, .55f}}, {{.1f, .9f}, {.9f, .4f}}},
+        FillCase{"RadialQuarter",
+                 {M::Radial360, 0, .25f},
+                 .25f,
+                 {{.9f, .9f}, {.9f, .55f}},
+                 {{.1f, .9f}, {.9f, .4f}}},
         FillCase{"RadialHalf", {M::Radial360, 0, .5f}, .5f, {{.9f, .1f}}, {{.1f, .1f}, {.1f, .9f}}},
         FillCase{"RadialThreeQuarters", {M::Radial360, 0, .75f}, .75f, {{.1f, .1f}}, {{.1f, .9f}}},
         FillCase{"RadialAnticlockwise", {M::Radial360, 0, .25f, false}, .25f, {{.1f, .9f}}, {{.9f, .9f}}},

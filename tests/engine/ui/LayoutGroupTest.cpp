@@ -61,26 +61,81 @@ TEST_P(GroupPositions, PlacesChildrenInOrder) {
 }
 
 using A = ChildAlignment;
-INSTANTIATE_TEST_SUITE_P(
-    Groups, GroupPositions,
-    testing::Values(
-        GroupCase{"VerticalTopLeft", true, {10, 0, 20, 0}, 5, A::UpperLeft, false, false,
-                  {{100, 50}, {200, 60}}, {{10, 330, 100, 50}, {10, 265, 200, 60}}},
-        GroupCase{"VerticalCentred", true, {0, 0, 0, 0}, 10, A::MiddleCenter, false, false,
-                  {{100, 50}, {200, 50}}, {{200, 205, 100, 50}, {150, 145, 200, 50}}},
-        GroupCase{"VerticalLowerRightPadded", true, {0, 30, 0, 40}, 0, A::LowerRight, false, false,
-                  {{100, 50}, {100, 50}}, {{370, 90, 100, 50}, {370, 40, 100, 50}}},
-        GroupCase{"VerticalExpandWidth", true, {20, 20, 0, 0}, 0, A::UpperLeft, true, false,
-                  {{100, 50}}, {{20, 350, 460, 50}}},
-        GroupCase{"VerticalExpandHeightShares", true, {0, 0, 0, 0}, 20, A::UpperLeft, false, true,
-                  {{100, 100}, {100, 40}}, {{0, 180, 100, 220}, {0, 0, 100, 160}}},
-        GroupCase{"HorizontalLeft", false, {10, 0, 10, 0}, 15, A::UpperLeft, false, false,
-                  {{100, 50}, {80, 60}, {60, 70}}, {{10, 340, 100, 50}, {125, 330, 80, 60}, {220, 320, 60, 70}}},
-        GroupCase{"HorizontalCentredRow", false, {0, 0, 0, 0}, 0, A::MiddleCenter, false, false,
-                  {{100, 100}, {100, 50}}, {{150, 150, 100, 100}, {250, 175, 100, 50}}},
-        GroupCase{"HorizontalExpandBoth", false, {0, 0, 0, 0}, 0, A::UpperLeft, true, true,
-                  {{100, 100}, {200, 50}}, {{0, 0, 200, 400}, {200, 0, 300, 400}}}),
-    [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Groups, GroupPositions,
+                         testing::Values(GroupCase{"VerticalTopLeft",
+                                                   true,
+                                                   {10, 0, 20, 0},
+                                                   5,
+                                                   A::UpperLeft,
+                                                   false,
+                                                   false,
+                                                   {{100, 50}, {200, 60}},
+                                                   {{10, 330, 100, 50}, {10, 265, 200, 60}}},
+                                         GroupCase{"VerticalCentred",
+                                                   true,
+                                                   {0, 0, 0, 0},
+                                                   10,
+                                                   A::MiddleCenter,
+                                                   false,
+                                                   false,
+                                                   {{100, 50}, {200, 50}},
+                                                   {{200, 205, 100, 50}, {150, 145, 200, 50}}},
+                                         GroupCase{"VerticalLowerRightPadded",
+                                                   true,
+                                                   {0, 30, 0, 40},
+                                                   0,
+                                                   A::LowerRight,
+                                                   false,
+                                                   false,
+                                                   {{100, 50}, {100, 50}},
+                                                   {{370, 90, 100, 50}, {370, 40, 100, 50}}},
+                                         GroupCase{"VerticalExpandWidth",
+                                                   true,
+                                                   {20, 20, 0, 0},
+                                                   0,
+                                                   A::UpperLeft,
+                                                   true,
+                                                   false,
+                                                   {{100, 50}},
+                                                   {{20, 350, 460, 50}}},
+                                         GroupCase{"VerticalExpandHeightShares",
+                                                   true,
+                                                   {0, 0, 0, 0},
+                                                   20,
+                                                   A::UpperLeft,
+                                                   false,
+                                                   true,
+                                                   {{100, 100}, {100, 40}},
+                                                   {{0, 180, 100, 220}, {0, 0, 100, 160}}},
+                                         GroupCase{
+                                             "HorizontalLeft",
+                                             false,
+                                             {10, 0, 10, 0},
+                                             15,
+                                             A::UpperLeft,
+                                             false,
+                                             false,
+                                             {{100, 50}, {80, 60}, {60, 70}},
+                                             {{10, 340, 100, 50}, {125, 330, 80, 60}, {220, 320, 60, 70}}},
+                                         GroupCase{"HorizontalCentredRow",
+                                                   false,
+                                                   {0, 0, 0, 0},
+                                                   0,
+                                                   A::MiddleCenter,
+                                                   false,
+                                                   false,
+                                                   {{100, 100}, {100, 50}},
+                                                   {{150, 150, 100, 100}, {250, 175, 100, 50}}},
+                                         GroupCase{"HorizontalExpandBoth",
+                                                   false,
+                                                   {0, 0, 0, 0},
+                                                   0,
+                                                   A::UpperLeft,
+                                                   true,
+                                                   true,
+                                                   {{100, 100}, {200, 50}},
+                                                   {{0, 0, 200, 400}, {200, 0, 300, 400}}}),
+                         [](const auto& info) { return info.param.name; });
 
 TEST(ContentSizeFitter, ListGrowsWithItsRows) {
     World world;
@@ -91,7 +146,8 @@ TEST(ContentSizeFitter, ListGrowsWithItsRows) {
     layout->SetPadding({0, 0, 10, 30});
     layout->SetSpacing(8);
     list->AddComponent<ContentSizeFitter>()->SetFit(FitMode::Unconstrained, FitMode::PreferredSize);
-    for (int i = 0; i < 4; ++i) world.CreateObject("Row", list)->AddComponent<RectTransform>()->SetSizeDelta({300, 120});
+    for (int i = 0; i < 4; ++i)
+        world.CreateObject("Row", list)->AddComponent<RectTransform>()->SetSizeDelta({300, 120});
     LayOut(*list);
     EXPECT_FLOAT_EQ(rect->Size().y, 10 + 4 * 120 + 3 * 8 + 30);
     EXPECT_FLOAT_EQ(rect->Size().x, 100);  // width left alone

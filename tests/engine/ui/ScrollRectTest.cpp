@@ -9,7 +9,7 @@ namespace {
 
 // A 400 × 600 viewport at x 340..740, y 660..1260, over 2000 px of content.
 class ScrollView : public testing::Test {
-protected:
+  protected:
     void SetUp() override {
         viewport = ui.Box("Viewport", {540, 960}, {400, 600});
         GameObject* content = ui.stage.world.CreateObject("Content", viewport);

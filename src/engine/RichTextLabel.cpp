@@ -1,0 +1,209 @@
+#include "engine/RichTextLabel.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "engine/Painter.h"
+#include "engine/TextCache.h"
+#include "engine/TextSprites.h"
+#include "engine/TextureCache.h"
+
+namespace dv {
+
+DV_REGISTER_COMPONENT(RichTextLabel);
+
+namespace {
+
+// Layout's view of fonts plus the inline sprites' proportions.
+class LabelMetrics : public FontMetrics {
+  public:
+    LabelMetrics(const FontLibrary& fonts, TextureCache& textures) : fonts_(fonts), textures_(textures) {}
+    float Advance(char32_t cp, int sizePx, bool bold) const override {
+        return fonts_.Advance(cp, sizePx, bold);
+    }
+    float Kerning(char32_t l, char32_t r, int sizePx, bool bold) const override {
+        return fonts_.Kerning(l, r, sizePx, bold);
+    }
+    FontLineMetrics Line(int sizePx, bool bold) const override { return fonts_.Line(sizePx, bold); }
+    float SpriteAspect(std::string_view atlas, std::string_view name) const override {
+        const Texture* t = textures_.Get(TextSpritePath(atlas, name));
+        return t && t->height > 0 ? static_cast<float>(t->width) / t->height : 1.f;
+    }
+
+  private:
+    const FontLibrary& fonts_;
+    TextureCache& textures_;
+};
+
+float AlignFactor(TextAlign a) {
+    return a == TextAlign::Left ? 0.f : a == TextAlign::Center ? 0.5f : 1.f;
+}
+
+}  // namespace
+
+void RichTextLabel::Describe(PropertyTable<RichTextLabel>& t) {
+    using L = RichTextLabel;
+    t.Add("text", &L::text_)
+        .Add("fontSize", &L::fontSize_)
+        .Add("color", &L::color_)
+        .Add("bold", &L::bold_)
+        .Add("alignment", &L::alignment_)
+        .Add("verticalAlignment", &L::verticalAlignment_)
+        .Add("size", &L::size_)
+        .Add("wrap", &L::wrap_)
+        .Add("outlineWidth", &L::outlineWidth_)
+        .Add("outlineColor", &L::outlineColor_)
+        .Add("sortingLayer", static_cast<std::string L::*>(&L::sortingLayer_))
+        .Add("sortingOrder", static_cast<int L::*>(&L::sortingOrder_))
+        .Add("raycastTarget", static_cast<bool L::*>(&L::raycastTarget_))
+        .Add("enabled", static_cast<bool L::*>(&L::enabled_));
+}
+
+void RichTextLabel::SetText(std::string text) {
+    if (text == text_) return;
+    text_ = std::move(text);
+    parsed_ = false;
+    laidOut_ = false;
+}
+
+const std::vector<RichElement>& RichTextLabel::Elements() const {
+    if (!parsed_) {
+        elements_ = ParseRichText(text_);
+        parsed_ = true;
+        laidOut_ = false;
+    }
+    return elements_;
+}
+
+size_t RichTextLabel::VisibleCharacterCount() const {
+    return dv::VisibleCharacterCount(Elements());
+}
+
+const TextLayout& RichTextLabel::LayoutAt(TextCache& text, TextureCache& textures, float scale) const {
+    const auto& elements = Elements();
+    const LayoutKey key{std::max(1, static_cast<int>(std::lround(fontSize_ * scale))),
+                        wrap_ && size_.x > 0 ? size_.x * scale : 0.f, alignment_, bold_};
+    if (!laidOut_ || !(key == layoutKey_)) {
+        LabelMetrics metrics(text.Fonts(), textures);
+        TextLayoutOptions options{static_cast<float>(key.fontPx), key.maxWidth, alignment_};
+        if (bold_) {
+            auto bolded = elements;
+            for (auto& e : bolded) e.style.bold = true;
+            layout_ = LayOutRichText(bolded, metrics, options);
+        } else {
+            layout_ = LayOutRichText(elements, metrics, options);
+        }
+        layoutKey_ = key;
+        laidOut_ = true;
+    }
+    return layout_;
+}
+
+RichTextLabel::Block RichTextLabel::Place(TextCache& text, TextureCache& textures, float scale) const {
+    const TextLayout& layout = LayoutAt(text, textures, scale);
+    // The layout is in pixels at the given scale; the block's size in local units:
+    const float w = layout.width / scale, h = layout.height / scale;
+    const float a = AlignFactor(alignment_);
+    float left;
+    if (size_.x > 0) {
+        // Wrapped text is aligned line by line inside the box already.
+        left = -size_.x / 2 + (wrap_ ? 0.f : (size_.x - w) * a);
+    } else {
+        left = -w * a;
+    }
+    float top;
+    const float v = verticalAlignment_ == VerticalAlign::Top      ? 0.f
+                    : verticalAlignment_ == VerticalAlign::Middle ? 0.5f
+                                                                  : 1.f;
+    if (size_.y > 0) {
+        top = size_.y / 2 - (size_.y - h) * v;
+    } else {
+        top = h * v;
+    }
+    return {&layout, left, top, scale};
+}
+
+std::optional<LocalRect> RichTextLabel::LocalBounds(const DrawContext& context) const {
+    if (size_.x > 0 && size_.y > 0) return LocalRect{-size_.x / 2, -size_.y / 2, size_.x, size_.y};
+    if (text_.empty()) return std::nullopt;
+    const Block b = Place(context.textures.Text(), context.textures, 1.f);
+    return LocalRect{b.left, b.top - b.layout->height, b.layout->width, b.layout->height};
+}
+
+void RichTextLabel::Draw(Painter& painter, const DrawContext& context, const Affine2& m) const {
+    if (text_.empty() || color_.a <= 0) return;
+    const Vector2 right = m.ApplyVector({1, 0});
+    const float sx = right.Length();
+    const float boxScale = painter.Box().Scale();
+    if (sx <= 0 || boxScale <= 0) return;
+    TextCache& text = context.textures.Text();
+    // One local unit is this many output pixels: glyphs are made at that size.
+    const float scale = sx * boxScale;
+    const Block block = Place(text, context.textures, scale);
+    const TextLayout& layout = *block.layout;
+    const float degrees = static_cast<float>(std::atan2(right.y, right.x) * 180 / std::numbers::pi);
+    const size_t shown = maxVisible_ < 0 ? layout.visibleCount : static_cast<size_t>(maxVisible_);
+    const bool partial = shown < layout.visibleCount;
+    const bool bake = !partial && lastDrawn_ && *lastDrawn_ == text_;
+    lastDrawn_ = text_;
+
+    // Layout pixels (x right, y down from the block's top) to screen canvas pixels.
+    auto toScreen = [&](float x, float y) {
+        const Vector2 p = m.Apply({block.left + x / scale, block.top - y / scale});
+        return PixelPoint{p.x, p.y};
+    };
+    auto draw = [&](const Texture& t, float x, float y, Color tint) {
+        TextureDraw d;
+        d.at = toScreen(x, y);
+        d.width = t.width / boxScale;
+        d.height = t.height / boxScale;
+        d.pivot = {0, 0};
+        d.clockwiseDegrees = degrees;
+        d.tint = tint;
+        painter.Draw(t, d);
+    };
+
+    const int outlinePx =
+        outlineWidth_ > 0 ? std::max(1, static_cast<int>(std::lround(outlineWidth_ * scale))) : 0;
+    auto drawRuns = [&](int outline, bool isOutline) {
+        for (const LaidRun& run : layout.runs) {
+            Color tint = color_;
+            if (run.color) tint = {run.color->r, run.color->g, run.color->b, run.color->a * color_.a};
+            if (isOutline)
+                tint = {outlineColor_.r, outlineColor_.g, outlineColor_.b, outlineColor_.a * tint.a};
+            if (tint.a <= 0) continue;
+            const float ascent = text.Fonts().Line(run.sizePx, run.bold).ascent;
+            const float top = run.baseline - ascent;
+            if (bake) {
+                if (const auto* line = text.GetLine(run, outline))
+                    draw(line->texture, run.x + line->offsetX, top + line->offsetY, tint);
+                continue;
+            }
+            for (size_t i = 0; i < run.text.size(); ++i) {
+                if (run.firstVisible + i >= shown) break;
+                const auto* g = text.GetGlyph(run.text[i], run.sizePx, run.bold, outline);
+                if (!g || !g->texture.sdl) continue;
+                draw(g->texture, run.x + std::lround(run.glyphX[i]) + g->offsetX, top + g->offsetY, tint);
+            }
+        }
+    };
+    if (outlinePx > 0) drawRuns(outlinePx, true);
+    drawRuns(0, false);
+
+    for (const LaidSprite& s : layout.sprites) {
+        if (s.visibleIndex >= shown) continue;
+        const Texture* t = context.textures.Get(TextSpritePath(s.atlas, s.name));
+        if (!t) continue;
+        TextureDraw d;
+        d.at = toScreen(s.x, s.y);
+        d.width = s.width / boxScale;
+        d.height = s.height / boxScale;
+        d.pivot = {0, 0};
+        d.clockwiseDegrees = degrees;
+        d.tint = {1, 1, 1, color_.a * (s.color ? s.color->a : 1.f)};
+        painter.Draw(*t, d);
+    }
+}
+
+}  // namespace dv

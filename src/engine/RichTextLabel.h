@@ -1,0 +1,107 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/Color.h"
+#include "engine/ComponentRegistry.h"
+#include "engine/Drawable.h"
+#include "engine/Property.h"
+#include "engine/RichText.h"
+#include "engine/RichTextLayout.h"
+
+namespace dv {
+
+class TextCache;
+
+enum class VerticalAlign { Top, Middle, Bottom };
+
+// A label of rich text (see RichText.h for the tags) in the object's local
+// units: on a canvas a font size of 44 is 44 canvas pixels. The box `size`
+// is centred on the object; text wraps at its width when `wrap` is set and
+// is aligned inside it. A zero width or height makes the label as big as its
+// text, anchored at the object's position by the alignment.
+//
+// Glyphs are rasterised at the size they end up on the screen, so text stays
+// sharp under any scale or letterbox. Setting the same text again costs
+// nothing; a label whose text changes every frame draws from cached glyphs.
+class RichTextLabel : public Drawable {
+  public:
+    static void Describe(PropertyTable<RichTextLabel>& t);
+
+    const std::string& Text() const { return text_; }
+    void SetText(std::string text);
+    float FontSize() const { return fontSize_; }
+    void SetFontSize(float size) { fontSize_ = size; }
+    Color GetColor() const { return color_; }
+    void SetColor(Color color) { color_ = color; }
+    void SetAlpha(float alpha) { color_.a = alpha; }
+    bool Bold() const { return bold_; }
+    void SetBold(bool bold) { bold_ = bold; }
+    TextAlign Alignment() const { return alignment_; }
+    void SetAlignment(TextAlign align) { alignment_ = align; }
+    VerticalAlign VerticalAlignment() const { return verticalAlignment_; }
+    void SetVerticalAlignment(VerticalAlign align) { verticalAlignment_ = align; }
+    Vector2 Size() const { return size_; }
+    void SetSize(Vector2 size) { size_ = size; }
+    bool Wrap() const { return wrap_; }
+    void SetWrap(bool wrap) { wrap_ = wrap; }
+    // Outline around every glyph, in local units (0: none).
+    void SetOutline(float width, Color color) { outlineWidth_ = width, outlineColor_ = color; }
+
+    // Characters a typing reveal steps through (tags excluded, a sprite is one).
+    size_t VisibleCharacterCount() const;
+    // How many of them are shown; negative: all.
+    int MaxVisibleCharacters() const { return maxVisible_; }
+    void SetMaxVisibleCharacters(int count) { maxVisible_ = count; }
+
+    void Draw(Painter& painter, const DrawContext& context, const Affine2& localToScreen) const override;
+    std::optional<LocalRect> LocalBounds(const DrawContext& context) const override;
+
+  private:
+    struct Block {
+        const TextLayout* layout;
+        float left, top;  // the layout's origin in local units
+        float scale;      // layout pixels per local unit
+    };
+
+    const std::vector<RichElement>& Elements() const;
+    const TextLayout& LayoutAt(TextCache& text, class TextureCache& textures, float scale) const;
+    Block Place(TextCache& text, TextureCache& textures, float scale) const;
+
+    std::string text_;
+    float fontSize_ = 44;
+    Color color_;
+    bool bold_ = false;
+    TextAlign alignment_ = TextAlign::Center;
+    VerticalAlign verticalAlignment_ = VerticalAlign::Middle;
+    Vector2 size_{0, 0};
+    bool wrap_ = true;
+    float outlineWidth_ = 0;
+    Color outlineColor_ = Color::FromBytes(0x2B, 0x1D, 0x14);
+    int maxVisible_ = -1;
+
+    // Caches: parsing follows the text; layout also the size it is drawn at.
+    mutable bool parsed_ = false;
+    mutable std::vector<RichElement> elements_;
+    struct LayoutKey {
+        int fontPx = -1;
+        float maxWidth = -1;
+        TextAlign align = TextAlign::Left;
+        bool bold = false;
+        bool operator==(const LayoutKey&) const = default;
+    };
+    mutable bool laidOut_ = false;
+    mutable LayoutKey layoutKey_;
+    mutable TextLayout layout_;
+    // The text as last drawn: unchanged since then means its runs are baked.
+    mutable std::optional<std::string> lastDrawn_;
+};
+
+}  // namespace dv
+
+DV_ENUM_NAMES(dv::TextAlign, {"Left", dv::TextAlign::Left}, {"Center", dv::TextAlign::Center},
+              {"Right", dv::TextAlign::Right});
+DV_ENUM_NAMES(dv::VerticalAlign, {"Top", dv::VerticalAlign::Top}, {"Middle", dv::VerticalAlign::Middle},
+              {"Bottom", dv::VerticalAlign::Bottom});

@@ -1,0 +1,233 @@
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "data/DataManager.h"
+#include "data/SavegameJson.h"
+#include "engine/MemoryPreferenceStore.h"
+#include "engine/Object.h"
+
+namespace dv {
+namespace {
+
+constexpr int64_t kNow = 638712000000000000;
+
+// Four cards of three levels, a skill per continent tree, three days of rewards.
+DataTables SmallTables() {
+    DataTables t;
+    for (int id : {0, 1, 10, 20}) {
+        DataTables::CollectibleRow card;
+        card.CollectibleID = id;
+        card.CollectibleType = 1 + id / 10;
+        card.MaxLevel = 3;
+        t.CollectiblesEntity.Params.push_back(card);
+        for (int level = 1; level <= 3; ++level) {
+            DataTables::CollectibleLevelRow row;
+            row.CollectibleID = id;
+            row.CollectibleLevel = level;
+            row.ProductionFactor = level;
+            t.CollectibleProductionFactorsEntity.Params.push_back(row);
+        }
+    }
+    for (int path = 0; path < 3; ++path) {
+        DataTables::SkillRow skill;
+        skill.SkillID = path;
+        skill.SkillPathID = path;
+        skill.MaxLevel = 3;
+        skill.MaxSkillPoints = 10 + path;
+        skill.ParamX = {1, 2, 3};
+        skill.SkillPoint = {1, 1, 1};
+        t.SkillEntity.Params.push_back(skill);
+    }
+    DataTables::ItemRow item;
+    item.ItemID = 1;
+    t.ItemsEntity.Params.push_back(item);
+    for (int day = 0; day < 3; ++day) {
+        DataTables::DailyRewardRow reward;
+        reward.CycleCount = day;
+        reward.ItemID = 1;
+        t.DailyRewardEntity.Params.push_back(reward);
+    }
+    t.BuildIndexes();
+    return t;
+}
+
+struct DataManagerTest : ::testing::Test {
+    MemoryPreferenceStore store;
+    std::unique_ptr<DataManager> Make() {
+        return std::make_unique<DataManager>(store, SmallTables(), [] { return kNow; });
+    }
+};
+
+TEST_F(DataManagerTest, FreshInstallWritesBothDocumentsFromDefaults) {
+    auto dm = Make();
+    EXPECT_FALSE(dm->SavegameLoad().TellPlayer());
+    EXPECT_FALSE(dm->SettingLoad().TellPlayer());
+    const SavegameData& data = dm->SavegameData();
+    ASSERT_EQ(data.Mines.size(), 1u);
+    EXPECT_EQ(data.SavegameVersion, 3.2);
+    EXPECT_EQ(dm->GrassCash(), 10);
+    EXPECT_EQ(dm->SandCash(), 10);
+    EXPECT_EQ(dm->SakuraCash(), 10);
+    EXPECT_EQ(dm->SuperCash(), 0);
+    std::vector<int> owned;
+    for (const auto& [id, card] : data.CollectibleSavegames)
+        if (card.Level == 1) owned.push_back(id);
+    EXPECT_EQ(owned, (std::vector<int>{0, 10, 20}));
+    EXPECT_EQ(data.CollectibleSavegames.size(), 4u);
+
+    EXPECT_EQ(ReadSavegameJson(store.GetString("SaveGameData")), data);
+    const SettingData settings = ReadSettingJson(store.GetString("SettingData"));
+    EXPECT_FALSE(settings.HasLikeFanpage());
+    EXPECT_TRUE(settings.Sound() && settings.Music() && settings.Notification());
+}
+
+TEST_F(DataManagerTest, SettingsAreWrittenOnEveryChangeAndTheSaveOnlyWhenAsked) {
+    auto dm = Make();
+    Object listener;
+    int calls = 0;
+    dm->OnSettingChangeCallback.Add(&listener, [&] { ++calls; });
+
+    dm->SettingData().SetSound(false);
+    EXPECT_EQ(calls, 1);
+    EXPECT_FALSE(ReadSettingJson(store.GetString("SettingData")).Sound());
+
+    const std::string saved = store.GetString("SaveGameData");
+    dm->SetCash(500);
+    EXPECT_EQ(store.GetString("SaveGameData"), saved);
+    EXPECT_TRUE(dm->Savegame());
+    EXPECT_EQ(ReadSavegameJson(store.GetString("SaveGameData")).Cash, 500);
+
+    // The next start reads what was written.
+    dm.reset();
+    auto again = Make();
+    EXPECT_FALSE(again->SettingData().Sound());
+    EXPECT_EQ(again->GrassCash(), 500);
+}
+
+TEST_F(DataManagerTest, CallbacksOfListenersDestroyedByAWipeNeverRun) {
+    auto dm = Make();
+    auto oldAudio = std::make_unique<Object>();
+    Object survivor;
+    std::vector<std::string> calls;
+    dm->OnSettingChangeCallback.Add(oldAudio.get(), [&] { calls.push_back("old"); });
+    dm->OnSettingChangeCallback.Add(&survivor, [&] { calls.push_back("survivor"); });
+
+    oldAudio.reset();  // the wipe destroys the central game object and its children
+    dm->SetSuperCash(99);
+    dm->DeleteDataAndReset();
+    EXPECT_EQ(calls, std::vector<std::string>{"survivor"});
+    EXPECT_EQ(dm->SuperCash(), 0);
+    EXPECT_TRUE(store.HasKey("SaveGameData"));
+    EXPECT_TRUE(store.HasKey("SettingData"));
+}
+
+TEST_F(DataManagerTest, DamagedSaveRaisesTheNoticeAndIsReplacedOnlyAfterItIsKeptAside) {
+    store.SetString("SaveGameData", R"({"Cash": 77, "CurrentMine": 0})");
+    store.SetString("SaveGameData", R"({"Cash": 12, "Mines": [{"Elevator)");
+    auto dm = Make();
+    const LoadReport& load = dm->SavegameLoad();
+    EXPECT_TRUE(load.TellPlayer());
+    EXPECT_EQ(load.outcome, LoadOutcome::RestoredFromBackup);
+    EXPECT_EQ(dm->GrassCash(), 77);
+    EXPECT_EQ(store.GetString(load.keptAsideKey), R"({"Cash": 12, "Mines": [{"Elevator)");
+    EXPECT_EQ(ReadSavegameJson(store.GetString("SaveGameData")).Cash, 77);
+}
+
+TEST_F(DataManagerTest, NonFiniteNumbersNeverReachTheStore) {
+    auto dm = Make();
+    dm->SetCash(1234);
+    ASSERT_TRUE(dm->Savegame());
+    const std::string good = store.GetString("SaveGameData");
+    dm->SetCash(std::numeric_limits<double>::infinity());
+    EXPECT_FALSE(dm->Savegame());
+    EXPECT_EQ(store.GetString("SaveGameData"), good);
+}
+
+TEST_F(DataManagerTest, FixUpsIndexOnlyWhatTheTablesHold) {
+    SavegameData saved;
+    saved.Mines.resize(2);
+    saved.Mines[1].MineIndex = 1;
+    saved.CurrentMine = 7;
+    saved.SkillSaveGame.Set(0, 3);
+    saved.SkillSaveGame.Set(55, 1);
+    saved.DailyRewardCycleCount = 4;
+    saved.CollectibleSavegames.Set(1, {1, 40, 2});
+    store.SetString("SaveGameData", WriteSavegameJson(saved));
+    auto dm = Make();
+    EXPECT_EQ(dm->SavegameLoad().outcome, LoadOutcome::Repaired);
+    const SavegameData& data = dm->SavegameData();
+    EXPECT_EQ(data.CurrentMine, 1);
+    EXPECT_EQ(&dm->CurrentMineSavegame(), &data.Mines[1]);
+    EXPECT_TRUE(data.SkillSaveGame.Contains(0));
+    EXPECT_FALSE(data.SkillSaveGame.Contains(55));
+    EXPECT_EQ(data.DailyRewardCycleCount, 1);
+    EXPECT_EQ(data.CollectibleSavegames.At(1).Level, 3);
+    EXPECT_EQ(data.CollectibleSavegames.size(), 4u);
+}
+
+TEST_F(DataManagerTest, ContinentAccessorsReadGrassAndWriteNothingOutsideTheThree) {
+    auto dm = Make();
+    for (int continent : {0, 1, 2}) {
+        dm->SetCashByContinent(100 + continent, continent);
+        dm->SetCashNetworthByContinent(200 + continent, continent);
+        dm->SetSkillPointByContinent(10 + continent, continent);
+        dm->SetSkillPointNetworthByContinent(20 + continent, continent);
+        dm->SetSkillPointFromCashByContinent(30 + continent, continent);
+    }
+    const SavegameData before = dm->SavegameData();
+    for (int outside : {-1, 3, 7}) {
+        dm->SetCashByContinent(-1, outside);
+        dm->SetCashNetworthByContinent(-1, outside);
+        dm->SetSkillPointByContinent(-1, outside);
+        dm->SetSkillPointNetworthByContinent(-1, outside);
+        dm->SetSkillPointFromCashByContinent(-1, outside);
+    }
+    EXPECT_EQ(dm->SavegameData(), before);
+
+    const struct {
+        int continent;
+        double cash, networth;
+        int points, pointsEver, pointsBought, maxPoints;
+    } cases[] = {
+        {0, 100, 200, 10, 20, 30, 10},  {1, 101, 201, 11, 21, 31, 11}, {2, 102, 202, 12, 22, 32, 12},
+        {-1, 100, 200, 10, 20, 30, 10}, {5, 100, 200, 10, 20, 30, 10},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.continent);
+        EXPECT_EQ(dm->CashByContinent(c.continent), c.cash);
+        EXPECT_EQ(dm->CashNetworthByContinent(c.continent), c.networth);
+        EXPECT_EQ(dm->SkillPointByContinent(c.continent), c.points);
+        EXPECT_EQ(dm->SkillPointNetworthByContinent(c.continent), c.pointsEver);
+        EXPECT_EQ(dm->SkillPointFromCashByContinent(c.continent), c.pointsBought);
+        EXPECT_EQ(dm->MaxSkillPointByContinent(c.continent), c.maxPoints);
+    }
+    EXPECT_EQ(dm->SandCashNetWorth(), 201);
+    EXPECT_EQ(dm->SakuraCash(), 102);
+}
+
+TEST_F(DataManagerTest, CurrentContinentAndIdleCashFollowTheCurrentMine) {
+    auto dm = Make();
+    SavegameData& data = dm->SavegameData();
+    data.Mines.resize(7);
+    for (int order = 0; order < 7; ++order) {
+        data.Mines[order].ContinentIndex = order / 5;
+        data.Mines[order].MineIndex = order % 5;
+        data.Mines[order].IdleCash = order + 1;
+    }
+    data.CurrentMine = 6;
+    dm->SetCash(55);
+    EXPECT_EQ(dm->SandCash(), 55);
+    EXPECT_EQ(dm->Cash(), 55);
+    EXPECT_EQ(dm->IdleCash(), 7);
+    dm->SetIdleCash(8);
+    EXPECT_EQ(data.Mines[6].IdleCash, 8);
+    EXPECT_EQ(dm->TotalIdleCash(), 6 + 8);
+    EXPECT_EQ(dm->TotalIdleCashByContinent(0), 1 + 2 + 3 + 4 + 5);
+}
+
+}  // namespace
+}  // namespace dv
