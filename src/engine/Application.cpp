@@ -12,6 +12,7 @@
 #include <stdexcept>
 #include <thread>
 
+#include "engine/Audio.h"
 #include "engine/Camera.h"
 #include "engine/Clock.h"
 #include "engine/DrawList.h"
@@ -28,6 +29,7 @@
 #include "engine/Script.h"
 #include "engine/SdlSystem.h"
 #include "engine/Signals.h"
+#include "engine/TextCache.h"
 #include "engine/TextureCache.h"
 #include "engine/World.h"
 #include "engine/ui/UiLayout.h"
@@ -106,6 +108,9 @@ Application::Application(AppOptions options, std::string title)
         const auto file = Resources::Find(path, {".png"});
         return file ? file->string() : std::string{};
     });
+    if (!options_.fontFile.empty()) textures_->Text().Fonts().SetFontFile(options_.fontFile);
+    // Headless runs play nothing: the audio keeps its bookkeeping without a device.
+    audio_ = std::make_unique<Audio>(Audio::Options{!options_.headless, 16});
     preferences_ = std::make_unique<FilePreferenceStore>(dataDir_);
     world_ = std::make_unique<World>();
     scheduler_ = std::make_unique<Scheduler>(*clock_);

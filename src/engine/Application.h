@@ -8,6 +8,7 @@
 
 namespace dv {
 
+class Audio;
 class Clock;
 class Input;
 class PreferenceStore;
@@ -50,6 +51,7 @@ class Application {
     Scheduler& GetScheduler() { return *scheduler_; }
     PreferenceStore& Preferences() { return *preferences_; }
     TextureCache& Textures() { return *textures_; }
+    Audio& GetAudio() { return *audio_; }
     // Folder for saves and settings, ending in a separator.
     const std::string& DataDir() const { return dataDir_; }
     uint64_t Seed() const { return seed_; }
@@ -87,6 +89,7 @@ class Application {
     std::unique_ptr<Random> random_;
     std::unique_ptr<PreferenceStore> preferences_;
     std::unique_ptr<Input> input_;
+    std::unique_ptr<Audio> audio_;
 };
 
 // Parses the command line (the engine's flags and the game's), then runs the
