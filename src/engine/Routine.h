@@ -29,6 +29,9 @@ struct RoutineId {
 // It does nothing until a Scheduler starts it on behalf of a behaviour; it
 // then runs at once up to its first wait. When the behaviour is disabled or
 // destroyed the routine never resumes and its frame is destroyed.
+// Write routines as member functions of their behaviour, or as functions that
+// take what they need by value: a coroutine lambda's captures live in the
+// lambda object, which is usually gone long before the routine ends.
 class Routine {
   public:
     struct promise_type {
