@@ -32,6 +32,7 @@
 #include "engine/TextCache.h"
 #include "engine/TextureCache.h"
 #include "engine/World.h"
+#include "engine/ui/UiLayout.h"
 
 namespace dv {
 namespace {
@@ -116,6 +117,7 @@ Application::Application(AppOptions options, std::string title)
     scheduler_->Attach(*world_);
     input_ = std::make_unique<Input>([this] { return DrawList::Collect(*world_, *textures_); });
     world_->AddFrameHook(FramePhase::Input, [this](double) { input_->BeginFrame(); });
+    world_->AddFrameHook(FramePhase::Render, [this](double) { LayOutCanvases(*world_); });
 
     if (!options_.scriptPath.empty()) {
         impl_->script.emplace(LoadScript(options_.scriptPath), [this](const std::string& path) {
@@ -225,7 +227,8 @@ void Application::RunWindowed() {
             std::this_thread::sleep_until(frameEnd);
         }
     }
-    if (steps.DroppedSeconds() > 0) log::Info("{:.1f} s of stalls were not simulated", steps.DroppedSeconds());
+    if (steps.DroppedSeconds() > 0)
+        log::Info("{:.1f} s of stalls were not simulated", steps.DroppedSeconds());
 }
 
 void Application::DrawFrame() {
@@ -324,9 +327,8 @@ void Application::PumpEvents() {
                 if (e.type == SDL_FINGERDOWN && !impl_->finger) impl_->finger = e.tfinger.fingerId;
                 if (impl_->finger != e.tfinger.fingerId) break;
                 // Finger positions are fractions of the window.
-                int w = 0, h = 0;
-                if (target_->Window()) SDL_GetWindowSize(target_->Window(), &w, &h);
-                const PixelPoint at = box.OutputToCanvas({e.tfinger.x * w, e.tfinger.y * h});
+                const PixelPoint size = target_->InputSize();
+                const PixelPoint at = box.OutputToCanvas({e.tfinger.x * size.x, e.tfinger.y * size.y});
                 const K kind = e.type == SDL_FINGERDOWN ? K::Down : e.type == SDL_FINGERUP ? K::Up : K::Move;
                 input_->Enqueue({kind, at});
                 if (kind == K::Up) impl_->finger.reset();
