@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "engine/ComponentRegistry.h"
 #include "engine/Routine.h"
 #include "shell/BaseController.h"
 

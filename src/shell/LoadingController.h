@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ComponentRegistry.h"
 #include "engine/Handle.h"
 #include "shell/BaseController.h"
 

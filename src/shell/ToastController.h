@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/ComponentRegistry.h"
 #include "engine/Handle.h"
 #include "engine/Routine.h"
 #include "engine/Tween.h"

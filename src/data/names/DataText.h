@@ -480,20 +480,4 @@ inline constexpr std::string_view LOST = "存档无法读取，游戏重新开�
 inline constexpr std::string_view SETTINGS = "设置无法读取，已恢复默认设置";
 }  // namespace SAVE_NOTICE
 
-// The loading screen and its privacy panel. The two full texts are the
-// assets "Text/PrivacyPolicy" and "Text/UserAgreement".
-namespace LOAD_SCREEN {
-inline constexpr std::string_view PANEL_TITLE = "隐私政策与用户协议";
-inline constexpr std::string_view PANEL_BODY =
-    "欢迎来到 Deepvein！开始游戏前，请阅读并同意我们的《隐私政策》和《用户协议》。";
-inline constexpr std::string_view PRIVACY = "隐私政策";
-inline constexpr std::string_view AGREEMENT = "用户协议";
-inline constexpr std::string_view AGREE = "同意并开始";
-inline constexpr std::string_view REFUSE = "不同意";
-inline constexpr std::string_view CLOSE = "关闭";
-inline constexpr std::string_view HINT_TITLE = "温馨提示";
-inline constexpr std::string_view HINT_BODY = "需要同意《隐私政策》和《用户协议》后才能开始游戏。";
-inline constexpr std::string_view HINT_OK = "确定";
-}  // namespace LOAD_SCREEN
-
 }  // namespace dv::DATA_TEXT
