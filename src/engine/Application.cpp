@@ -163,7 +163,8 @@ int Application::Run(const Game& game) {
 
 void Application::Step() {
     impl_->beginClockFrame();
-    simulated_ += kStepSeconds;
+    // Counted in steps, so a long run does not drift by a rounding error per step.
+    simulated_ = static_cast<double>(++steps_) * kStepSeconds;
     if (impl_->script)
         for (const PointerAction& action : impl_->script->Step(simulated_)) input_->Enqueue(action);
     world_->Step(clock_->DeltaTime());
@@ -217,6 +218,12 @@ void Application::RunWindowed() {
         DrawFrame();
         TakeDueScreenshots();
         target_->Present();
+        // Without vsync (or above the display's rate) wait out the rest of the frame.
+        if (targetFrameRate_ > 0) {
+            const auto frameEnd = now + std::chrono::duration_cast<WallClock::duration>(
+                                            std::chrono::duration<double>(1.0 / targetFrameRate_));
+            std::this_thread::sleep_until(frameEnd);
+        }
     }
     if (steps.DroppedSeconds() > 0) log::Info("{:.1f} s of stalls were not simulated", steps.DroppedSeconds());
 }
@@ -240,6 +247,13 @@ void Application::TakeDueScreenshots() {
         else
             failed_ = true;
     }
+}
+
+void Application::SetNeverSleep(bool neverSleep) {
+    if (neverSleep)
+        SDL_DisableScreenSaver();
+    else
+        SDL_EnableScreenSaver();
 }
 
 void Application::SetPaused(bool paused) {

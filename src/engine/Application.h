@@ -59,6 +59,13 @@ class Application {
     double SimulatedSeconds() const { return simulated_; }
     bool Paused() const { return paused_; }
 
+    // Frames drawn per second at most (windowed; vsync may cap it lower). The
+    // simulation step stays 1/60 s whatever this is.
+    void SetTargetFrameRate(int framesPerSecond) { targetFrameRate_ = framesPerSecond; }
+    int TargetFrameRate() const { return targetFrameRate_; }
+    // Keeps the display from dimming or locking while the game runs.
+    void SetNeverSleep(bool neverSleep);
+
   private:
     struct Impl;
 
@@ -75,10 +82,12 @@ class Application {
     std::string dataDir_;
     uint64_t seed_ = 0;
     double simulated_ = 0;
+    uint64_t steps_ = 0;
     bool quitRequested_ = false;
     bool paused_ = false;
     bool failed_ = false;
     size_t nextScreenshot_ = 0;
+    int targetFrameRate_ = 60;
 
     std::unique_ptr<Impl> impl_;
     std::unique_ptr<RenderTarget> target_;

@@ -49,10 +49,12 @@ TEST(AppOptions, EveryFlagIsRead) {
     std::remove(script.c_str());
 }
 
-TEST(AppOptions, NumericSpeed) {
-    const auto r = Parse({"--speed", "250"});
+TEST(AppOptions, NumericSpeedAndTheWholeSeedRange) {
+    const auto r = Parse({"--speed", "0.25", "--seed", "18446744073709551615"});
     ASSERT_FALSE(r.exitCode) << r.message;
-    EXPECT_EQ(r.options.speed, 250.0);
+    EXPECT_EQ(r.options.speed, 0.25);
+    EXPECT_EQ(r.options.seed, UINT64_MAX);
+    EXPECT_EQ(Parse({"--seed", "0"}).options.seed, 0u);
 }
 
 struct BadCase {
@@ -72,6 +74,7 @@ INSTANTIATE_TEST_SUITE_P(
     Table, BadArguments,
     testing::Values(BadCase{{"--no-such-flag"}}, BadCase{{"stray"}}, BadCase{{"--speed", "0"}},
                     BadCase{{"--speed", "-3"}}, BadCase{{"--speed", "fast"}}, BadCase{{"--speed"}},
+                    BadCase{{"--speed", "inf"}}, BadCase{{"--seed", "18446744073709551616"}},
                     BadCase{{"--seed", "abc"}}, BadCase{{"--seed", "-1"}},
                     BadCase{{"--screenshot", "shot.png"}}, BadCase{{"--screenshot", "shot.png@"}},
                     BadCase{{"--screenshot", "@3"}}, BadCase{{"--screenshot", "shot.png@-1"}},
