@@ -68,6 +68,9 @@ class Routine {
 
 // Resumes after `seconds` of game time; 0 or less resumes on the next frame.
 struct WaitSeconds {
+    // A constructor, not an aggregate: clang 14 (the fuzz build) has no
+    // parenthesised aggregate initialisation, and routines write WaitSeconds(s).
+    explicit WaitSeconds(double s) : seconds(s) {}
     double seconds;
     bool await_ready() const noexcept { return false; }
     void await_suspend(Routine::Handle h) const;
