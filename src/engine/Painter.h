@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Affine2.h"
 #include "engine/Color.h"
 #include "engine/Letterbox.h"
 
@@ -13,8 +14,8 @@ struct Texture;
 // picture (0..1 from its top-left corner) that lands on `at`, and the one it
 // turns about; a flipped picture mirrors about its pivot.
 struct TextureDraw {
-    PixelPoint at;          // screen canvas pixels
-    float width = 0;        // canvas pixels
+    PixelPoint at;    // screen canvas pixels
+    float width = 0;  // canvas pixels
     float height = 0;
     PixelPoint pivot{0.5f, 0.5f};
     float clockwiseDegrees = 0;
@@ -27,16 +28,22 @@ struct TextureDraw {
 
 // Draws in screen canvas pixels; the letterbox turns them into output pixels.
 class Painter {
-public:
+  public:
     Painter(SDL_Renderer* renderer, Letterbox box) : renderer_(renderer), box_(box) {}
 
     void Draw(const Texture& texture, const TextureDraw& draw) const;
+    // A whole picture placed by a map from its own pixels (y up, origin at the
+    // pivot, 0..1 from its bottom-left corner) to screen canvas pixels: how
+    // sprites and skeleton parts reach the screen. A map that mirrors is drawn
+    // flipped; one that collapses an axis draws nothing.
+    void DrawMapped(const Texture& texture, const Affine2& pictureToScreen, Vector2 pivot, bool flipX,
+                    bool flipY, Color tint) const;
     void FillRect(float x, float y, float width, float height, Color color) const;
 
     SDL_Renderer* Renderer() const { return renderer_; }
     const Letterbox& Box() const { return box_; }
 
-private:
+  private:
     SDL_Renderer* renderer_;
     Letterbox box_;
 };
