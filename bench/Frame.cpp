@@ -25,11 +25,11 @@ namespace {
 constexpr double kStep = 1.0 / 60.0;
 
 class Drifter : public Behaviour {
-public:
+  public:
     float phase = 0;
     bool spin = false;
 
-protected:
+  protected:
     void Update() override {
         phase += static_cast<float>(kStep);
         Transform& t = GetTransform();
@@ -83,14 +83,18 @@ void Sprites(benchmark::State& state, bool spin) {
     }
     for (auto _ : state) stage.Frame();
 }
-void MovingSprites(benchmark::State& state) { Sprites(state, false); }
-void MovingTurningSprites(benchmark::State& state) { Sprites(state, true); }
+void MovingSprites(benchmark::State& state) {
+    Sprites(state, false);
+}
+void MovingTurningSprites(benchmark::State& state) {
+    Sprites(state, true);
+}
 BENCHMARK(MovingSprites)->Unit(benchmark::kMillisecond);
 BENCHMARK(MovingTurningSprites)->Unit(benchmark::kMillisecond);
 
 // Keeps every run's time per iteration so the ratio can be printed after the table.
 class RatioReporter : public benchmark::ConsoleReporter {
-public:
+  public:
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs)

@@ -1,10 +1,10 @@
 // Cost of the production model's worst frame: an open upgrade dialog over a
 // mine with all 30 shafts, reading every stat of every station, plus the
 // elevator's and the warehouse's price of all their levels from level 1 (each
-// sums 2,399 table rows). Stats keep no cache, so this is what a frame pays.
+// sums 2,399 table rows), over the shipped tables. Stats keep no cache, so this
+// is what a frame pays.
 #include <benchmark/benchmark.h>
 
-#include <cmath>
 #include <vector>
 
 #include "data/DataTables.h"
@@ -12,35 +12,6 @@
 
 namespace dv {
 namespace {
-
-// Full-size tables (30 × 800 shaft rows, 2,400 elevator and warehouse rows):
-// the reads cost the same whatever the numbers in them.
-struct Tables {
-    DataTables tables;
-    std::unique_ptr<ProductionData> data;
-
-    Tables() {
-        for (int tier = 1; tier <= 30; ++tier)
-            for (int level = 1; level <= 800; ++level)
-                tables.CorridorEntity.Params.push_back(
-                    {tier, level, 5 * std::pow(1.07, level) * tier, 1 + level / 100, 1.0 * level * tier,
-                     2.0 * level * tier, 2 + level / 200, level % 100 == 0, 0});
-        for (int level = 1; level <= 2400; ++level) {
-            tables.ElevatorEntity.Params.push_back({level, 10 * std::pow(1.01, level), 2 + level / 400.0,
-                                                    100.0 * level, 50.0 * level, false, 0});
-            tables.WarehouseEntity.Params.push_back({level, 10 * std::pow(1.01, level), 1 + level / 400,
-                                                     50.0 * level, 5, 25.0 * level, false, 0});
-        }
-        tables.MineFactorsEntity.Params.push_back({0, 0, 0, 1.0, 0});
-        for (const auto& row : tables.CorridorEntity.Params)
-            tables.CorridorEntityParams.GetOrAdd(row.Tier).Set(row.Level, &row);
-        for (const auto& row : tables.ElevatorEntity.Params) tables.ElevatorParams.Set(row.Level, &row);
-        for (const auto& row : tables.WarehouseEntity.Params) tables.WarehouseParams.Set(row.Level, &row);
-        for (const auto& row : tables.MineFactorsEntity.Params)
-            tables.MineFactorsEntityParams.GetOrAdd(row.MineNumber).Set(row.PrestigeCount, &row);
-        data = std::make_unique<ProductionData>(tables);
-    }
-};
 
 class FullMine final : public IMineRecord {
   public:
@@ -62,9 +33,10 @@ double Read(const AbstractStatValue<double>& stat) {
 }
 
 void UpgradeDialogFrame(benchmark::State& state) {
-    Tables t;
+    const DataTables tables = DataTables::Load(DEEPVEIN_TEST_ASSETS);
+    const ProductionData data(tables);
     FullMine record;
-    MineModel mine(0, record, *t.data);
+    MineModel mine(0, record, data);
     for (auto _ : state) {
         double sum = 0;
         for (const auto& [tier, c] : mine.CorridorModels()) {

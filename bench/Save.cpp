@@ -55,7 +55,7 @@ BENCHMARK(LoadAndSave);
 
 // Prints as usual and keeps each benchmark's time per iteration for the ratio.
 class RatioReporter : public benchmark::ConsoleReporter {
-public:
+  public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const auto& run : runs)
             if (run.run_type == Run::RT_Iteration) seconds_[run.benchmark_name()] = run.GetAdjustedRealTime();
@@ -66,7 +66,7 @@ public:
         return it == seconds_.end() ? 0 : it->second;
     }
 
-private:
+  private:
     std::map<std::string, double> seconds_;
 };
 

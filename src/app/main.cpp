@@ -2,4 +2,6 @@
 #include "engine/Application.h"
 #include "engine/demo/DemoScene.h"
 
-int main(int argc, char** argv) { return dv::RunApplication(argc, argv, dv::DemoGame()); }
+int main(int argc, char** argv) {
+    return dv::RunApplication(argc, argv, dv::DemoGame());
+}

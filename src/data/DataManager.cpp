@@ -30,8 +30,12 @@ DataManager& DataManager::Instance() {
     return *instance_;
 }
 
-bool DataManager::Exists() { return instance_ != nullptr; }
-void DataManager::Destroy() { instance_.reset(); }
+bool DataManager::Exists() {
+    return instance_ != nullptr;
+}
+void DataManager::Destroy() {
+    instance_.reset();
+}
 
 namespace {
 void LogLoad(const char* what, const LoadReport& report) {
@@ -68,7 +72,8 @@ void DataManager::InitSaveGameData() {
 }
 
 void DataManager::InitDataParam() {
-    for (const auto& problem : FixSavegame(savegame_, limits_).damage) log::Warn("Saved game repaired: {}", problem);
+    for (const auto& problem : FixSavegame(savegame_, limits_).damage)
+        log::Warn("Saved game repaired: {}", problem);
     Savegame();
 }
 
@@ -96,7 +101,9 @@ void DataManager::DeleteDataAndReset() {
     InitSaveGameData();
 }
 
-MineSavegame& DataManager::CurrentMineSavegame() { return savegame_.Mines.at(savegame_.CurrentMine); }
+MineSavegame& DataManager::CurrentMineSavegame() {
+    return savegame_.Mines.at(savegame_.CurrentMine);
+}
 
 namespace {
 
@@ -107,7 +114,9 @@ T& ForContinent(int continent, T& grass, T& sand, T& sakura) {
     if (continent == 2) return sakura;
     return grass;
 }
-bool IsContinent(int continent) { return continent >= 0 && continent <= 2; }
+bool IsContinent(int continent) {
+    return continent >= 0 && continent <= 2;
+}
 
 }  // namespace
 
@@ -130,8 +139,12 @@ void DataManager::SetCashNetworthByContinent(double value, int continent) {
                      savegame_.SakuraCashNetworth) = value;
 }
 
-double DataManager::IdleCash() { return CurrentMineSavegame().IdleCash; }
-void DataManager::SetIdleCash(double value) { CurrentMineSavegame().IdleCash = value; }
+double DataManager::IdleCash() {
+    return CurrentMineSavegame().IdleCash;
+}
+void DataManager::SetIdleCash(double value) {
+    CurrentMineSavegame().IdleCash = value;
+}
 
 double DataManager::TotalIdleCashByContinent(int continent) const {
     double total = 0;
@@ -146,8 +159,8 @@ int DataManager::SkillPointByContinent(int continent) const {
 }
 void DataManager::SetSkillPointByContinent(int point, int continent) {
     if (IsContinent(continent))
-        ForContinent(continent, savegame_.SkillPointGrass, savegame_.SkillPointSand, savegame_.SkillPointSakura) =
-            point;
+        ForContinent(continent, savegame_.SkillPointGrass, savegame_.SkillPointSand,
+                     savegame_.SkillPointSakura) = point;
 }
 
 int DataManager::SkillPointNetworthByContinent(int continent) const {

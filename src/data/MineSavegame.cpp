@@ -5,7 +5,9 @@
 
 namespace dv {
 
-int MineSavegame::MineOrder() const { return MineIndex + ContinentIndex * MINES_PER_CONTINENT; }
+int MineSavegame::MineOrder() const {
+    return MineIndex + ContinentIndex * MINES_PER_CONTINENT;
+}
 
 double MineSavegame::CurrentIdleCash(int64_t nowTicks, bool incomeX2) const {
     if (MineLastTimeVisit == 0) return 0;
@@ -38,7 +40,11 @@ ManagerSavegame* MineSavegame::GetCorridorSavegame(int tier) {
     const int* buyOrder = CorridorCurrentManager.Find(tier);
     return buyOrder ? CorridorManagerDictionary.Find(*buyOrder) : nullptr;
 }
-void MineSavegame::SetCorridorSavegame(int tier, int buyOrder) { CorridorCurrentManager.Set(tier, buyOrder); }
-void MineSavegame::RemoveCorridorSavegame(int tier) { CorridorCurrentManager.Erase(tier); }
+void MineSavegame::SetCorridorSavegame(int tier, int buyOrder) {
+    CorridorCurrentManager.Set(tier, buyOrder);
+}
+void MineSavegame::RemoveCorridorSavegame(int tier) {
+    CorridorCurrentManager.Erase(tier);
+}
 
 }  // namespace dv

@@ -20,23 +20,34 @@ bool SavegameData::IAPCheckHavePurchaseIncomeX2() {
 
 void SavegameData::UnlockIncomeX2() {
     IAPHavePurchaseIncomeX2 = true;
-    if (!HasIncomeX2Package(PurchasedIAPPackage)) PurchasedIAPPackage.emplace_back(IAP_PACKAGE_ID::X2_CASH_INCOME);
+    if (!HasIncomeX2Package(PurchasedIAPPackage))
+        PurchasedIAPPackage.emplace_back(IAP_PACKAGE_ID::X2_CASH_INCOME);
 }
 
 int SavegameData::CurrentActiveWorkerCard(ManagerArea area) const {
     switch (area) {
-        case ManagerArea::Elevator: return CurrentActiveElevatorCard;
-        case ManagerArea::Ground: return CurrentActiveGroundCard;
-        default: return CurrentActiveCorridorCard;
+        case ManagerArea::Elevator:
+            return CurrentActiveElevatorCard;
+        case ManagerArea::Ground:
+            return CurrentActiveGroundCard;
+        default:
+            return CurrentActiveCorridorCard;
     }
 }
 
 void SavegameData::SetActiveWorkerCard(int collectibleID, ManagerArea area) {
     switch (area) {
-        case ManagerArea::Corridor: CurrentActiveCorridorCard = collectibleID; break;
-        case ManagerArea::Ground: CurrentActiveGroundCard = collectibleID; break;
-        case ManagerArea::Elevator: CurrentActiveElevatorCard = collectibleID; break;
-        default: break;  // no station: nothing to set
+        case ManagerArea::Corridor:
+            CurrentActiveCorridorCard = collectibleID;
+            break;
+        case ManagerArea::Ground:
+            CurrentActiveGroundCard = collectibleID;
+            break;
+        case ManagerArea::Elevator:
+            CurrentActiveElevatorCard = collectibleID;
+            break;
+        default:
+            break;  // no station: nothing to set
     }
 }
 

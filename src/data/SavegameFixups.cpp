@@ -1,8 +1,8 @@
 #include "data/SavegameFixups.h"
 
+#include <fmt/format.h>
 #include <algorithm>
 #include <cmath>
-#include <fmt/format.h>
 
 #include "data/ContinentType.h"
 #include "data/DataTables.h"
@@ -31,8 +31,8 @@ void FixMine(MineSavegame& mine, int order, const SavegameLimits& limits, FixupR
     // The list is indexed by mine order, so each record must sit where it says it does.
     const int continent = order / MINES_PER_CONTINENT, index = order % MINES_PER_CONTINENT;
     if (mine.ContinentIndex != continent || mine.MineIndex != index) {
-        report.damage.push_back(fmt::format("{} claims to be continent {} mine {}", where,
-                                            mine.ContinentIndex, mine.MineIndex));
+        report.damage.push_back(
+            fmt::format("{} claims to be continent {} mine {}", where, mine.ContinentIndex, mine.MineIndex));
         mine.ContinentIndex = continent;
         mine.MineIndex = index;
     }

@@ -21,7 +21,7 @@ template <class S, class T>
 concept RecordOf = std::same_as<std::remove_const_t<S>, T>;
 
 template <class S, class V>
-    requires RecordOf<S, ManagerSavegame>
+requires RecordOf<S, ManagerSavegame>
 void Members(S& s, V&& v) {
     v("ManagerID", s.ManagerID);
     v("ManagerName", s.ManagerName);
@@ -30,7 +30,7 @@ void Members(S& s, V&& v) {
 }
 
 template <class S, class V>
-    requires RecordOf<S, CollectibleSavegame>
+requires RecordOf<S, CollectibleSavegame>
 void Members(S& s, V&& v) {
     v("CollectibleId", s.CollectibleId);
     v("Level", s.Level);
@@ -38,7 +38,7 @@ void Members(S& s, V&& v) {
 }
 
 template <class S, class V>
-    requires RecordOf<S, ExpeditionSavegame>
+requires RecordOf<S, ExpeditionSavegame>
 void Members(S& s, V&& v) {
     v("Rarity", s.Rarity);
     v("ItemID", s.ItemID);
@@ -47,7 +47,7 @@ void Members(S& s, V&& v) {
 }
 
 template <class S, class V>
-    requires RecordOf<S, MineSavegame>
+requires RecordOf<S, MineSavegame>
 void Members(S& s, V&& v) {
     v("ContinentIndex", s.ContinentIndex);
     v("MineIndex", s.MineIndex);
@@ -75,7 +75,7 @@ void Members(S& s, V&& v) {
 }
 
 template <class S, class V>
-    requires RecordOf<S, SavegameData>
+requires RecordOf<S, SavegameData>
 void Members(S& s, V&& v) {
     v("SavegameVersion", s.SavegameVersion);
     v("LastLoginTime", s.LastLoginTime);
@@ -149,7 +149,9 @@ struct IsDictionary<OrderedMap<K, V>> : std::true_type {};
 std::string Member(const std::string& path, const char* name) {
     return path.empty() ? std::string(name) : path + "." + name;
 }
-std::string Element(const std::string& path, size_t index) { return path + "[" + std::to_string(index) + "]"; }
+std::string Element(const std::string& path, size_t index) {
+    return path + "[" + std::to_string(index) + "]";
+}
 
 // Integer keys as "10"; double keys in their shortest exact form, so 2.0 is "2".
 template <class K>
@@ -292,7 +294,9 @@ std::string Dump(const Out& document) {
 
 }  // namespace
 
-std::string WriteSavegameJson(const SavegameData& data) { return Dump(Encode(data, "")); }
+std::string WriteSavegameJson(const SavegameData& data) {
+    return Dump(Encode(data, ""));
+}
 
 SavegameData ReadSavegameJson(std::string_view text) {
     SavegameData data;

@@ -1,6 +1,7 @@
 #include "engine/AppOptions.h"
 
 #include <CLI/CLI.hpp>
+#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -17,6 +18,15 @@ std::optional<double> ParseSeconds(const std::string& text) {
         return std::nullopt;
     }
     if (used != text.size() || !std::isfinite(value)) return std::nullopt;
+    return value;
+}
+
+// Whole decimal digits that fit 64 bits; no sign, no wrap-around.
+std::optional<uint64_t> ParseSeed(const std::string& text) {
+    uint64_t value = 0;
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (text.empty() || ec != std::errc{} || ptr != end) return std::nullopt;
     return value;
 }
 
@@ -38,7 +48,7 @@ OptionsResult ParseOptions(int argc, const char* const* argv, const ExtraOptions
 
     std::string speed = "1";
     std::vector<std::string> screenshots;
-    uint64_t seed = 0;
+    std::string seed;
     double quitAfter = 0;
 
     app.add_flag("--headless", o.headless, "Run without a window (SDL dummy drivers, software rendering)");
@@ -48,8 +58,10 @@ OptionsResult ParseOptions(int argc, const char* const* argv, const ExtraOptions
             const auto n = ParseSeconds(v);
             return n && *n > 0 ? std::string{} : "must be a positive number or 'max'";
         });
-    auto* seedOption =
-        app.add_option("--seed", seed, "Seed of the random source")->check(CLI::NonNegativeNumber);
+    auto* seedOption = app.add_option("--seed", seed, "Seed of the random source (0 to 2^64-1)")
+                           ->check([](const std::string& v) -> std::string {
+                               return ParseSeed(v) ? std::string{} : "must be a whole number from 0 to 2^64-1";
+                           });
     app.add_option("--screenshot", screenshots, "Write a PNG of the frame at simulated time: FILE@SECONDS")
         ->check([](const std::string& v) -> std::string {
             return ParseScreenshotRequest(v) ? std::string{} : "expected FILE@SECONDS with SECONDS >= 0";
@@ -57,6 +69,7 @@ OptionsResult ParseOptions(int argc, const char* const* argv, const ExtraOptions
     app.add_option("--script", o.scriptPath, "JSON file of timed taps and drags (docs/headless.md)")
         ->check(CLI::ExistingFile);
     app.add_option("--data-dir", o.dataDir, "Folder for saves and settings");
+    app.add_option("--font", o.fontFile, "Font file for all text (default: a Chinese font from fontconfig)");
     auto* quitOption = app.add_option("--quit-after", quitAfter, "Quit after this many simulated seconds")
                            ->check(CLI::NonNegativeNumber);
     app.add_option("--time-offset", o.timeOffsetSeconds, "Shift the wall clock by this many seconds");
@@ -75,7 +88,7 @@ OptionsResult ParseOptions(int argc, const char* const* argv, const ExtraOptions
     }
 
     o.speed = speed == "max" ? std::nullopt : ParseSeconds(speed);
-    if (*seedOption) o.seed = seed;
+    if (*seedOption) o.seed = ParseSeed(seed);
     if (*quitOption) o.quitAfter = quitAfter;
     // CLI11 reads "nan" and "inf" as numbers; neither is a time.
     const char* notFinite = !std::isfinite(o.timeOffsetSeconds) ? "--time-offset"

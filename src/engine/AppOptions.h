@@ -28,9 +28,10 @@ struct AppOptions {
     std::optional<uint64_t> seed;
     std::vector<ScreenshotRequest> screenshots;
     std::string scriptPath;
-    std::string dataDir;                // empty: the per-user folder from SDL_GetPrefPath
-    std::optional<double> quitAfter;    // simulated seconds
-    double timeOffsetSeconds = 0;       // added to the wall clock at start-up
+    std::string dataDir;              // empty: the per-user folder from SDL_GetPrefPath
+    std::optional<double> quitAfter;  // simulated seconds
+    double timeOffsetSeconds = 0;     // added to the wall clock at start-up
+    std::string fontFile;             // empty: DEEPVEIN_FONT, else fontconfig's CJK font
 };
 
 struct OptionsResult {

@@ -12,6 +12,7 @@
 #include <stdexcept>
 #include <thread>
 
+#include "engine/Audio.h"
 #include "engine/Camera.h"
 #include "engine/Clock.h"
 #include "engine/DrawList.h"
@@ -24,9 +25,11 @@
 #include "engine/Random.h"
 #include "engine/RenderTarget.h"
 #include "engine/Resources.h"
+#include "engine/Scheduler.h"
 #include "engine/Script.h"
 #include "engine/SdlSystem.h"
 #include "engine/Signals.h"
+#include "engine/TextCache.h"
 #include "engine/TextureCache.h"
 #include "engine/World.h"
 
@@ -104,8 +107,13 @@ Application::Application(AppOptions options, std::string title)
         const auto file = Resources::Find(path, {".png"});
         return file ? file->string() : std::string{};
     });
+    if (!options_.fontFile.empty()) textures_->Text().Fonts().SetFontFile(options_.fontFile);
+    // Headless runs play nothing: the audio keeps its bookkeeping without a device.
+    audio_ = std::make_unique<Audio>(Audio::Options{!options_.headless, 16});
     preferences_ = std::make_unique<FilePreferenceStore>(dataDir_);
     world_ = std::make_unique<World>();
+    scheduler_ = std::make_unique<Scheduler>(*clock_);
+    scheduler_->Attach(*world_);
     input_ = std::make_unique<Input>([this] { return DrawList::Collect(*world_, *textures_); });
     world_->AddFrameHook(FramePhase::Input, [this](double) { input_->BeginFrame(); });
 
@@ -127,12 +135,16 @@ Application::~Application() {
     if (g_current == this) g_current = nullptr;
     // The world's objects go before the textures and the renderer they draw with.
     input_.reset();
+    scheduler_->Detach();
     world_.reset();
+    scheduler_.reset();
     textures_.reset();
     target_.reset();
 }
 
-Application* Application::Current() { return g_current; }
+Application* Application::Current() {
+    return g_current;
+}
 
 int Application::Run(const Game& game) {
     if (game.boot) game.boot(*this);
@@ -151,7 +163,8 @@ int Application::Run(const Game& game) {
 
 void Application::Step() {
     impl_->beginClockFrame();
-    simulated_ += kStepSeconds;
+    // Counted in steps, so a long run does not drift by a rounding error per step.
+    simulated_ = static_cast<double>(++steps_) * kStepSeconds;
     if (impl_->script)
         for (const PointerAction& action : impl_->script->Step(simulated_)) input_->Enqueue(action);
     world_->Step(clock_->DeltaTime());
@@ -182,8 +195,10 @@ void Application::RunWindowed() {
     auto last = WallClock::now();
     while (!quitRequested_ && !QuitSignalled()) {
         PumpEvents();
-        if (impl_->minimised || impl_->background) {
-            // Nothing to show and nothing to simulate; wake for the next event.
+        if (paused_) {
+            // As on a phone, a paused game does not run: the game saved and
+            // stamped the time when it was told, and works out the time away
+            // when it resumes. Simulating on would count that time twice.
             SDL_WaitEventTimeout(nullptr, 100);
             last = WallClock::now();
             continue;
@@ -203,7 +218,14 @@ void Application::RunWindowed() {
         DrawFrame();
         TakeDueScreenshots();
         target_->Present();
+        // Without vsync (or above the display's rate) wait out the rest of the frame.
+        if (targetFrameRate_ > 0) {
+            const auto frameEnd = now + std::chrono::duration_cast<WallClock::duration>(
+                                            std::chrono::duration<double>(1.0 / targetFrameRate_));
+            std::this_thread::sleep_until(frameEnd);
+        }
     }
+    if (steps.DroppedSeconds() > 0) log::Info("{:.1f} s of stalls were not simulated", steps.DroppedSeconds());
 }
 
 void Application::DrawFrame() {
@@ -215,7 +237,8 @@ void Application::DrawFrame() {
 void Application::TakeDueScreenshots() {
     const auto& shots = options_.screenshots;
     bool drawn = !options_.headless;  // the windowed loop has just drawn this frame
-    while (nextScreenshot_ < shots.size() && shots[nextScreenshot_].atSeconds <= simulated_ + kStepSeconds / 2) {
+    while (nextScreenshot_ < shots.size() &&
+           shots[nextScreenshot_].atSeconds <= simulated_ + kStepSeconds / 2) {
         if (!drawn) DrawFrame();
         drawn = true;
         const auto& shot = shots[nextScreenshot_++];
@@ -224,6 +247,13 @@ void Application::TakeDueScreenshots() {
         else
             failed_ = true;
     }
+}
+
+void Application::SetNeverSleep(bool neverSleep) {
+    if (neverSleep)
+        SDL_DisableScreenSaver();
+    else
+        SDL_EnableScreenSaver();
 }
 
 void Application::SetPaused(bool paused) {
@@ -239,7 +269,9 @@ void Application::PumpEvents() {
         const Letterbox box = target_->InputLetterbox();
         switch (e.type) {
             case SDL_QUIT:
-            case SDL_APP_TERMINATING: Quit(); break;
+            case SDL_APP_TERMINATING:
+                Quit();
+                break;
             case SDL_APP_WILLENTERBACKGROUND:
                 impl_->background = true;
                 SetPaused(true);
@@ -250,12 +282,21 @@ void Application::PumpEvents() {
                 break;
             case SDL_WINDOWEVENT:
                 switch (e.window.event) {
-                    case SDL_WINDOWEVENT_MINIMIZED: impl_->minimised = true; break;
+                    case SDL_WINDOWEVENT_MINIMIZED:
+                        impl_->minimised = true;
+                        break;
                     case SDL_WINDOWEVENT_RESTORED:
-                    case SDL_WINDOWEVENT_MAXIMIZED: impl_->minimised = false; break;
-                    case SDL_WINDOWEVENT_FOCUS_LOST: impl_->focusLost = true; break;
-                    case SDL_WINDOWEVENT_FOCUS_GAINED: impl_->focusLost = false; break;
-                    default: break;
+                    case SDL_WINDOWEVENT_MAXIMIZED:
+                        impl_->minimised = false;
+                        break;
+                    case SDL_WINDOWEVENT_FOCUS_LOST:
+                        impl_->focusLost = true;
+                        break;
+                    case SDL_WINDOWEVENT_FOCUS_GAINED:
+                        impl_->focusLost = false;
+                        break;
+                    default:
+                        break;
                 }
                 SetPaused(impl_->background || impl_->minimised || impl_->focusLost);
                 break;
@@ -291,7 +332,8 @@ void Application::PumpEvents() {
                 if (kind == K::Up) impl_->finger.reset();
                 break;
             }
-            default: break;
+            default:
+                break;
         }
     }
 }

@@ -8,11 +8,13 @@
 
 namespace dv {
 
+class Audio;
 class Clock;
 class Input;
 class PreferenceStore;
 class Random;
 class RenderTarget;
+class Scheduler;
 class TextureCache;
 class World;
 
@@ -24,7 +26,7 @@ class World;
 // after a stall); headless, steps run back to back (or paced to --speed) and a
 // frame is drawn only when a screenshot is due.
 class Application {
-public:
+  public:
     static constexpr double kStepSeconds = 1.0 / 60.0;
 
     explicit Application(AppOptions options, std::string title = "Deepvein");
@@ -45,8 +47,11 @@ public:
     Clock& GetClock() { return *clock_; }
     Random& GetRandom() { return *random_; }
     Input& GetInput() { return *input_; }
+    // Routines and tweens; behaviours reach it as Scheduler::Of(GetWorld()).
+    Scheduler& GetScheduler() { return *scheduler_; }
     PreferenceStore& Preferences() { return *preferences_; }
     TextureCache& Textures() { return *textures_; }
+    Audio& GetAudio() { return *audio_; }
     // Folder for saves and settings, ending in a separator.
     const std::string& DataDir() const { return dataDir_; }
     uint64_t Seed() const { return seed_; }
@@ -54,7 +59,14 @@ public:
     double SimulatedSeconds() const { return simulated_; }
     bool Paused() const { return paused_; }
 
-private:
+    // Frames drawn per second at most (windowed; vsync may cap it lower). The
+    // simulation step stays 1/60 s whatever this is.
+    void SetTargetFrameRate(int framesPerSecond) { targetFrameRate_ = framesPerSecond; }
+    int TargetFrameRate() const { return targetFrameRate_; }
+    // Keeps the display from dimming or locking while the game runs.
+    void SetNeverSleep(bool neverSleep);
+
+  private:
     struct Impl;
 
     void RunWindowed();
@@ -70,19 +82,23 @@ private:
     std::string dataDir_;
     uint64_t seed_ = 0;
     double simulated_ = 0;
+    uint64_t steps_ = 0;
     bool quitRequested_ = false;
     bool paused_ = false;
     bool failed_ = false;
     size_t nextScreenshot_ = 0;
+    int targetFrameRate_ = 60;
 
     std::unique_ptr<Impl> impl_;
     std::unique_ptr<RenderTarget> target_;
     std::unique_ptr<TextureCache> textures_;
     std::unique_ptr<World> world_;
+    std::unique_ptr<Scheduler> scheduler_;
     std::unique_ptr<Clock> clock_;
     std::unique_ptr<Random> random_;
     std::unique_ptr<PreferenceStore> preferences_;
     std::unique_ptr<Input> input_;
+    std::unique_ptr<Audio> audio_;
 };
 
 // Parses the command line (the engine's flags and the game's), then runs the

@@ -16,7 +16,8 @@ struct CameraView {
     float y = 0;
 
     PixelPoint WorldToScreen(float wx, float wy) const {
-        return {(wx - x) * kPixelsPerUnit + kCanvasWidth / 2.f, kCanvasHeight / 2.f - (wy - y) * kPixelsPerUnit};
+        return {(wx - x) * kPixelsPerUnit + kCanvasWidth / 2.f,
+                kCanvasHeight / 2.f - (wy - y) * kPixelsPerUnit};
     }
     PixelPoint ScreenToWorld(PixelPoint screen) const {
         return {(screen.x - kCanvasWidth / 2.f) / kPixelsPerUnit + x,

@@ -26,7 +26,9 @@ PointerTarget* ListeningTarget(GameObject& object) {
     return nullptr;
 }
 
-float PixelsPerUnit(bool ui) { return ui ? 1.f : CameraView::kPixelsPerUnit; }
+float PixelsPerUnit(bool ui) {
+    return ui ? 1.f : CameraView::kPixelsPerUnit;
+}
 
 std::optional<LocalRect> AreaOf(const DrawList::Item& item, TextureCache& textures) {
     if (item.target && item.target->HitBox()) return item.target->HitBox();
@@ -40,7 +42,7 @@ bool Contains(const DrawList::Item& item, TextureCache& textures, PixelPoint scr
 }
 
 class Collector {
-public:
+  public:
     Collector(std::vector<DrawList::Item>& items, CameraView view) : items_(items), view_(view) {}
 
     void Visit(GameObject& object, const Affine2& parent, bool ui) {
@@ -66,7 +68,7 @@ public:
         for (size_t i = 0; i < object.ChildCount(); ++i) Visit(*object.Child(i), m, ui);
     }
 
-private:
+  private:
     void Add(GameObject& object, Drawable* drawable, PointerTarget* target, const Affine2& m, bool ui) {
         DrawList::Item item;
         item.object = &object;
@@ -110,7 +112,9 @@ Affine2 DrawList::WorldToScreen(CameraView view) {
     return {k, 0, 0, -k, kCanvasWidth / 2.f - view.x * k, kCanvasHeight / 2.f + view.y * k};
 }
 
-Affine2 DrawList::CanvasToScreen() { return {1, 0, 0, -1, 0, static_cast<float>(kCanvasHeight)}; }
+Affine2 DrawList::CanvasToScreen() {
+    return {1, 0, 0, -1, 0, static_cast<float>(kCanvasHeight)};
+}
 
 DrawList DrawList::Collect(World& world, TextureCache& textures) {
     DrawList list;
@@ -147,8 +151,7 @@ DrawList::Hit DrawList::HitTest(PixelPoint screen) const {
         // in the tree (a button's label belongs to the button), and the world
         // behind never sees it.
         for (GameObject* o = item.object; o; o = o->Parent()) {
-            if (PointerTarget* target = ListeningTarget(*o))
-                return {target, o, true};
+            if (PointerTarget* target = ListeningTarget(*o)) return {target, o, true};
             if (o->GetComponent<Canvas>()) break;
         }
         return {nullptr, nullptr, true};
@@ -156,7 +159,8 @@ DrawList::Hit DrawList::HitTest(PixelPoint screen) const {
     return {};
 }
 
-std::optional<PixelPoint> DrawList::ScreenPointOf(GameObject& object, TextureCache& textures, CameraView view) {
+std::optional<PixelPoint> DrawList::ScreenPointOf(GameObject& object, TextureCache& textures,
+                                                  CameraView view) {
     if (!object.ActiveInHierarchy()) return std::nullopt;
     const bool ui = object.GetComponentInParent<Canvas>() != nullptr;
     const Affine2 m = ChainToScreen(object, view);

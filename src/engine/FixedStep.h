@@ -7,7 +7,7 @@ namespace dv {
 // stall (a breakpoint, a suspended laptop) at most `maxSteps` run and the
 // rest is dropped, so a slow frame never snowballs into ever slower frames.
 class FixedStep {
-public:
+  public:
     FixedStep(double stepSeconds, int maxSteps);
 
     // Adds elapsed seconds; answers how many steps to run now.
@@ -16,10 +16,8 @@ public:
     double StepSeconds() const { return step_; }
     // Seconds thrown away by the clamp since construction.
     double DroppedSeconds() const { return dropped_; }
-    // Fraction of a step waiting in the accumulator, in [0, 1).
-    double Remainder() const { return accumulator_ / step_; }
 
-private:
+  private:
     double step_;
     int maxSteps_;
     double accumulator_ = 0;

@@ -8,13 +8,17 @@ namespace {
 Input* g_current = nullptr;
 }
 
-Input::Input(Scene scene) : scene_(std::move(scene)) { g_current = this; }
+Input::Input(Scene scene) : scene_(std::move(scene)) {
+    g_current = this;
+}
 
 Input::~Input() {
     if (g_current == this) g_current = nullptr;
 }
 
-Input* Input::Current() { return g_current; }
+Input* Input::Current() {
+    return g_current;
+}
 
 void Input::BeginFrame() {
     backPressed_ = false;
@@ -81,7 +85,8 @@ void Input::Handle(const PointerAction& action) {
             if (target && hit.target == target && pressedComponent_.Alive()) target->OnPointerClick(e);
             return;
         }
-        case K::Back: return;
+        case K::Back:
+            return;
     }
 }
 

@@ -17,7 +17,7 @@ class GameObject;
 // are queued as they arrive and handed out at the start of the next frame,
 // before any Update, so a behaviour sees a press in the frame it happened.
 class Input {
-public:
+  public:
     // Answers the frame's draw list when there is something to hit-test.
     using Scene = std::function<DrawList()>;
 
@@ -40,7 +40,7 @@ public:
     // The object whose target got the current press, or null.
     GameObject* PressedObject() const { return pressedObject_.Get(); }
 
-private:
+  private:
     void Handle(const PointerAction& action);
     PointerEvent EventAt(PixelPoint screen);
 

@@ -22,7 +22,7 @@ struct PointerEvent {
 // and a click follows when the release is still over it.
 // A behaviour that is disabled gets nothing.
 class PointerTarget {
-public:
+  public:
     virtual ~PointerTarget() = default;
 
     virtual void OnPointerDown(const PointerEvent&) {}
@@ -33,7 +33,7 @@ public:
     const std::optional<LocalRect>& HitBox() const { return hitBox_; }
     void SetHitBox(std::optional<LocalRect> box) { hitBox_ = box; }
 
-private:
+  private:
     std::optional<LocalRect> hitBox_;
 };
 

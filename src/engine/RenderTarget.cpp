@@ -15,21 +15,24 @@ namespace {
 constexpr SDL_Color kCanvasColor{24, 18, 14, 255};
 constexpr SDL_Color kBarColor{0, 0, 0, 255};
 
-[[noreturn]] void Fail(const char* what) { throw std::runtime_error(std::string(what) + ": " + SDL_GetError()); }
+[[noreturn]] void Fail(const char* what) {
+    throw std::runtime_error(std::string(what) + ": " + SDL_GetError());
+}
 
 }  // namespace
 
 std::unique_ptr<RenderTarget> RenderTarget::CreateWindowed(const std::string& title) {
     std::unique_ptr<RenderTarget> target(new RenderTarget);
     // Half the canvas fits most desktop screens; the window can be resized freely.
-    target->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                       kCanvasWidth / 2, kCanvasHeight / 2,
-                                       SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    target->window_ =
+        SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kCanvasWidth / 2,
+                         kCanvasHeight / 2, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!target->window_) Fail("SDL_CreateWindow");
     target->renderer_ =
         SDL_CreateRenderer(target->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     // No GPU (a virtual machine, a remote session): software still works.
-    if (!target->renderer_) target->renderer_ = SDL_CreateRenderer(target->window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!target->renderer_)
+        target->renderer_ = SDL_CreateRenderer(target->window_, -1, SDL_RENDERER_SOFTWARE);
     if (!target->renderer_) Fail("SDL_CreateRenderer");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     return target;
@@ -69,12 +72,15 @@ void RenderTarget::BeginFrame() {
     SDL_RenderClear(renderer_);
     const Letterbox box = DrawLetterbox();
     const PixelPoint origin = box.CanvasToOutput({0, 0});
-    const SDL_FRect canvas{origin.x, origin.y, box.CanvasWidth() * box.Scale(), box.CanvasHeight() * box.Scale()};
+    const SDL_FRect canvas{origin.x, origin.y, box.CanvasWidth() * box.Scale(),
+                           box.CanvasHeight() * box.Scale()};
     SDL_SetRenderDrawColor(renderer_, kCanvasColor.r, kCanvasColor.g, kCanvasColor.b, kCanvasColor.a);
     SDL_RenderFillRectF(renderer_, &canvas);
 }
 
-void RenderTarget::Present() { SDL_RenderPresent(renderer_); }
+void RenderTarget::Present() {
+    SDL_RenderPresent(renderer_);
+}
 
 bool RenderTarget::SavePng(const std::string& path) const {
     std::error_code ignored;

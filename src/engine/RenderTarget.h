@@ -14,14 +14,13 @@ namespace dv {
 // Where frames go: a resizable window showing the letterboxed canvas, or —
 // headless — a canvas-sized RGBA surface drawn by SDL's software renderer.
 class RenderTarget {
-public:
+  public:
     static std::unique_ptr<RenderTarget> CreateWindowed(const std::string& title);
     static std::unique_ptr<RenderTarget> CreateHeadless(int width = kCanvasWidth, int height = kCanvasHeight);
     ~RenderTarget();
     RenderTarget(const RenderTarget&) = delete;
     RenderTarget& operator=(const RenderTarget&) = delete;
 
-    bool Headless() const { return window_ == nullptr; }
     SDL_Renderer* Renderer() const { return renderer_; }
     SDL_Window* Window() const { return window_; }
 
@@ -39,7 +38,7 @@ public:
 
     void ToggleFullscreen();
 
-private:
+  private:
     RenderTarget() = default;
 
     SDL_Window* window_ = nullptr;

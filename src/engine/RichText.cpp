@@ -47,6 +47,7 @@ int HexDigit(char c) {
 }
 
 std::optional<Color> ParseHex(std::string_view hex) {
+    if (hex.size() != 3 && hex.size() != 4 && hex.size() != 6 && hex.size() != 8) return std::nullopt;
     std::array<int, 8> d{};
     for (size_t i = 0; i < hex.size(); ++i) {
         d[i] = HexDigit(hex[i]);

@@ -90,7 +90,9 @@ Script LoadScript(const std::string& path) {
 ScriptPlayer::ScriptPlayer(Script script, Locate locate)
     : script_(std::move(script)), locate_(std::move(locate)) {}
 
-bool ScriptPlayer::Finished() const { return !current_ && next_ >= script_.events.size(); }
+bool ScriptPlayer::Finished() const {
+    return !current_ && next_ >= script_.events.size();
+}
 
 std::optional<PixelPoint> ScriptPlayer::Resolve(const ScriptTarget& target) {
     if (const auto* point = std::get_if<PixelPoint>(&target)) return *point;

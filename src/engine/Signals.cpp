@@ -5,7 +5,9 @@
 namespace dv {
 namespace {
 volatile std::sig_atomic_t g_quit = 0;
-extern "C" void OnQuitSignal(int) { g_quit = 1; }
+extern "C" void OnQuitSignal(int) {
+    g_quit = 1;
+}
 }  // namespace
 
 void InstallQuitSignals() {
@@ -13,7 +15,8 @@ void InstallQuitSignals() {
     std::signal(SIGTERM, OnQuitSignal);
 }
 
-bool QuitSignalled() { return g_quit != 0; }
-void ResetQuitSignal() { g_quit = 0; }
+bool QuitSignalled() {
+    return g_quit != 0;
+}
 
 }  // namespace dv

@@ -6,7 +6,5 @@ namespace dv {
 // saves, exit code 0) instead of killing the process mid-frame.
 void InstallQuitSignals();
 bool QuitSignalled();
-// For tests that raise a signal and then run again.
-void ResetQuitSignal();
 
 }  // namespace dv

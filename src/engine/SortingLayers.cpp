@@ -18,7 +18,9 @@ void SortingLayers::Set(std::vector<std::string> backToFront) {
     Layers() = std::move(backToFront);
 }
 
-const std::vector<std::string>& SortingLayers::Names() { return Layers(); }
+const std::vector<std::string>& SortingLayers::Names() {
+    return Layers();
+}
 
 int SortingLayers::IndexOf(std::string_view name) {
     const auto& layers = Layers();

@@ -11,7 +11,9 @@ namespace dv {
 TextureCache::TextureCache(SDL_Renderer* renderer, Resolve resolve)
     : renderer_(renderer), resolve_(std::move(resolve)) {}
 
-TextureCache::~TextureCache() { Clear(); }
+TextureCache::~TextureCache() {
+    Clear();
+}
 
 TextCache& TextureCache::Text() {
     if (!text_) text_ = std::make_unique<TextCache>(renderer_);

@@ -14,7 +14,7 @@ class BonusContainerBase : public ISkilledBonusContainer {
     int ManagerID() const { return managerId_; }
 
   protected:
-    BonusContainerBase(int effectId, int managerId, const EffectData* effectData)
+    constexpr BonusContainerBase(int effectId, int managerId, const EffectData* effectData)
         : effectId_(effectId), managerId_(managerId), effectData_(effectData) {}
 
     double Ask(double (EffectData::*factor)(int, int) const) const {

@@ -13,7 +13,8 @@ class CorridorBonusContainer final : public BonusContainerBase<ICorridorManagerE
     // No active skill: every factor 1.
     static const CorridorBonusContainer Empty;
 
-    CorridorBonusContainer(int effectId, int managerId, const ICorridorManagerEffectData* effectData)
+    constexpr CorridorBonusContainer(int effectId, int managerId,
+                                     const ICorridorManagerEffectData* effectData)
         : BonusContainerBase(effectId, managerId, effectData) {}
 
     double GainPerSecondFactor() const;
@@ -33,6 +34,6 @@ class CorridorBonusContainer final : public BonusContainerBase<ICorridorManagerE
     BonusFactor Capacity() const;
 };
 
-inline const CorridorBonusContainer CorridorBonusContainer::Empty{-1, -1, nullptr};
+constinit inline const CorridorBonusContainer CorridorBonusContainer::Empty{-1, -1, nullptr};
 
 }  // namespace dv

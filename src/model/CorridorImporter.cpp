@@ -1,12 +1,23 @@
 #include "model/CorridorImporter.h"
 
 #include <algorithm>
+#include <stdexcept>
+#include <string>
 
 namespace dv {
 
+CorridorImporter::CorridorImporter(const DataTables& tables) {
+    for (const auto& [tier, levels] : tables.CorridorEntityParams) {
+        if (tier < 0) continue;
+        if (tier >= static_cast<int>(tiers_.size())) tiers_.resize(tier + 1);
+        tiers_[tier] = LevelRows<CorridorEntity::Param>(levels);
+    }
+}
+
 const CorridorEntity::Param& CorridorImporter::Row(int corridorLevel, int tier) const {
-    const int safeLevel = std::min(corridorLevel, MISC_PARAMS::CORRIDOR_MAX_LEVEL);
-    return *tables_.CorridorEntityParams.At(tier).At(safeLevel);
+    if (tier < 0 || tier >= static_cast<int>(tiers_.size()))
+        throw std::out_of_range("no shaft rows for tier " + std::to_string(tier));
+    return tiers_[tier].At(std::min(corridorLevel, MISC_PARAMS::CORRIDOR_MAX_LEVEL));
 }
 
 double CorridorImporter::Cost(int corridorLevel, int tier) const {

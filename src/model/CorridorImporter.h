@@ -1,8 +1,11 @@
 #pragma once
 
+#include <vector>
+
 #include "data/DataTables.h"
 #include "data/names/MiscParams.h"
 #include "model/CorridorData.h"
+#include "model/LevelRows.h"
 
 namespace dv {
 
@@ -11,7 +14,7 @@ namespace dv {
 // asset set and throws.
 class CorridorImporter final : public ICorridorData, public ICorridorWorkerData {
   public:
-    explicit CorridorImporter(const DataTables& tables) : tables_(tables) {}
+    explicit CorridorImporter(const DataTables& tables);
 
     int MaxLevel() const override { return MISC_PARAMS::CORRIDOR_MAX_LEVEL; }
     double Cost(int corridorLevel, int tier) const override;
@@ -32,7 +35,7 @@ class CorridorImporter final : public ICorridorData, public ICorridorWorkerData 
   private:
     const CorridorEntity::Param& Row(int corridorLevel, int tier) const;
 
-    const DataTables& tables_;
+    std::vector<LevelRows<CorridorEntity::Param>> tiers_;  // index: tier
 };
 
 }  // namespace dv

@@ -11,7 +11,8 @@ class ElevatorBonusContainer final : public BonusContainerBase<IElevatorManagerE
   public:
     static const ElevatorBonusContainer Empty;
 
-    ElevatorBonusContainer(int effectId, int managerId, const IElevatorManagerEffectData* effectData)
+    constexpr ElevatorBonusContainer(int effectId, int managerId,
+                                     const IElevatorManagerEffectData* effectData)
         : BonusContainerBase(effectId, managerId, effectData) {}
 
     double TiersPerSecondFactor() const;
@@ -30,6 +31,6 @@ class ElevatorBonusContainer final : public BonusContainerBase<IElevatorManagerE
     BonusFactor UpgradeCost() const;
 };
 
-inline const ElevatorBonusContainer ElevatorBonusContainer::Empty{-1, -1, nullptr};
+constinit inline const ElevatorBonusContainer ElevatorBonusContainer::Empty{-1, -1, nullptr};
 
 }  // namespace dv

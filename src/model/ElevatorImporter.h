@@ -3,6 +3,7 @@
 #include "data/DataTables.h"
 #include "data/names/MiscParams.h"
 #include "model/ElevatorData.h"
+#include "model/LevelRows.h"
 
 namespace dv {
 
@@ -10,7 +11,7 @@ namespace dv {
 // elevator model keeps its level within 1..2400 so that never happens in play.
 class ElevatorImporter final : public IElevatorData {
   public:
-    explicit ElevatorImporter(const DataTables& tables) : tables_(tables) {}
+    explicit ElevatorImporter(const DataTables& tables) : rows_(tables.ElevatorParams) {}
 
     int MaxLevel() const override { return MISC_PARAMS::ELEVATOR_MAX_LEVEL; }
     int MaxElevatorLevel() const override { return MISC_PARAMS::ELEVATOR_MAX_LEVEL; }
@@ -29,9 +30,9 @@ class ElevatorImporter final : public IElevatorData {
     double SuperCashGain(int elevatorLevel) const override { return Row(elevatorLevel).SuperCashReward; }
 
   private:
-    const ElevatorEntity::Param& Row(int level) const { return *tables_.ElevatorParams.At(level); }
+    const ElevatorEntity::Param& Row(int level) const { return rows_.At(level); }
 
-    const DataTables& tables_;
+    LevelRows<ElevatorEntity::Param> rows_;
 };
 
 }  // namespace dv

@@ -11,7 +11,7 @@ class GroundBonusContainer final : public BonusContainerBase<IGroundManagerEffec
   public:
     static const GroundBonusContainer Empty;
 
-    GroundBonusContainer(int effectId, int managerId, const IGroundManagerEffectData* effectData)
+    constexpr GroundBonusContainer(int effectId, int managerId, const IGroundManagerEffectData* effectData)
         : BonusContainerBase(effectId, managerId, effectData) {}
 
     double WalkingSpeedFactor() const;
@@ -30,6 +30,6 @@ class GroundBonusContainer final : public BonusContainerBase<IGroundManagerEffec
     BonusFactor UpgradeCost() const;
 };
 
-inline const GroundBonusContainer GroundBonusContainer::Empty{-1, -1, nullptr};
+constinit inline const GroundBonusContainer GroundBonusContainer::Empty{-1, -1, nullptr};
 
 }  // namespace dv

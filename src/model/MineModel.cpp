@@ -6,6 +6,14 @@
 
 namespace dv {
 
+MineModel::MineModel(int mineOrder, SavegameData& savegame, const ProductionData& data)
+    : MineModel(mineOrder, std::make_unique<SavedMineRecord>(savegame, mineOrder), data) {}
+
+MineModel::MineModel(int mineOrder, std::unique_ptr<IMineRecord> ownedRecord, const ProductionData& data)
+    : MineModel(mineOrder, *ownedRecord, data) {
+    ownedRecord_ = std::move(ownedRecord);
+}
+
 MineModel::MineModel(int mineOrder, IMineRecord& record, const ProductionData& data)
     : mineOrder_(mineOrder),
       record_(record),

@@ -8,6 +8,7 @@
 #include "model/GroundTotalExtractionCalculator.h"
 #include "model/MineRecord.h"
 #include "model/ProductionData.h"
+#include "model/SavedMineRecord.h"
 #include "model/StatsIncreaseModel.h"
 
 namespace dv {
@@ -16,6 +17,8 @@ namespace dv {
 class MineModel {
   public:
     MineModel(int mineOrder, IMineRecord& record, const ProductionData& data);
+    // Over the mine's record in the saved game (`Mines[mineOrder]`).
+    MineModel(int mineOrder, SavegameData& savegame, const ProductionData& data);
     MineModel(const MineModel&) = delete;
     MineModel& operator=(const MineModel&) = delete;
 
@@ -48,6 +51,9 @@ class MineModel {
     double UpdateIdleCash();
 
   private:
+    MineModel(int mineOrder, std::unique_ptr<IMineRecord> ownedRecord, const ProductionData& data);
+
+    std::unique_ptr<IMineRecord> ownedRecord_;
     int mineOrder_;
     IMineRecord& record_;
     const ProductionData& data_;

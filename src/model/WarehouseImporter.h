@@ -3,6 +3,7 @@
 #include "data/DataTables.h"
 #include "data/names/MiscParams.h"
 #include "model/GroundData.h"
+#include "model/LevelRows.h"
 
 namespace dv {
 
@@ -10,7 +11,7 @@ namespace dv {
 // warehouse model keeps its level within 1..2400.
 class WarehouseImporter final : public IGroundData, public IGroundWorkerData {
   public:
-    explicit WarehouseImporter(const DataTables& tables) : tables_(tables) {}
+    explicit WarehouseImporter(const DataTables& tables) : rows_(tables.WarehouseParams) {}
 
     int MaxLevel() const override { return MISC_PARAMS::WAREHOUSE_MAX_LEVEL; }
     int MaxGroundLevel() const override { return MISC_PARAMS::WAREHOUSE_MAX_LEVEL; }
@@ -34,9 +35,9 @@ class WarehouseImporter final : public IGroundData, public IGroundWorkerData {
     }
 
   private:
-    const WarehouseEntity::Param& Row(int level) const { return *tables_.WarehouseParams.At(level); }
+    const WarehouseEntity::Param& Row(int level) const { return rows_.At(level); }
 
-    const DataTables& tables_;
+    LevelRows<WarehouseEntity::Param> rows_;
 };
 
 }  // namespace dv

@@ -193,7 +193,7 @@ TEST_F(DataManagerTest, ContinentAccessorsReadGrassAndWriteNothingOutsideTheThre
         double cash, networth;
         int points, pointsEver, pointsBought, maxPoints;
     } cases[] = {
-        {0, 100, 200, 10, 20, 30, 10}, {1, 101, 201, 11, 21, 31, 11}, {2, 102, 202, 12, 22, 32, 12},
+        {0, 100, 200, 10, 20, 30, 10},  {1, 101, 201, 11, 21, 31, 11}, {2, 102, 202, 12, 22, 32, 12},
         {-1, 100, 200, 10, 20, 30, 10}, {5, 100, 200, 10, 20, 30, 10},
     };
     for (const auto& c : cases) {
@@ -227,6 +227,28 @@ TEST_F(DataManagerTest, CurrentContinentAndIdleCashFollowTheCurrentMine) {
     EXPECT_EQ(data.Mines[6].IdleCash, 8);
     EXPECT_EQ(dm->TotalIdleCash(), 6 + 8);
     EXPECT_EQ(dm->TotalIdleCashByContinent(0), 1 + 2 + 3 + 4 + 5);
+}
+
+// The shipped tables must let every card and skill reach its table maximum;
+// a gap in the card levels would make the fix-ups cut players' cards down.
+TEST_F(DataManagerTest, ShippedTablesAllowEveryLevelTheyList) {
+    auto dm =
+        std::make_unique<DataManager>(store, DataTables::Load(DEEPVEIN_SOURCE_ASSETS), [] { return kNow; });
+    const DataTables& tables = dm->Tables();
+    const SavegameLimits limits = SavegameLimits::FromTables(tables);
+    ASSERT_EQ(limits.cards.size(), tables.CollectiblesDictionary.size());
+    for (const auto& card : limits.cards)
+        EXPECT_EQ(card.maxLevel, tables.CollectiblesDictionary.At(card.id)->MaxLevel);
+    for (const auto& [id, row] : tables.SkillDictionary)
+        EXPECT_EQ(limits.skillMaxLevel.at(id), row->MaxLevel);
+    EXPECT_EQ(limits.dailyRewardDays, static_cast<int>(tables.DailyRewardList.size()));
+    EXPECT_EQ(limits.maxCorridorTiers, 30);
+    EXPECT_EQ(limits.maxCorridorLevel, 800);
+    EXPECT_EQ(limits.maxElevatorLevel, 2400);
+    EXPECT_EQ(limits.maxGroundLevel, 2400);
+
+    EXPECT_EQ(dm->SavegameLoad().outcome, LoadOutcome::Fresh);
+    EXPECT_EQ(dm->SavegameData().CollectibleSavegames.size(), tables.CollectiblesDictionary.size());
 }
 
 }  // namespace

@@ -84,6 +84,31 @@ TEST(DataTablesCopies, ManagerIndexHoldsCopiesOfTheRows) {
     EXPECT_EQ(t.ManagerByAreaParams.At(1)[0]->ValueX, 2);
 }
 
+TEST(DataTablesMove, IndexesStillPointIntoTheMovedRows) {
+    DataTables loaded = DataTables::Load(kFixtures);
+    DataTables moved = std::move(loaded);
+    EXPECT_EQ(moved.ElevatorParams.At(2), &moved.ElevatorEntity.Params[1]);
+    EXPECT_EQ(moved.CorridorEntityParams.At(2).At(1), &moved.CorridorEntity.Params[2]);
+    EXPECT_EQ(moved.DailyRewardList.At(1), moved.ItemDictionary.At(12));
+}
+
+TEST(DataTablesInMemory, RowsFilledByHandAreCheckedLikeFiles) {
+    DataTables t;
+    t.ElevatorEntity.Params = {{1, 5, 1, 40, 20, false, 0}, {2, 10, 1.5, 60, 30, true, 3},
+                               {2, 20, 2, 80, 40, false, 0}};
+    try {
+        t.BuildIndexes();
+        ADD_FAILURE() << "duplicate level accepted";
+    } catch (const TableError& error) {
+        EXPECT_EQ(error.File(), "Data/Elevator.csv");
+        EXPECT_EQ(error.Line(), 4);
+        EXPECT_EQ(error.Column(), 1);
+    }
+    t.ElevatorEntity.Params.pop_back();
+    t.BuildIndexes();
+    EXPECT_EQ(t.ElevatorParams.size(), 2u);
+}
+
 TEST_F(FixtureTables, ItemIndexes) {
     const auto& t = *tables_;
     EXPECT_EQ(Keys(t.ItemDictionary), (std::vector<int>{1, 7, 5, 6, 9, 12}));

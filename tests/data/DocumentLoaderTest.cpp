@@ -2,10 +2,10 @@
 
 #include <string>
 
+#include "SaveFixtures.h"
 #include "data/DocumentLoader.h"
 #include "data/SavegameJson.h"
 #include "engine/MemoryPreferenceStore.h"
-#include "SaveFixtures.h"
 
 namespace dv {
 namespace {
@@ -41,9 +41,10 @@ TEST(DocumentLoader, DamagedSaveIsKeptAsideAndTheBackupOrRepairOrDefaultsTakeOve
         {"Infinity", Replace(good, "\"SuperCash\": 98765.0", "\"SuperCash\": -Infinity"), false},
         {"wrong type", Replace(good, "\"CurrentMine\": 12", "\"CurrentMine\": \"12\""), false},
         {"current mine out of range", Replace(good, "\"CurrentMine\": 12", "\"CurrentMine\": 40"), true},
-        {"huge elevator level", Replace(good, "\"ElevatorLevel\": 2400", "\"ElevatorLevel\": 2000000000"), true},
-        {"negative shaft level", Replace(good, "\"CorridorLevel\": [\n        800", "\"CorridorLevel\": [\n        -800"),
+        {"huge elevator level", Replace(good, "\"ElevatorLevel\": 2400", "\"ElevatorLevel\": 2000000000"),
          true},
+        {"negative shaft level",
+         Replace(good, "\"CorridorLevel\": [\n        800", "\"CorridorLevel\": [\n        -800"), true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -67,7 +68,8 @@ TEST(DocumentLoader, DamagedSaveIsKeptAsideAndTheBackupOrRepairOrDefaultsTakeOve
             MemoryPreferenceStore store;
             store.SetString(kKey, c.text);
             const auto loaded = Load(store);
-            EXPECT_EQ(loaded.report.outcome, c.readable ? LoadOutcome::Repaired : LoadOutcome::DefaultsAfterDamage);
+            EXPECT_EQ(loaded.report.outcome,
+                      c.readable ? LoadOutcome::Repaired : LoadOutcome::DefaultsAfterDamage);
             EXPECT_TRUE(loaded.report.TellPlayer());
             EXPECT_EQ(store.GetString(asideKey), c.text);
             if (c.readable) {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "data/SavegameJson.h"
 #include "SaveFixtures.h"
+#include "data/SavegameJson.h"
 
 namespace dv {
 namespace {

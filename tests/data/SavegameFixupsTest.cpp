@@ -59,9 +59,15 @@ TEST(SavegameFixups, RepairsWhatWouldIndexPastTheTables) {
              EXPECT_FALSE(d.SkillSaveGame.Contains(1));
              EXPECT_EQ(d.SkillSaveGame.At(2), 3);
          }},
-        {"huge card level", [](SavegameData& d) { d.CollectibleSavegames.Set(1, {1, 2147483647, 0}); },
+        {"huge card level",
+         [](SavegameData& d) {
+             d.CollectibleSavegames.Set(1, {1, 2147483647, 0});
+         },
          Verdict::Damage, [](const SavegameData& d) { EXPECT_EQ(d.CollectibleSavegames.At(1).Level, 5); }},
-        {"negative card level and parts", [](SavegameData& d) { d.CollectibleSavegames.Set(1, {1, -2, -9}); },
+        {"negative card level and parts",
+         [](SavegameData& d) {
+             d.CollectibleSavegames.Set(1, {1, -2, -9});
+         },
          Verdict::Damage,
          [](const SavegameData& d) {
              EXPECT_EQ(d.CollectibleSavegames.At(1).Level, 0);
@@ -123,7 +129,8 @@ TEST(SavegameFixups, FreshGameGetsOneMineAndTheStartingCards) {
     ASSERT_EQ(data.Mines.size(), 1u);
     EXPECT_EQ(data.Mines[0].MineOrder(), 0);
     std::vector<std::pair<int, int>> levels;
-    for (const auto& [id, card] : data.CollectibleSavegames) levels.emplace_back(card.CollectibleId, card.Level);
+    for (const auto& [id, card] : data.CollectibleSavegames)
+        levels.emplace_back(card.CollectibleId, card.Level);
     EXPECT_EQ(levels, (std::vector<std::pair<int, int>>{{0, 1}, {1, 0}, {10, 1}, {20, 1}}));
 }
 

@@ -33,7 +33,7 @@ TEST(AppOptions, EveryFlagIsRead) {
     std::ofstream(script) << R"({"events": []})";
     const auto r = Parse({"--headless", "--speed", "max", "--seed", "42", "--screenshot", "a.png@1.5",
                           "--screenshot", "dir/b@c.png@0", "--script", script, "--data-dir", "/tmp/dv",
-                          "--quit-after", "30", "--time-offset", "-86400"});
+                          "--quit-after", "30", "--time-offset", "-86400", "--font", "/fonts/a.ttf"});
     ASSERT_FALSE(r.exitCode) << r.message;
     const AppOptions& o = r.options;
     EXPECT_TRUE(o.headless);
@@ -45,13 +45,16 @@ TEST(AppOptions, EveryFlagIsRead) {
     EXPECT_EQ(o.dataDir, "/tmp/dv");
     EXPECT_EQ(o.quitAfter, 30.0);
     EXPECT_DOUBLE_EQ(o.timeOffsetSeconds, -86400);
+    EXPECT_EQ(o.fontFile, "/fonts/a.ttf");
     std::remove(script.c_str());
 }
 
-TEST(AppOptions, NumericSpeed) {
-    const auto r = Parse({"--speed", "250"});
+TEST(AppOptions, NumericSpeedAndTheWholeSeedRange) {
+    const auto r = Parse({"--speed", "0.25", "--seed", "18446744073709551615"});
     ASSERT_FALSE(r.exitCode) << r.message;
-    EXPECT_EQ(r.options.speed, 250.0);
+    EXPECT_EQ(r.options.speed, 0.25);
+    EXPECT_EQ(r.options.seed, UINT64_MAX);
+    EXPECT_EQ(Parse({"--seed", "0"}).options.seed, 0u);
 }
 
 struct BadCase {
@@ -71,6 +74,7 @@ INSTANTIATE_TEST_SUITE_P(
     Table, BadArguments,
     testing::Values(BadCase{{"--no-such-flag"}}, BadCase{{"stray"}}, BadCase{{"--speed", "0"}},
                     BadCase{{"--speed", "-3"}}, BadCase{{"--speed", "fast"}}, BadCase{{"--speed"}},
+                    BadCase{{"--speed", "inf"}}, BadCase{{"--seed", "18446744073709551616"}},
                     BadCase{{"--seed", "abc"}}, BadCase{{"--seed", "-1"}},
                     BadCase{{"--screenshot", "shot.png"}}, BadCase{{"--screenshot", "shot.png@"}},
                     BadCase{{"--screenshot", "@3"}}, BadCase{{"--screenshot", "shot.png@-1"}},

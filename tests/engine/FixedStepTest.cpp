@@ -39,7 +39,6 @@ TEST(FixedStep, StallDropsTheTimeItCannotRun) {
     FixedStep steps(kStep, 4);
     steps.Advance(1.0);
     EXPECT_NEAR(steps.DroppedSeconds(), 1.0 - 4 * kStep, 1e-9);
-    EXPECT_DOUBLE_EQ(steps.Remainder(), 0.0);
 }
 
 // 60 frames of measured wall time with jitter still make 60 steps in a second.

@@ -179,3 +179,87 @@ TEST(RichTextLabel, WrapsInsideItsBox) {
 
 }  // namespace
 }  // namespace dv
+
+namespace dv {
+namespace {
+
+// The labels the game's screens are made of, side by side on one canvas:
+// each must put ink inside its own box. The picture is kept as
+// richtext-labels.png in the test's working folder for a person to look at.
+TEST(RichTextLabel, GalleryOfGameLabels) {
+    test::HeadlessStage stage;
+    GameObject* canvas = stage.world.CreateObject("Canvas");
+    canvas->AddComponent<Canvas>();
+    GameObject* panel = stage.world.CreateObject("Panel", canvas);
+    panel->GetTransform().SetLocalPosition({540, 960, 0});
+    struct Spec {
+        const char* text;
+        float x, y, size;
+        float width;
+        bool outline;
+        Color color;
+    };
+    const Color cream = Color::FromBytes(0xFF, 0xF4, 0xDC);
+    const Color dark = Color::FromBytes(0x3A, 0x2A, 0x1E);
+    // Outlined light labels over wood in the top half, dark ones on cream below.
+    const Spec specs[] = {
+        {R"(<sprite="sprites1" name="button_coin"> 1.25M)", 540, 1800, 56, 0, true, cream},
+        {R"(<sprite="sprites1" name="button_cash"> 2,400   <sprite="sprites1" name="bolt"> x2)", 540, 1680,
+         48, 0, true, cream},
+        {"<size=60><color=\"yellow\">=</color></size> <sprite=\"sprites1\" name=\"sakura_cash\"> 35.6K", 540,
+         1540, 44, 0, true, cream},
+        {"在矿井中获得<color=yellow>1.5x</color>的加成，「升级」后提高产量。最多可以升级到第八百级！", 540,
+         1330, 40, 520, true, cream},
+        {"升级<color=red>\n5.2K <sprite=\"sprites1\" name=\"skillpoint1\">", 540, 1110, 44, 0, true, cream},
+        {"<size=40><sprite=\"resource\" name=\"gold\"></size>\n黄金矿", 270, 820, 44, 0, false, dark},
+        {"<size=40><sprite=\"resource\" name=\"sakura\"></size>\n樱花矿", 810, 820, 44, 0, false, dark},
+        {"<color=#FFB52EFF>传说</color> <color=#A5A5A5FF>等级 3</color>", 540, 640, 48, 0, false, dark},
+        {"重置技能树<size=35><sprite=\"sprites1\" name=\"button_cash\"> 400</size>并恢复所有消耗的技能点?",
+         540, 450, 44, 560, false, dark},
+        {"<b>MAX</b> 达到最高等级!  <i>not a tag</i>", 540, 230, 40, 0, false, dark},
+    };
+    // A warm backdrop in the art's panel colours so light and dark text both show.
+    std::vector<RichTextLabel*> labels;
+    for (const auto& spec : specs) {
+        GameObject* o = stage.world.CreateObject("Label", canvas);
+        o->GetTransform().SetLocalPosition({spec.x, spec.y, 0});
+        auto* label = o->AddComponent<RichTextLabel>();
+        label->SetFontSize(spec.size);
+        label->SetColor(spec.color);
+        if (spec.width > 0) label->SetSize({spec.width, 0});
+        if (spec.outline) label->SetOutline(4, Color::FromBytes(0x2B, 0x1D, 0x14));
+        label->SetText(spec.text);
+        labels.push_back(label);
+    }
+    stage.target->BeginFrame();
+    Painter painter(stage.target->Renderer(), stage.target->DrawLetterbox());
+    painter.FillRect(0, 0, 1080, 960, Color::FromBytes(0xB9, 0x77, 0x3E));
+    painter.FillRect(0, 960, 1080, 960, cream);
+    stage.List().Draw(painter);
+
+    std::vector<uint8_t> rgba(1080 * 1920 * 4);
+    SDL_RenderReadPixels(stage.target->Renderer(), nullptr, SDL_PIXELFORMAT_RGBA32, rgba.data(), 1080 * 4);
+    for (size_t i = 0; i < labels.size(); ++i) {
+        const auto bounds = labels[i]->LocalBounds({stage.textures, 1.f});
+        ASSERT_TRUE(bounds) << specs[i].text;
+        // Local rect (y up, around the label) to screen rows (y down).
+        const int left = static_cast<int>(specs[i].x + bounds->x);
+        const int right = static_cast<int>(specs[i].x + bounds->x + bounds->width);
+        const int top = static_cast<int>(1920 - (specs[i].y + bounds->y + bounds->height));
+        const int bottom = static_cast<int>(1920 - (specs[i].y + bounds->y));
+        const uint8_t* backdrop = &rgba[(static_cast<size_t>(top) * 1080 + std::max(0, left - 5)) * 4];
+        int ink = 0;
+        for (int y = std::max(0, top); y < std::min(1920, bottom); ++y)
+            for (int x = std::max(0, left); x < std::min(1080, right); ++x) {
+                const uint8_t* c = &rgba[(static_cast<size_t>(y) * 1080 + x) * 4];
+                ink += std::abs(c[0] - backdrop[0]) + std::abs(c[1] - backdrop[1]) +
+                           std::abs(c[2] - backdrop[2]) >
+                       90;
+            }
+        EXPECT_GT(ink, 300) << specs[i].text;
+    }
+    EXPECT_TRUE(stage.target->SavePng("richtext-labels.png"));
+}
+
+}  // namespace
+}  // namespace dv

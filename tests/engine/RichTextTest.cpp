@@ -85,6 +85,7 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"UnknownTagLiteral", "<i>x</i>", "\"<i>x</i>\""},
         ParseCase{"BadColourLiteral", "<color=notacolour>x", "\"<color=notacolour>x\""},
         ParseCase{"BadHexLiteral", "<color=#12345>x", "\"<color=#12345>x\""},
+        ParseCase{"OverlongHexLiteral", "<color=#A5A5A5FF00>x", "\"<color=#A5A5A5FF00>x\""},
         ParseCase{"BadSizeLiteral", "<size=big>x<size=-3>", "\"<size=big>x<size=-3>\""},
         ParseCase{"SpriteWithoutNameLiteral", "<sprite=\"sprites1\">", "\"<sprite=\"sprites1\">\""},
         ParseCase{"SpriteUnterminatedQuoteLiteral", "<sprite=\"sprites1\" name=\"coin>",

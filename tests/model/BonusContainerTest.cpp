@@ -9,7 +9,7 @@ namespace dv::test {
 namespace {
 
 class BonusContainerTest : public ModelTest {
-protected:
+  protected:
     ProductionTables t;
 };
 
@@ -23,14 +23,16 @@ TEST_F(BonusContainerTest, LaboratoryPercentagesLandOnTheirFactorAndResetPutsAll
     const Case cases[] = {
         {ManagerEffect::GroundWalkingSpeedBoost, &skills.Ground.WalkingSpeedSkillFactor, 1.2},
         {ManagerEffect::GroundUpgradeCostReduction, &skills.Ground.UpgradeCostSkillFactor, 0.8},
-        {ManagerEffect::GroundLoadingSpeedPerSecondMultiplier, &skills.Ground.LoadingPerSecondSkillFactor, 1.2},
+        {ManagerEffect::GroundLoadingSpeedPerSecondMultiplier, &skills.Ground.LoadingPerSecondSkillFactor,
+         1.2},
         {ManagerEffect::GroundWorkerCapacityMultiplier, &skills.Ground.CapacitySkillFactor, 1.2},
         {ManagerEffect::CorridorWorkerGainMultiplier, &skills.Corridor.GainPerSecondSkillFactor, 1.2},
         {ManagerEffect::CorridorWorkerWalkingSpeedMultiplier, &skills.Corridor.WalkingSpeedSkillFactor, 1.2},
         {ManagerEffect::CorridorUpgradeCostReduction, &skills.Corridor.UpgradeCostSkillFactor, 0.8},
         {ManagerEffect::ElevatorTiersPerSecondsMultiplier, &skills.Elevator.TiersPerSecondsSkillFactor, 1.2},
         {ManagerEffect::ElevatorCapacityMultiplier, &skills.Elevator.CapacitySkillFactor, 1.2},
-        {ManagerEffect::ElevatorLoadingSpeedPerSecondMultiplier, &skills.Elevator.LoadingPerSecondSkillFactor, 1.2},
+        {ManagerEffect::ElevatorLoadingSpeedPerSecondMultiplier, &skills.Elevator.LoadingPerSecondSkillFactor,
+         1.2},
         {ManagerEffect::ElevatorUpgradeCostReduction, &skills.Elevator.UpgradeCostSkillFactor, 0.8},
     };
     for (const Case& c : cases) {

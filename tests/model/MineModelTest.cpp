@@ -119,10 +119,15 @@ TEST_F(MineModelTest, MineFactorScalesEveryStageLinearly) {
     // Times do not change with the factor, only amounts.
     EXPECT_EQ(prestiged.GetCorridorModel(1).Worker().SecondsTillCapacityReachedStat().Value(),
               base.GetCorridorModel(1).Worker().SecondsTillCapacityReachedStat().Value());
-    // The game's stat update multiplies in the other factors.
-    prestiged.GetStatsIncreaseModel().CorridorWorkerIncreaseFactor = 2;
+    // The game's stat update multiplies in the other factors, after putting them back to 1.
+    StatsIncreaseModel& factors = prestiged.GetStatsIncreaseModel();
+    factors.CorridorWorkerIncreaseFactor = 2;
     EXPECT_EQ(prestiged.GetCorridorModel(1).CapacityStat().Value(),
               8 * base.GetCorridorModel(1).CapacityStat().Value());
+    factors.MineSkillIncreaseFactor = factors.MineCollectibleIncreaseFactor = 3;
+    factors.ResetRecomputedFactors();
+    EXPECT_EQ(factors.CorridorTotalFactor(), 4.0);
+    EXPECT_EQ(factors.ElevatorTotalFactor(), 4.0);
 }
 
 }  // namespace

@@ -39,15 +39,7 @@ ProductionTables::ProductionTables(const ProductionCurves& c, int tiers) {
         tables.ManagerEntity.Params.push_back(row);
     }
 
-    // The rows are final; index them as the loader does.
-    for (const auto& row : tables.CorridorEntity.Params)
-        tables.CorridorEntityParams.GetOrAdd(row.Tier).Set(row.Level, &row);
-    for (const auto& row : tables.ElevatorEntity.Params) tables.ElevatorParams.Set(row.Level, &row);
-    for (const auto& row : tables.WarehouseEntity.Params) tables.WarehouseParams.Set(row.Level, &row);
-    for (const auto& row : tables.MineFactorsEntity.Params)
-        tables.MineFactorsEntityParams.GetOrAdd(row.MineNumber).Set(row.PrestigeCount, &row);
-    for (const auto& row : tables.ManagerEntity.Params) tables.ManagerParams.Set(row.ManagerID, row);
-
+    tables.BuildIndexes();
     data = std::make_unique<ProductionData>(tables);
 }
 

@@ -30,8 +30,7 @@ class SavedMineRecordTest : public ModelTest {
 };
 
 TEST_F(SavedMineRecordTest, FullyManagedMineEarnsIdleCashIntoItsRecord) {
-    SavedMineRecord record(savegame, 0);
-    MineModel mine(0, record, *t.data);
+    MineModel mine(0, savegame, *t.data);
     EXPECT_TRUE(mine.GetCorridorModel(2).IsManagerActive());
     const double idle = mine.UpdateIdleCash();
     EXPECT_GT(idle, 0.0);

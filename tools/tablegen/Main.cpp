@@ -1,17 +1,15 @@
 // Writes the balancing tables to assets/Data from the curves in Balance.h.
 //
 //   tablegen [DATA_FOLDER]     write the fourteen CSV files (default: the source tree's assets/Data)
-//   tablegen --estimate        print a quick pacing estimate instead
+//
+// tools/economy plays the written tables with the game's model to check the pacing.
 #include <fmt/format.h>
 
 #include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <string_view>
 
-#include "Balance.h"
 #include "ContentTables.h"
-#include "Estimate.h"
 #include "StationTables.h"
 #include "data/DataTables.h"
 #include "data/TableCsv.h"
@@ -54,11 +52,6 @@ void Write(const std::filesystem::path& folder, const Entity& table) {
 int main(int argc, char** argv) {
     try {
         dv::DataTables t = Generate();
-        if (argc > 1 && std::string_view(argv[1]) == "--estimate") {
-            for (double factor : dv::balance::kMineStartFactor)
-                dv::tablegen::PrintEstimate(t, factor, std::cout);
-            return 0;
-        }
         std::filesystem::path folder = argc > 1 ? std::filesystem::path(argv[1])
                                                 : std::filesystem::path(DEEPVEIN_SOURCE_ASSETS) / "Data";
         std::filesystem::create_directories(folder);

@@ -52,26 +52,10 @@ double Log10OpeningCost(int tier) {
     return a.back().log10Cost;
 }
 
+// The shaft's length grows from 2 to nearly 10 over the levels, as the mine scene draws it.
+double ShaftLength(int level) { return 2.0 + 8.0 * (level - 1) / 800.0; }
+
 }  // namespace
-
-double ShaftLength(int level) {
-    return 2.0 + 8.0 * (level - 1) / 800.0;
-}
-
-double ShaftRate(const CorridorEntity::Param& r) {
-    double turn = 2.0 * ShaftLength(r.Level) / r.WorkerWalkingSpeedPerSecond +
-                  r.CapacityPerWorker / r.GainPerSecondPerWorker;
-    return r.NumberOfWorkers * r.CapacityPerWorker / turn;
-}
-
-double ElevatorRate(const ElevatorEntity::Param& r, int shafts) {
-    return r.Capacity / (2.0 * (shafts + 1) / r.Speed + 2.0 * r.Capacity / r.LoadingPerSecond);
-}
-
-double WarehouseRate(const WarehouseEntity::Param& r) {
-    return r.NumberOfWorkers * r.CapacityPerWorker /
-           (2.0 * 10.0 / r.WorkerWalkingSpeedPerSecond + 2.0 * r.CapacityPerWorker / r.LoadingPerSecond);
-}
 
 CorridorEntity MakeCorridor() {
     CorridorEntity table;

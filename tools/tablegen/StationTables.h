@@ -11,10 +11,4 @@ CorridorEntity MakeCorridor();
 ElevatorEntity MakeElevator();
 WarehouseEntity MakeWarehouse();
 
-// The figures the curves aim at, shared with the pacing estimate.
-double ShaftLength(int level);
-double ShaftRate(const CorridorEntity::Param& row);  // ore per second of one shaft
-double ElevatorRate(const ElevatorEntity::Param& row, int shafts);
-double WarehouseRate(const WarehouseEntity::Param& row);
-
 }  // namespace dv::tablegen

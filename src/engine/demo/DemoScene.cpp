@@ -5,9 +5,10 @@
 
 #include "engine/Application.h"
 #include "engine/Camera.h"
-#include "engine/Canvas.h"
 #include "engine/CameraView.h"
+#include "engine/Canvas.h"
 #include "engine/PreferenceStore.h"
+#include "engine/Scheduler.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/World.h"
 
@@ -69,41 +70,56 @@ Game DemoGame() {
 
 void DemoTapButton::OnPointerClick(const PointerEvent&) {
     ++taps_;
-    flash_ = 0.3;
-    World& world = GetWorld();
-    GameObject* star = world.CreateObject("Riser");
-    const float x = -4.f + static_cast<float>(taps_ % 9);
-    star->GetTransform().SetLocalPosition({x, -6.f});
+    Scheduler& scheduler = Scheduler::Of(GetWorld());
+    scheduler.Start(*this, Flash());
+    GameObject& self = GetGameObject();
+    scheduler.NewSequence(this)
+        .Append(scheduler.Scale(self, {1.12f, 1.12f}, 0.08))
+        .Append(scheduler.Scale(self, {1.f, 1.f}, 0.15).SetEase(Ease::OutBounce));
+
+    GameObject* star = GetWorld().CreateObject("Riser");
+    star->GetTransform().SetLocalPosition({-4.f + static_cast<float>(taps_ % 9), -6.f});
     AddSprite(*star, "Images/Demo/Star", 3);
     star->AddComponent<DemoRiser>();
 }
 
-void DemoTapButton::Update() {
-    if (flash_ <= 0) return;
-    flash_ -= GetWorld().DeltaTime();
-    if (auto* sprite = GetGameObject().GetComponent<SpriteRenderer>())
-        sprite->SetTint(flash_ > 0 ? Color{1.f, 0.85f, 0.4f, 1.f} : Color{});
+Routine DemoTapButton::Flash() {
+    auto* sprite = GetGameObject().GetComponent<SpriteRenderer>();
+    if (!sprite) co_return;
+    sprite->SetTint({1.f, 0.85f, 0.4f, 1.f});
+    co_await WaitSeconds(0.3);
+    sprite->SetTint({});
 }
 
-void DemoSwing::Start() { startX_ = GetTransform().LocalPosition().x; }
-
-void DemoSwing::Update() {
-    time_ += GetWorld().DeltaTime();
-    Vector3 p = GetTransform().LocalPosition();
-    p.x = startX_ + amplitude * static_cast<float>(std::sin(2 * std::numbers::pi * time_ / period));
-    GetTransform().SetLocalPosition(p);
+void DemoSwing::Start() {
+    Scheduler::Of(GetWorld()).Start(*this, Swing());
 }
 
-void DemoSpin::Update() {
-    GetTransform().SetLocalRotation(GetTransform().LocalRotation() +
-                                    degreesPerSecond * static_cast<float>(GetWorld().DeltaTime()));
+Routine DemoSwing::Swing() {
+    Scheduler& scheduler = Scheduler::Of(GetWorld());
+    const Vector3 home = GetTransform().LocalPosition();
+    co_await scheduler.LocalMove(GetGameObject(), home + Vector3{amplitude, 0}, period / 4);
+    scheduler.LocalMove(GetGameObject(), home - Vector3{amplitude, 0}, period / 2)
+        .SetLoops(-1, LoopType::Yoyo);
 }
 
-void DemoRiser::Update() {
-    Vector3 p = GetTransform().LocalPosition();
-    p.y += unitsPerSecond * static_cast<float>(GetWorld().DeltaTime());
-    GetTransform().SetLocalPosition(p);
-    if (p.y > CameraView::kHeightUnits / 2 + 1) GetWorld().Destroy(&GetGameObject());
+void DemoSpin::Start() {
+    const float from = GetTransform().LocalRotation();
+    Scheduler::Of(GetWorld()).Rotate(GetGameObject(), from - 360.f, seconds).SetLoops(-1, LoopType::Restart);
+}
+
+void DemoRiser::Start() {
+    Scheduler::Of(GetWorld()).Start(*this, Rise());
+}
+
+Routine DemoRiser::Rise() {
+    Scheduler& scheduler = Scheduler::Of(GetWorld());
+    GameObject& self = GetGameObject();
+    self.GetTransform().SetLocalScale(0.2f);
+    scheduler.Scale(self, {1.f, 1.f}, 0.4).SetEase(Ease::OutBounce);
+    const Vector3 from = self.GetTransform().LocalPosition();
+    co_await scheduler.LocalMove(self, {from.x, CameraView::kHeightUnits / 2 + 1, from.z}, seconds);
+    GetWorld().Destroy(&self);
 }
 
 void DemoLifecycle::OnApplicationPause(bool paused) {

@@ -3,6 +3,7 @@
 #include "engine/Behaviour.h"
 #include "engine/Game.h"
 #include "engine/PointerTarget.h"
+#include "engine/Routine.h"
 
 namespace dv {
 
@@ -12,66 +13,66 @@ namespace dv {
 Game DemoGame();
 inline constexpr const char* kDemoSceneName = "Demo";
 
-// The canvas button: each click counts, flashes the button and sends a star
-// up from the ground.
+// The canvas button: each click counts, flashes and bumps the button and
+// sends a star up from the ground.
 class DemoTapButton : public Behaviour, public PointerTarget {
-public:
+  public:
     int Taps() const { return taps_; }
     void OnPointerClick(const PointerEvent& event) override;
 
-protected:
-    void Update() override;
+  private:
+    Routine Flash();
 
-private:
     int taps_ = 0;
-    double flash_ = 0;  // seconds of highlight left
 };
 
-// Swings its object left and right about where it started.
+// Swings its object left and right about where it started, for ever (a tween
+// out to one side, then a back-and-forth loop).
 class DemoSwing : public Behaviour {
-public:
+  public:
     float amplitude = 2.f;  // world units
     float period = 3.f;     // seconds
 
-protected:
+  protected:
     void Start() override;
-    void Update() override;
 
-private:
-    float startX_ = 0;
-    double time_ = 0;
+  private:
+    Routine Swing();
 };
 
-// Turns its object at a steady rate.
+// Turns its object clockwise, a full turn every `seconds`.
 class DemoSpin : public Behaviour {
-public:
-    float degreesPerSecond = 90.f;
+  public:
+    float seconds = 4.f;
 
-protected:
-    void Update() override;
+  protected:
+    void Start() override;
 };
 
-// Rises from where it is made and removes itself at the top of the view.
+// Pops up where it is made, rises to the top of the view and removes itself.
 class DemoRiser : public Behaviour {
-public:
-    float unitsPerSecond = 6.f;
+  public:
+    float seconds = 2.f;  // time to the top
 
-protected:
-    void Update() override;
+  protected:
+    void Start() override;
+
+  private:
+    Routine Rise();
 };
 
 // Counts application pauses and records the quit in the preference store,
 // so a run from outside can tell that the quit hooks ran.
 class DemoLifecycle : public Behaviour {
-public:
+  public:
     static constexpr const char* kQuitKey = "DemoQuitAtFrame";
     int Pauses() const { return pauses_; }
 
-protected:
+  protected:
     void OnApplicationPause(bool paused) override;
     void OnApplicationQuit() override;
 
-private:
+  private:
     int pauses_ = 0;
 };
 

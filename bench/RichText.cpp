@@ -1,0 +1,110 @@
+// Cost of a canvas of 40 money labels (cash icon, a number, a suffix) drawn by
+// the software renderer at 1080 × 1920: once with texts that never change,
+// once with every number changing every frame, as the cash and idle-income
+// labels do. The figure that matters is the ratio printed at the end.
+#include <benchmark/benchmark.h>
+#include <fmt/format.h>
+
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/Canvas.h"
+#include "engine/DrawList.h"
+#include "engine/Painter.h"
+#include "engine/RenderTarget.h"
+#include "engine/Resources.h"
+#include "engine/RichTextLabel.h"
+#include "engine/SdlSystem.h"
+#include "engine/TextureCache.h"
+#include "engine/World.h"
+
+namespace dv {
+namespace {
+
+constexpr int kLabels = 40;
+constexpr const char* kCash = R"(<sprite="sprites1" name="button_coin"> )";
+
+struct Stage {
+    SdlSystem sdl{true};
+    std::unique_ptr<RenderTarget> target = RenderTarget::CreateHeadless();
+    TextureCache textures{target->Renderer(), [](std::string_view path) {
+                              const auto file = Resources::Find(path, {".png"});
+                              return file ? file->string() : std::string{};
+                          }};
+    World world;
+    std::vector<RichTextLabel*> labels;
+
+    Stage() {
+        world.CreateScene("Bench");
+        GameObject* canvas = world.CreateObject("Canvas");
+        canvas->AddComponent<Canvas>();
+        for (int i = 0; i < kLabels; ++i) {
+            GameObject* o = world.CreateObject("Money" + std::to_string(i), canvas);
+            o->GetTransform().SetLocalPosition({150.f + (i % 4) * 260.f, 1800.f - (i / 4) * 170.f, 0});
+            auto* label = o->AddComponent<RichTextLabel>();
+            label->SetFontSize(56);
+            label->SetBold(true);
+            label->SetOutline(4, Color::FromBytes(0x2B, 0x1D, 0x14));
+            labels.push_back(label);
+        }
+        SetTexts(0);
+    }
+
+    void SetTexts(int frame) {
+        for (int i = 0; i < kLabels; ++i) {
+            const double amount = 123.4 + i * 17.3 + frame * 0.7;
+            labels[i]->SetText(fmt::format("{}{:.2f}{}", kCash, amount, "KMBT"[i % 4]));
+        }
+    }
+
+    void Frame() {
+        target->BeginFrame();
+        Painter painter(target->Renderer(), target->DrawLetterbox());
+        DrawList::Collect(world, textures).Draw(painter);
+    }
+};
+
+void StaticMoneyLabels(benchmark::State& state) {
+    Stage stage;
+    for (auto _ : state) stage.Frame();
+}
+BENCHMARK(StaticMoneyLabels)->Unit(benchmark::kMillisecond);
+
+void ChangingMoneyLabels(benchmark::State& state) {
+    Stage stage;
+    int frame = 0;
+    for (auto _ : state) {
+        stage.SetTexts(++frame);
+        stage.Frame();
+    }
+}
+BENCHMARK(ChangingMoneyLabels)->Unit(benchmark::kMillisecond);
+
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs)
+            if (run.run_type == Run::RT_Iteration && run.iterations > 0)
+                perIteration[run.run_name.function_name] = run.GetAdjustedRealTime();
+    }
+    std::map<std::string, double> perIteration;
+};
+
+}  // namespace
+}  // namespace dv
+
+int main(int argc, char** argv) {
+    dv::Resources::SetRoot(DEEPVEIN_TEST_ASSETS);
+    benchmark::Initialize(&argc, argv);
+    dv::RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    const auto& t = reporter.perIteration;
+    if (t.count("StaticMoneyLabels") && t.count("ChangingMoneyLabels") && t.at("StaticMoneyLabels") > 0)
+        std::printf("ChangingMoneyLabels / StaticMoneyLabels (40 labels): %.2f x (goal <= 1.5)\n",
+                    t.at("ChangingMoneyLabels") / t.at("StaticMoneyLabels"));
+    benchmark::Shutdown();
+    return 0;
+}

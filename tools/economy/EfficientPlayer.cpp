@@ -1,0 +1,301 @@
+#include "EfficientPlayer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "data/names/MiscParams.h"
+#include "model/StationFormulas.h"
+
+namespace dv::economy {
+namespace {
+
+namespace misc = MISC_PARAMS;
+
+constexpr double kHour = 3600;
+constexpr double kDay = 24 * kHour;
+// The live digger cycle adds 0.7 s to each walk leg.
+constexpr double kLiveWalkOverhead = 1.4;
+// A manager is bought at once when it costs at most this many seconds of income.
+constexpr double kManagerConvenienceSeconds = 60;
+// A rock is saved for when its price takes at most this long to earn.
+constexpr double kRockSavingSeconds = 15 * 60;
+
+double ShaftManagerPrice(int buyOrder) {
+    return buyOrder < 5 ? misc::CORRIDOR_MANAGER_COST_INIT[buyOrder]
+                        : misc::CORRIDOR_MANAGER_COST_INIT[4] *
+                              std::pow(misc::CORRIDOR_MANAGER_COST_FACTOR, buyOrder - 4);
+}
+
+}  // namespace
+
+EfficientPlayer::EfficientPlayer(const ProductionData& data, int mineIndex,
+                                 std::vector<std::pair<std::string, double>> goals)
+    : savegame_([mineIndex] {
+          SavegameData s;
+          MineSavegame mine;
+          mine.MineIndex = mineIndex;
+          mine.ElevatorLevel = 1;
+          mine.GroundLevel = 1;
+          s.Mines.push_back(mine);
+          return s;
+      }()),
+      mine_(0, savegame_, data),
+      goals_(std::move(goals)) {}
+
+double EfficientPlayer::ShaftRate(const CorridorModel& shaft, int k) const {
+    const int workers = shaft.NumberOfWorkersStat().ValueAtNextLevel(k);
+    const double capacity = shaft.CapacityStat().ValueAtNextLevel(k);
+    const double turn = shaft.Worker().SecondsOneTurnStat().ValueAtNextLevel(k);
+    return workers * capacity / (turn + kLiveWalkOverhead);
+}
+
+double EfficientPlayer::ShaftsRate() const {
+    double sum = 0;
+    for (int tier = 1; tier <= Shafts(); ++tier) sum += ShaftRate(*mine_.CorridorModels().at(tier), 0);
+    return sum;
+}
+
+double EfficientPlayer::ElevatorRate(int k, int extraShafts) const {
+    const ElevatorModel& e = mine_.Elevator();
+    return ElevatorTransportingPerSecond(Shafts() + extraShafts, e.SpeedStat().ValueAtNextLevel(k),
+                                         e.CapacityStat().ValueAtNextLevel(k),
+                                         e.LoadingPerSecondStat().ValueAtNextLevel(k));
+}
+
+double EfficientPlayer::WarehouseRate(int k) const {
+    return mine_.Ground().TransportingPerSecondStat().ValueAtNextLevel(k);
+}
+
+double EfficientPlayer::ActiveIncome() const {
+    if (Shafts() == 0) return 0;
+    return std::min({ShaftsRate(), ElevatorRate(0, 0), WarehouseRate(0)});
+}
+
+double EfficientPlayer::ActiveIncomeAtTableRates() const {
+    if (Shafts() == 0) return 0;
+    double shafts = 0;
+    for (int tier = 1; tier <= Shafts(); ++tier)
+        shafts += CalculateCorridorCompleteGainPerSecond(*mine_.CorridorModels().at(tier), 0);
+    return std::min({shafts, mine_.ElevatorCalculator().GetPossibleTotalExtration(),
+                     mine_.GroundCalculator().GetPossibleTotalExtration()});
+}
+
+bool EfficientPlayer::SessionAt(double t, double* sessionEnd, double* nextSession) const {
+    const double day = std::floor(t / kDay);
+    const double into = t - day * kDay;
+    const double first = day == 0 ? 3 * kHour : kHour;
+    if (into < first) {
+        *sessionEnd = day * kDay + first;
+        return true;
+    }
+    if (into >= 10 * kHour && into < 11 * kHour) {
+        *sessionEnd = day * kDay + 11 * kHour;
+        return true;
+    }
+    *nextSession = into < 10 * kHour ? day * kDay + 10 * kHour : (day + 1) * kDay;
+    return false;
+}
+
+bool EfficientPlayer::RockDue() const {
+    const int n = Shafts();
+    return n < misc::CORRIDOR_MAX_TIER && misc::MILE_STONE_DELAY_TIME[n] > 0 && rocksBroken_ < n / 5;
+}
+
+EfficientPlayer::Choice EfficientPlayer::BestUpgrade() {
+    const double shafts = ShaftsRate();
+    const double lift = ElevatorRate(0, 0);
+    const double store = WarehouseRate(0);
+    const double income = Shafts() ? std::min({shafts, lift, store}) : 0;
+    Choice best;
+    auto consider = [&](Kind kind, int tier, double price, double after) {
+        const double gain = after - income;
+        if (price <= 0 || gain <= 0) return;
+        if (best.kind == Kind::None || gain / price > best.gain / best.price)
+            best = {kind, tier, price, gain};
+    };
+    for (int tier = 1; tier <= Shafts(); ++tier) {
+        const CorridorModel& c = *mine_.CorridorModels().at(tier);
+        if (c.IsMaxLevel()) continue;
+        consider(Kind::ShaftLevel, tier, c.UpgradeCostStat().ValueAtNextLevel(1),
+                 std::min({shafts - ShaftRate(c, 0) + ShaftRate(c, 1), lift, store}));
+    }
+    const ElevatorModel& e = mine_.Elevator();
+    const GroundModel& g = mine_.Ground();
+    if (Shafts() > 0 && !e.IsMaxLevel())
+        consider(Kind::Elevator, 0, e.UpgradeCost(), std::min({shafts, ElevatorRate(1, 0), store}));
+    if (Shafts() > 0 && !g.IsMaxLevel())
+        consider(Kind::Warehouse, 0, g.UpgradeCostStat().ValueAtNextLevel(1),
+                 std::min({shafts, lift, WarehouseRate(1)}));
+    // The elevator and the warehouse carry alike and often only pay off together.
+    if (Shafts() > 0 && !e.IsMaxLevel() && !g.IsMaxLevel())
+        consider(Kind::Stations, 0, e.UpgradeCost() + g.UpgradeCostStat().ValueAtNextLevel(1),
+                 std::min({shafts, ElevatorRate(1, 0), WarehouseRate(1)}));
+    if (Shafts() < misc::CORRIDOR_MAX_TIER && !RockDue()) {
+        // The next shaft's model answers at level 1 before it is bought.
+        const CorridorModel& next = mine_.GetCorridorModel(Shafts() + 1);
+        consider(Kind::NewShaft, Shafts() + 1, next.UpgradeCostStat().Value(),
+                 std::min({shafts + ShaftRate(next, 0), ElevatorRate(0, 1), store}));
+    }
+    if (best.kind == Kind::None && Shafts() > 0) {
+        // Nothing gains alone: raise the slowest stage.
+        if (lift <= store && lift <= shafts && !e.IsMaxLevel())
+            return {Kind::Elevator, 0, e.UpgradeCost(), 0};
+        if (store <= shafts && !g.IsMaxLevel())
+            return {Kind::Warehouse, 0, g.UpgradeCostStat().ValueAtNextLevel(1), 0};
+    }
+    return best;
+}
+
+void EfficientPlayer::Earn(double amount) {
+    cash_ += amount;
+    earned_ += amount;
+    for (const auto& [name, price] : goals_)
+        if (earned_ >= price) Reached(name);
+}
+
+void EfficientPlayer::Reached(const std::string& name) {
+    for (const Milestone& m : milestones_)
+        if (m.name == name) return;
+    milestones_.push_back({name, t_, ActiveIncome()});
+}
+
+void EfficientPlayer::News() {
+    news_.push_back(t_);
+}
+
+double EfficientPlayer::LongestStretchWithoutNews(double from, double until) const {
+    double longest = 0, last = from;
+    for (double t : news_) {
+        if (t < from) continue;
+        if (t > until) break;
+        longest = std::max(longest, t - last);
+        last = t;
+    }
+    return longest;
+}
+
+double EfficientPlayer::NextManagerPrice() const {
+    if (shaftManagers_ < Shafts()) return ShaftManagerPrice(shaftManagers_);
+    if (!elevatorManager_) return misc::ELEVATOR_MANAGER_COST_INIT[0];
+    if (!warehouseManager_) return misc::GROUND_MANAGER_COST_INIT[0];
+    return 0;
+}
+
+bool EfficientPlayer::ManagerWorthIt(double sessionEnd, double nextSession) const {
+    const double price = NextManagerPrice();
+    if (price <= 0) return false;
+    // Worth it for the comfort of not tapping...
+    if (price <= kManagerConvenienceSeconds * ActiveIncome()) return true;
+    // ...or for the idle income that the remaining managers complete over the coming absence.
+    double remaining = 0;
+    for (int order = shaftManagers_; order < Shafts(); ++order) remaining += ShaftManagerPrice(order);
+    if (!elevatorManager_) remaining += misc::ELEVATOR_MANAGER_COST_INIT[0];
+    if (!warehouseManager_) remaining += misc::GROUND_MANAGER_COST_INIT[0];
+    const double idleRate = misc::IDLE_CASH_GAIN_FACTOR * ActiveIncomeAtTableRates();
+    return idleRate * (nextSession - sessionEnd) >= remaining;
+}
+
+void EfficientPlayer::HireManager() {
+    cash_ -= NextManagerPrice();
+    MineSavegame& r = Record();
+    if (shaftManagers_ < Shafts()) {
+        const int tier = shaftManagers_ + 1;
+        r.CorridorManagerDictionary.Set(shaftManagers_, ManagerSavegame{0, "", shaftManagers_, 0});
+        r.SetCorridorSavegame(tier, shaftManagers_);
+        mine_.GetCorridorModel(tier).SetManagerActive(true);
+        if (shaftManagers_ == 0) Reached("first shaft manager");
+        ++shaftManagers_;
+    } else if (!elevatorManager_) {
+        r.ElevatorManagerDictionary.Set(0, ManagerSavegame{});
+        r.ElevatorCurrentManager = 0;
+        mine_.Elevator().SetManagerActive(true);
+        elevatorManager_ = true;
+    } else {
+        r.GroundManagerDictionary.Set(0, ManagerSavegame{});
+        r.GroundCurrentManager = 0;
+        mine_.Ground().SetManagerActive(true);
+        warehouseManager_ = true;
+    }
+    mine_.UpdateIdleCash();
+    News();
+}
+
+void EfficientPlayer::Apply(const Choice& c) {
+    cash_ -= c.price;
+    MineSavegame& r = Record();
+    switch (c.kind) {
+        case Kind::ShaftLevel:
+            mine_.GetCorridorModel(c.tier).SetLevel(++r.CorridorLevel[c.tier - 1]);
+            break;
+        case Kind::Stations:
+            mine_.Ground().SetLevel(++r.GroundLevel);
+            [[fallthrough]];
+        case Kind::Elevator:
+            mine_.Elevator().SetLevel(++r.ElevatorLevel);
+            break;
+        case Kind::Warehouse:
+            mine_.Ground().SetLevel(++r.GroundLevel);
+            break;
+        case Kind::NewShaft:
+            r.CorridorLevel.push_back(1);
+            mine_.GetCorridorModel(c.tier).SetLevel(1);
+            News();
+            if (Shafts() == 5) Reached("5 shafts");
+            if (Shafts() == 10) Reached("10 shafts");
+            break;
+        case Kind::Rock:
+            ++rocksPaid_;
+            rockReadyAt_ = t_ + misc::MILE_STONE_DELAY_TIME[Shafts()] * kHour;
+            News();
+            Reached("rock " + std::to_string(rocksPaid_) + " paid");
+            break;
+        case Kind::Manager:
+            cash_ += c.price;  // paid by the hire itself
+            HireManager();
+            return;
+        case Kind::None:
+            break;
+    }
+    mine_.UpdateIdleCash();
+}
+
+void EfficientPlayer::Play(double horizon) {
+    while (t_ < horizon) {
+        double sessionEnd = 0, nextSession = 0;
+        if (!SessionAt(t_, &sessionEnd, &nextSession)) {
+            Earn(mine_.UpdateIdleCash() * (nextSession - t_));
+            t_ = nextSession;
+            continue;
+        }
+        if (rockReadyAt_ >= 0 && t_ >= rockReadyAt_) {
+            ++rocksBroken_;
+            rockReadyAt_ = -1;
+        }
+        Choice choice = BestUpgrade();
+        const double income = ActiveIncome();
+        if (ManagerWorthIt(sessionEnd, nextSession)) {
+            choice = {Kind::Manager, 0, NextManagerPrice(), 0};
+        } else if (RockDue() && rocksPaid_ == rocksBroken_ && income > 0) {
+            const double rock = misc::MILESTONE_BREAK_COST[Shafts()];
+            const double saving = std::max(0.0, rock - cash_) / income;
+            // Save for the rock once that is quicker than earning back the best upgrade.
+            if (choice.kind == Kind::None || saving < choice.price / choice.gain ||
+                saving < kRockSavingSeconds)
+                choice = {Kind::Rock, 0, rock, 0};
+        }
+        if (choice.kind == Kind::None || (income <= 0 && cash_ < choice.price)) {
+            t_ = rockReadyAt_ > t_ ? std::min(rockReadyAt_, sessionEnd) : sessionEnd;
+            continue;
+        }
+        if (cash_ < choice.price) {
+            double step = std::min((choice.price - cash_) / income, sessionEnd - t_);
+            if (rockReadyAt_ > t_) step = std::min(step, rockReadyAt_ - t_);
+            t_ += step;
+            Earn(income * step);
+            if (cash_ < choice.price) continue;
+        }
+        Apply(choice);
+    }
+}
+
+}  // namespace dv::economy

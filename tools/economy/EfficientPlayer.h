@@ -1,0 +1,91 @@
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "data/SavegameData.h"
+#include "model/MineModel.h"
+
+namespace dv::economy {
+
+// A moment of a play-through: when it happened and what the mine earned then.
+struct Milestone {
+    std::string name;
+    double seconds = -1;  // -1: not reached within the horizon
+    double incomePerSecond = 0;
+};
+
+// Plays one mine in closed form with the game's own production model: an
+// efficient player who always buys the upgrade with the best income gain per
+// price, hires managers once they pay off and pays the tier rocks. While the
+// game is open every station is taken to run at its full rate (a station
+// without manager is tapped at once); while it is closed only the idle income
+// of a fully managed mine is earned. Sessions: three hours on the first day,
+// then two one-hour visits a day.
+class EfficientPlayer {
+  public:
+    // `goals`: prices whose first moment of being earned in total is recorded.
+    EfficientPlayer(const ProductionData& data, int mineIndex,
+                    std::vector<std::pair<std::string, double>> goals);
+
+    EfficientPlayer(const EfficientPlayer&) = delete;
+    EfficientPlayer& operator=(const EfficientPlayer&) = delete;
+
+    void Play(double horizonSeconds);
+
+    const std::vector<Milestone>& Milestones() const { return milestones_; }
+    // The longest stretch between two purchases of a shaft, a manager or a rock
+    // within [from, until].
+    double LongestStretchWithoutNews(double from, double until) const;
+    int Shafts() const { return static_cast<int>(Record().CorridorLevel.size()); }
+    double ActiveIncome() const;
+
+  private:
+    enum class Kind { ShaftLevel, Elevator, Warehouse, Stations, NewShaft, Rock, Manager, None };
+    struct Choice {
+        Kind kind = Kind::None;
+        int tier = 0;
+        double price = 0;
+        double gain = 0;
+    };
+
+    MineSavegame& Record() { return savegame_.Mines[0]; }
+    const MineSavegame& Record() const { return savegame_.Mines[0]; }
+
+    double ShaftRate(const CorridorModel& shaft, int levelOffset) const;
+    double ShaftsRate() const;
+    double ElevatorRate(int levelOffset, int extraShafts) const;
+    double WarehouseRate(int levelOffset) const;
+
+    bool SessionAt(double t, double* sessionEnd, double* nextSession) const;
+    bool RockDue() const;
+    Choice BestUpgrade();
+    double NextManagerPrice() const;
+    bool ManagerWorthIt(double sessionEnd, double nextSession) const;
+    void HireManager();
+    // Income as the idle rate counts it, before the tenth: table rates, no live overhead.
+    double ActiveIncomeAtTableRates() const;
+    void Apply(const Choice& choice);
+    void Earn(double amount);
+    void Reached(const std::string& name);
+    void News();
+
+    SavegameData savegame_;
+    MineModel mine_;
+    std::vector<std::pair<std::string, double>> goals_;
+
+    double t_ = 0;
+    double cash_ = 10;
+    double earned_ = 0;
+    int shaftManagers_ = 0;
+    bool elevatorManager_ = false;
+    bool warehouseManager_ = false;
+    int rocksPaid_ = 0;
+    int rocksBroken_ = 0;
+    double rockReadyAt_ = -1;
+    std::vector<double> news_;
+    std::vector<Milestone> milestones_;
+};
+
+}  // namespace dv::economy

@@ -1,0 +1,117 @@
+// Plays Grass mine 0 (and, for comparison, mines 1 and 2) with the shipped
+// tables and the game's production model, prints when the milestones are
+// reached with the income at each, and checks the pacing targets. Exits 1 when
+// a target is missed, so it can guard a table change.
+//
+//   economy [asset folder]      (default: the source tree's assets/)
+#include <fmt/format.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "EfficientPlayer.h"
+#include "data/DataTables.h"
+#include "data/names/MiscParams.h"
+
+namespace {
+
+using dv::economy::EfficientPlayer;
+using dv::economy::Milestone;
+
+constexpr double kMinute = 60, kHour = 3600, kDay = 86400;
+
+std::string Duration(double s) {
+    if (s < 0) return "not reached";
+    if (s < kHour) return fmt::format("{:.1f} min", s / kMinute);
+    if (s < 2 * kDay) return fmt::format("{:.2f} h", s / kHour);
+    return fmt::format("{:.2f} d", s / kDay);
+}
+
+const Milestone* Find(const EfficientPlayer& p, const std::string& name) {
+    for (const Milestone& m : p.Milestones())
+        if (m.name == name) return &m;
+    return nullptr;
+}
+
+double When(const EfficientPlayer& p, const std::string& name) {
+    const Milestone* m = Find(p, name);
+    return m ? m->seconds : -1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::filesystem::path assets = argc > 1 ? argv[1] : DEEPVEIN_SOURCE_ASSETS;
+    const dv::DataTables tables = dv::DataTables::Load(assets);
+    const dv::ProductionData data(tables);
+    const double horizon = 30 * kDay;
+    const std::vector<std::pair<std::string, double>> goals{
+        {"laboratory price earned", dv::MISC_PARAMS::PRICE_UNLOCK_LABORATORY},
+        {"second mine's price earned", tables.MineFactorsEntityParams.At(1).At(0)->Cost},
+        {"Sand continent's price earned", dv::MISC_PARAMS::PRICE_CONTINENT_SAND}};
+
+    std::vector<std::unique_ptr<EfficientPlayer>> plays;
+    for (int mineIndex = 0; mineIndex < 3; ++mineIndex) {
+        plays.push_back(std::make_unique<EfficientPlayer>(data, mineIndex, goals));
+        plays.back()->Play(horizon);
+    }
+    const EfficientPlayer& first = *plays[0];
+
+    const std::vector<std::string> order{"first shaft manager",
+                                         "5 shafts",
+                                         "rock 1 paid",
+                                         "10 shafts",
+                                         "rock 2 paid",
+                                         "rock 3 paid",
+                                         "laboratory price earned",
+                                         "second mine's price earned",
+                                         "Sand continent's price earned"};
+    std::printf("%-32s %14s %14s   %14s %14s\n", "Grass mine 0", "time", "income/s", "mine 1 time",
+                "mine 2 time");
+    for (const std::string& name : order) {
+        const Milestone* m = Find(first, name);
+        std::printf("%-32s %14s %14s   %14s %14s\n", name.c_str(), Duration(m ? m->seconds : -1).c_str(),
+                    m ? fmt::format("{:.3g}", m->incomePerSecond).c_str() : "-",
+                    Duration(When(*plays[1], name)).c_str(), Duration(When(*plays[2], name)).c_str());
+    }
+    // A player moves on once the second mine is paid for; later stretches in
+    // this mine are shown but not held to the target.
+    const double movesOn =
+        When(first, "second mine's price earned") > 0 ? When(first, "second mine's price earned") : horizon;
+    const double stretch = first.LongestStretchWithoutNews(0, movesOn);
+    std::printf(
+        "longest stretch without a new shaft, manager or rock: %s until the second mine's price, %s after\n",
+        Duration(stretch).c_str(), Duration(first.LongestStretchWithoutNews(movesOn, horizon)).c_str());
+    std::printf("after 30 days: %d shafts, income %.3g/s\n", first.Shafts(), first.ActiveIncome());
+
+    struct Target {
+        const char* text;
+        bool met;
+    };
+    auto within = [&](const char* name, double lo, double hi) {
+        const double t = When(first, name);
+        return t >= lo && t <= hi;
+    };
+    bool laterFaster = true;
+    for (const std::string& name : order) {
+        const double t0 = When(*plays[0], name), t1 = When(*plays[1], name);
+        if (t0 > 0 && (t1 < 0 || t1 > t0)) laterFaster = false;
+    }
+    const Target targets[] = {
+        {"first shaft manager within 3 minutes", within("first shaft manager", 0, 3 * kMinute)},
+        {"5 shafts within 30 minutes", within("5 shafts", 0, 30 * kMinute)},
+        {"first rock paid within 1 to 3 hours", within("rock 1 paid", kHour, 3 * kHour)},
+        {"second rock paid within 1 to 3 days", within("rock 2 paid", kDay, 3 * kDay)},
+        {"no stretch longer than a day without news until the second mine", stretch <= kDay},
+        {"mine 1 reaches every milestone no later than mine 0", laterFaster},
+    };
+    int missed = 0;
+    for (const Target& t : targets) {
+        std::printf("%s %s\n", t.met ? "[met]   " : "[MISSED]", t.text);
+        missed += !t.met;
+    }
+    return missed ? 1 : 0;
+}
