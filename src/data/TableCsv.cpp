@@ -32,10 +32,10 @@ struct Column {
 template <class Entity>
 struct Layout;
 
-#define DV_COLUMN(Row, name) \
-    Column<Row> {            \
-#name, &Row::name    \
-    }
+// The header name is the member's own name, so the two can never drift apart.
+// clang-format off
+#define DV_COLUMN(Row, name) Column<Row>{#name, &Row::name}
+// clang-format on
 
 template <>
 struct Layout<MineFactorsEntity> {
