@@ -44,7 +44,7 @@ void UpgradeDialogFrame(benchmark::State& state) {
             sum += Read(w.CapacityStat()) + Read(w.GainPerSecondStat()) +
                    Read(w.WalkingSpeedPerSecondStat()) + Read(w.SecondsOneWayStat()) +
                    Read(w.SecondsTillCapacityReachedStat()) + Read(w.SecondsOneTurnStat()) +
-                   Read(c->CompleteDollarPerSecondStat()) + Read(c->UpgradeCostStat()) +
+                   Read(c->CompleteDollarPerSecondStat()) + Read(c->CorridorUpgradeCostStat()) +
                    c->NumberOfWorkersStat().Value();
         }
         const ElevatorModel& e = mine.Elevator();

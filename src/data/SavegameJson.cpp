@@ -142,15 +142,32 @@ struct IsDictionary : std::false_type {};
 template <class K, class V>
 struct IsDictionary<OrderedMap<K, V>> : std::true_type {};
 
-[[noreturn]] void Fail(const std::string& path, std::string_view problem) {
-    throw SaveFormatError(path + ": " + std::string(problem));
-}
+// Where a value sits in the document. Kept on the stack as a chain and only
+// turned into text when an error has to name it, so reading a sound save
+// builds no strings for it.
+struct Path {
+    enum Kind { Root, Member, Element, Key };
+    const Path* parent = nullptr;
+    Kind kind = Root;
+    const char* name = nullptr;
+    size_t index = 0;
+    std::string_view key;
 
-std::string Member(const std::string& path, const char* name) {
-    return path.empty() ? std::string(name) : path + "." + name;
-}
-std::string Element(const std::string& path, size_t index) {
-    return path + "[" + std::to_string(index) + "]";
+    Path Of(const char* member) const { return {this, Member, member, 0, {}}; }
+    Path At(size_t element) const { return {this, Element, nullptr, element, {}}; }
+    Path Under(std::string_view keyText) const { return {this, Key, nullptr, 0, keyText}; }
+
+    std::string Text() const {
+        if (kind == Root) return {};
+        std::string text = parent->Text();
+        if (kind == Member) return text.empty() ? std::string(name) : text + "." + name;
+        if (kind == Element) return text + "[" + std::to_string(index) + "]";
+        return text + "[" + std::string(key) + "]";
+    }
+};
+
+[[noreturn]] void Fail(const Path& path, std::string_view problem) {
+    throw SaveFormatError(path.Text() + ": " + std::string(problem));
 }
 
 // Integer keys as "10"; double keys in their shortest exact form, so 2.0 is "2".
@@ -162,7 +179,7 @@ std::string KeyText(K key) {
 }
 
 template <class K>
-K ParseKey(const std::string& text, const std::string& path) {
+K ParseKey(const std::string& text, const Path& path) {
     K key{};
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), key);
     if (ec != std::errc() || end != text.data() + text.size() || text.empty())
@@ -174,7 +191,7 @@ K ParseKey(const std::string& text, const std::string& path) {
 }
 
 template <class T>
-Out Encode(const T& value, const std::string& path) {
+Out Encode(const T& value, const Path& path) {
     if constexpr (std::is_same_v<T, double>) {
         if (!std::isfinite(value)) Fail(path, "not a finite number");
         return value;
@@ -184,30 +201,35 @@ Out Encode(const T& value, const std::string& path) {
         return value ? Encode(*value, path) : Out(nullptr);
     } else if constexpr (IsVector<T>::value) {
         Out array = Out::array();
-        for (size_t i = 0; i < value.size(); ++i) array.push_back(Encode(value[i], Element(path, i)));
+        for (size_t i = 0; i < value.size(); ++i) array.push_back(Encode(value[i], path.At(i)));
         return array;
     } else if constexpr (IsDictionary<T>::value) {
+        // Keys are distinct (distinct numbers have distinct shortest texts), so
+        // entries are appended without the ordered object's linear look-up.
         Out object = Out::object();
+        auto& entries = object.get_ref<Out::object_t&>();
+        entries.reserve(value.size());
         for (const auto& [key, entry] : value) {
             if constexpr (std::is_floating_point_v<std::remove_cvref_t<decltype(key)>>) {
                 if (!std::isfinite(key)) Fail(path, "key is not a finite number");
             }
             std::string text = KeyText(key);
-            Out encoded = Encode(entry, path + "[" + text + "]");
-            object[std::move(text)] = std::move(encoded);
+            Out encoded = Encode(entry, path.Under(text));
+            entries.emplace_back(std::move(text), std::move(encoded));
         }
         return object;
     } else {
         Out object = Out::object();
+        auto& entries = object.get_ref<Out::object_t&>();
         Members(value, [&](const char* name, const auto& member) {
-            object[name] = Encode(member, Member(path, name));
+            entries.emplace_back(name, Encode(member, path.Of(name)));
         });
         return object;
     }
 }
 
 template <class T>
-T Integer(const In& j, const std::string& path) {
+T Integer(const In& j, const Path& path) {
     constexpr auto lo = std::numeric_limits<T>::min();
     constexpr auto hi = std::numeric_limits<T>::max();
     if (j.is_number_unsigned()) {
@@ -232,7 +254,7 @@ T Integer(const In& j, const std::string& path) {
 }
 
 template <class T>
-void Decode(const In& j, T& out, const std::string& path) {
+void Decode(const In& j, T& out, const Path& path) {
     if constexpr (std::is_same_v<T, bool>) {
         if (!j.is_boolean()) Fail(path, "expected true or false");
         out = j.get<bool>();
@@ -260,21 +282,21 @@ void Decode(const In& j, T& out, const std::string& path) {
         if (j.is_null()) return;
         if (!j.is_array()) Fail(path, "expected a list");
         out.resize(j.size());
-        for (size_t i = 0; i < j.size(); ++i) Decode(j[i], out[i], Element(path, i));
+        for (size_t i = 0; i < j.size(); ++i) Decode(j[i], out[i], path.At(i));
     } else if constexpr (IsDictionary<T>::value) {
         using K = typename T::Entry::first_type;
         out.Clear();
         if (j.is_null()) return;
         if (!j.is_object()) Fail(path, "expected a dictionary");
         for (const auto& [text, entry] : j.items()) {
-            const std::string keyPath = path + "[" + text + "]";
+            const Path keyPath = path.Under(text);
             Decode(entry, out.GetOrAdd(ParseKey<K>(text, keyPath)), keyPath);
         }
     } else {
         if (!j.is_object()) Fail(path, "expected a record");
         Members(out, [&](const char* name, auto& member) {
             auto it = j.find(name);
-            if (it != j.end()) Decode(*it, member, Member(path, name));
+            if (it != j.end()) Decode(*it, member, path.Of(name));
         });
     }
 }
@@ -295,12 +317,12 @@ std::string Dump(const Out& document) {
 }  // namespace
 
 std::string WriteSavegameJson(const SavegameData& data) {
-    return Dump(Encode(data, ""));
+    return Dump(Encode(data, Path{}));
 }
 
 SavegameData ReadSavegameJson(std::string_view text) {
     SavegameData data;
-    Decode(Parse(text, "the saved game"), data, "");
+    Decode(Parse(text, "the saved game"), data, Path{});
     return data;
 }
 
@@ -320,7 +342,7 @@ SettingData ReadSettingJson(std::string_view text) {
         auto it = root.find(name);
         if (it == root.end()) return;
         bool value = false;
-        Decode(*it, value, name);
+        Decode(*it, value, Path{}.Of(name));
         (settings.*set)(value);
     };
     read("HasLikeFanpage", &SettingData::SetHasLikeFanpage);

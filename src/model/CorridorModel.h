@@ -55,7 +55,7 @@ class CorridorModel {
         return completeDollarPerSecond_;
     }
     const PlainStatValue<CorridorModel>& NumberOfWorkersStat() const { return numberOfWorkers_; }
-    const UpgradeCostStatValue<CorridorModel>& UpgradeCostStat() const { return upgradeCost_; }
+    const UpgradeCostStatValue<CorridorModel>& CorridorUpgradeCostStat() const { return upgradeCost_; }
 
     // −1 when no later level is a big upgrade.
     int NextBigUpgradeLevel() const { return data_.NextBigUpgrade(level_, tier_); }

@@ -19,9 +19,10 @@ struct UpgradeOffer {
     bool CanBuy(double cash) const { return levels > 0 && price >= 0 && price <= cash; }
 };
 
-// `Station` is a shaft, elevator or warehouse model.
+// `Station` is a shaft, elevator or warehouse model and `upgradeCost` its upgrade-cost stat.
 template <typename Station>
-UpgradeOffer MakeUpgradeOffer(const Station& station, UpgradeFactor factor, double cash) {
+UpgradeOffer MakeUpgradeOffer(const Station& station, const AbstractStatValue<double>& upgradeCost,
+                              UpgradeFactor factor, double cash) {
     const int left = station.MaxLevel() - station.Level();
     int wanted = 1;
     switch (factor) {
@@ -40,7 +41,7 @@ UpgradeOffer MakeUpgradeOffer(const Station& station, UpgradeFactor factor, doub
     }
     UpgradeOffer offer;
     offer.levels = std::clamp(wanted, 0, std::max(left, 0));
-    offer.price = offer.levels > 0 ? station.UpgradeCostStat().ValueAtNextLevel(offer.levels) : 0;
+    offer.price = offer.levels > 0 ? upgradeCost.ValueAtNextLevel(offer.levels) : 0;
     return offer;
 }
 

@@ -39,7 +39,7 @@ TEST_F(MaxUpgradeHelperTest, AffordableLevelsWithAndWithoutCostReduction) {
         }
         const int levels = corridor.GetMaxAffordableNumbersOfLevelsToUpgrade(c.cash);
         EXPECT_EQ(levels, c.levels);
-        EXPECT_LE(corridor.UpgradeCostStat().ValueAtNextLevel(levels), std::max(c.cash, 0.0));
+        EXPECT_LE(corridor.CorridorUpgradeCostStat().ValueAtNextLevel(levels), std::max(c.cash, 0.0));
     }
 }
 
@@ -66,12 +66,12 @@ TEST_F(MaxUpgradeHelperTest, AnswerAgreesWithThePriceChargedAtTheBoundary) {
         for (int level = 1; level <= 60; ++level) {
             shaft.SetLevel(level);
             for (int n = 1; n <= 40; ++n) {
-                const double price = shaft.UpgradeCostStat().ValueAtNextLevel(n);
+                const double price = shaft.CorridorUpgradeCostStat().ValueAtNextLevel(n);
                 for (double cash : {std::nextafter(price, 0.0), price}) {
                     const int levels = shaft.GetMaxAffordableNumbersOfLevelsToUpgrade(cash);
-                    ASSERT_LE(shaft.UpgradeCostStat().ValueAtNextLevel(levels), cash)
+                    ASSERT_LE(shaft.CorridorUpgradeCostStat().ValueAtNextLevel(levels), cash)
                         << "level " << level << " n " << n << " reduction " << reduction;
-                    ASSERT_GT(shaft.UpgradeCostStat().ValueAtNextLevel(levels + 1), cash)
+                    ASSERT_GT(shaft.CorridorUpgradeCostStat().ValueAtNextLevel(levels + 1), cash)
                         << "level " << level << " n " << n << " reduction " << reduction;
                 }
             }
@@ -101,7 +101,8 @@ TEST_F(MaxUpgradeHelperTest, UpgradeOffersNeverChargeTheBeyondMaxAnswer) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "level " << c.level << " factor " << static_cast<int>(c.factor));
         corridor.SetLevel(c.level);
-        const UpgradeOffer offer = MakeUpgradeOffer(corridor, c.factor, c.cash);
+        const UpgradeOffer offer =
+            MakeUpgradeOffer(corridor, corridor.CorridorUpgradeCostStat(), c.factor, c.cash);
         EXPECT_EQ(offer.levels, c.levels);
         EXPECT_EQ(offer.price, c.price);
         EXPECT_EQ(offer.CanBuy(c.cash), c.canBuy);

@@ -48,7 +48,7 @@ TEST_F(ShippedTablesModelTest, ShaftStatsMatchTheTableRateAtEveryLevel) {
             ASSERT_FALSE(shaft.CompleteDollarPerSecondStat().HasBonusValue());
         }
         shaft.SetLevel(1);
-        EXPECT_TRUE(std::isfinite(shaft.UpgradeCostStat().MaxValue())) << "tier " << tier;
+        EXPECT_TRUE(std::isfinite(shaft.CorridorUpgradeCostStat().MaxValue())) << "tier " << tier;
     }
 }
 

@@ -41,7 +41,7 @@ class StatValueTest : public ModelTest {
             {"shaft capacity (station)", &corridor.CapacityStat(), false, 800},
             {"shaft walk (station)", &corridor.WalkingSpeedStat(), false, 800},
             {"shaft ore per second", &corridor.CompleteDollarPerSecondStat(), false, 800},
-            {"shaft cost", &corridor.UpgradeCostStat(), true, 800},
+            {"shaft cost", &corridor.CorridorUpgradeCostStat(), true, 800},
             {"elevator capacity", &elevator.CapacityStat(), false, 2400},
             {"elevator loading", &elevator.LoadingPerSecondStat(), false, 2400},
             {"elevator speed", &elevator.SpeedStat(), false, 2400},
@@ -79,7 +79,7 @@ TEST_F(StatValueTest, WithoutActiveManagerNoStatHasABonusEvenWithLaboratoryFacto
         EXPECT_EQ(s.stat->BonusValue(), 0.0);
         EXPECT_FALSE(s.stat->HasBonusValue());
     }
-    EXPECT_EQ(corridor.UpgradeCostStat().ValueAtNextLevel(2), 400.0 + 500.0);
+    EXPECT_EQ(corridor.CorridorUpgradeCostStat().ValueAtNextLevel(2), 400.0 + 500.0);
 }
 
 TEST_F(StatValueTest, BonusedStatMultipliesManagerAndLaboratoryFactors) {
@@ -103,7 +103,7 @@ TEST_F(StatValueTest, CostStatSumsLevelsAheadAndAppliesLaboratoryOnlyWithReducti
     // C(5) = 100, C(6) = 200.
     corridor.SetLevel(4);
     ManagerSkillEffects::Instance().Corridor.UpgradeCostSkillFactor = 0.9;
-    const auto& cost = corridor.UpgradeCostStat();
+    const auto& cost = corridor.CorridorUpgradeCostStat();
     EXPECT_EQ(cost.ValueAtNextLevel(2), 300.0);
     EXPECT_EQ(cost.ValueAtNextLevel(0), 0.0);
 
@@ -131,7 +131,7 @@ TEST_F(StatValueTest, AtMaxLevelEveryStatAnswersMinusOneAhead) {
         EXPECT_EQ(s.stat->MaxValue(), s.isCost ? 0.0 : s.stat->Value());
     }
     EXPECT_EQ(corridor.Worker().GainPerSecondStat().NextBonusValue(), -1.0);
-    EXPECT_EQ(corridor.UpgradeCostStat().NextBonusValue(), -1.0);
+    EXPECT_EQ(corridor.CorridorUpgradeCostStat().NextBonusValue(), -1.0);
     EXPECT_EQ(elevator.UpgradeCost(), -1.0);
     EXPECT_EQ(corridor.NumberOfWorkersStat().NextValue(), -1);
     EXPECT_EQ(corridor.NumberOfWorkersStat().MaxValue(), corridor.NumberOfWorkersStat().Value());

@@ -25,7 +25,7 @@ TEST_F(StationModelTest, NewShaftStartsAtLevelOneWithOpeningPriceAndAnswersBefor
     EXPECT_FALSE(corridor.IsMaxLevel());
     EXPECT_EQ(corridor.GetFullLengthMined(), 2.0);
     EXPECT_EQ(corridor.BonusContainer().EffectID(), -1);
-    EXPECT_EQ(corridor.UpgradeCostStat().Value(), 5.0);
+    EXPECT_EQ(corridor.CorridorUpgradeCostStat().Value(), 5.0);
     ASSERT_TRUE(corridor.Workers().empty());
     // Level 1: 1 digger, capacity 20, gain 10, walk 2, length 2: turn 2 × 1 + 2 = 4 s.
     EXPECT_EQ(corridor.CompleteDollarPerSecondStat().Value(), 5.0);

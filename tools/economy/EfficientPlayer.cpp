@@ -116,7 +116,7 @@ EfficientPlayer::Choice EfficientPlayer::BestUpgrade() {
     for (int tier = 1; tier <= Shafts(); ++tier) {
         const CorridorModel& c = *mine_.CorridorModels().at(tier);
         if (c.IsMaxLevel()) continue;
-        consider(Kind::ShaftLevel, tier, c.UpgradeCostStat().ValueAtNextLevel(1),
+        consider(Kind::ShaftLevel, tier, c.CorridorUpgradeCostStat().ValueAtNextLevel(1),
                  std::min({shafts - ShaftRate(c, 0) + ShaftRate(c, 1), lift, store}));
     }
     const ElevatorModel& e = mine_.Elevator();
@@ -133,7 +133,7 @@ EfficientPlayer::Choice EfficientPlayer::BestUpgrade() {
     if (Shafts() < misc::CORRIDOR_MAX_TIER && !RockDue()) {
         // The next shaft's model answers at level 1 before it is bought.
         const CorridorModel& next = mine_.GetCorridorModel(Shafts() + 1);
-        consider(Kind::NewShaft, Shafts() + 1, next.UpgradeCostStat().Value(),
+        consider(Kind::NewShaft, Shafts() + 1, next.CorridorUpgradeCostStat().Value(),
                  std::min({shafts + ShaftRate(next, 0), ElevatorRate(0, 1), store}));
     }
     if (best.kind == Kind::None && Shafts() > 0) {
