@@ -32,6 +32,7 @@
 #include "engine/TextCache.h"
 #include "engine/TextureCache.h"
 #include "engine/World.h"
+#include "engine/ui/UiLayout.h"
 
 namespace dv {
 namespace {
@@ -116,6 +117,7 @@ Application::Application(AppOptions options, std::string title)
     scheduler_->Attach(*world_);
     input_ = std::make_unique<Input>([this] { return DrawList::Collect(*world_, *textures_); });
     world_->AddFrameHook(FramePhase::Input, [this](double) { input_->BeginFrame(); });
+    world_->AddFrameHook(FramePhase::Render, [this](double) { LayOutCanvases(*world_); });
 
     if (!options_.scriptPath.empty()) {
         impl_->script.emplace(LoadScript(options_.scriptPath), [this](const std::string& path) {

@@ -5,6 +5,7 @@
 #include "engine/Behaviour.h"
 #include "engine/Camera.h"
 #include "engine/Canvas.h"
+#include "engine/ChildClip.h"
 #include "engine/Drawable.h"
 #include "engine/PointerTarget.h"
 #include "engine/SortingLayers.h"
@@ -37,6 +38,7 @@ std::optional<LocalRect> AreaOf(const DrawList::Item& item, TextureCache& textur
 }
 
 bool Contains(const DrawList::Item& item, TextureCache& textures, PixelPoint screen) {
+    if (item.clip && !item.clip->Contains(screen)) return false;
     const auto area = AreaOf(item, textures);
     return area && area->Contains(item.localToScreen.Inverse().Apply({screen.x, screen.y}));
 }
@@ -45,7 +47,7 @@ class Collector {
   public:
     Collector(std::vector<DrawList::Item>& items, CameraView view) : items_(items), view_(view) {}
 
-    void Visit(GameObject& object, const Affine2& parent, bool ui) {
+    void Visit(GameObject& object, const Affine2& parent, bool ui, std::optional<ClipRect> clip) {
         if (!object.ActiveInHierarchy()) return;
         Affine2 m;
         if (!ui && object.GetComponent<Canvas>()) {
@@ -59,17 +61,41 @@ class Collector {
             auto* drawable = dynamic_cast<Drawable*>(c);
             if (!drawable || !drawable->Enabled() || drawable->IsDestroying()) continue;
             if (!first) first = drawable;
-            Add(object, drawable, nullptr, m, ui);
+            Add(object, drawable, nullptr, m, ui, clip);
         }
         // After the pictures, so that on a tie the object's own target wins.
         for (Component* c : object.GetComponents())
             if (auto* target = dynamic_cast<PointerTarget*>(c); target && Listening(*c))
-                Add(object, first, target, m, ui);
-        for (size_t i = 0; i < object.ChildCount(); ++i) Visit(*object.Child(i), m, ui);
+                Add(object, first, target, m, ui, clip);
+        const std::optional<ClipRect> inner = ChildClipOf(object, m, clip);
+        for (size_t i = 0; i < object.ChildCount(); ++i) Visit(*object.Child(i), m, ui, inner);
     }
 
   private:
-    void Add(GameObject& object, Drawable* drawable, PointerTarget* target, const Affine2& m, bool ui) {
+    // The screen box around the object's clip area, cut by the clip it already lies in.
+    static std::optional<ClipRect> ChildClipOf(GameObject& object, const Affine2& m, std::optional<ClipRect> clip) {
+        for (Component* c : object.GetComponents()) {
+            auto* clipper = dynamic_cast<ChildClip*>(c);
+            if (!clipper || !Listening(*c)) continue;
+            const std::optional<LocalRect> area = clipper->ClipArea();
+            if (!area) continue;
+            const Vector2 corners[] = {m.Apply({area->x, area->y}), m.Apply({area->x + area->width, area->y}),
+                                       m.Apply({area->x, area->y + area->height}),
+                                       m.Apply({area->x + area->width, area->y + area->height})};
+            ClipRect box{corners[0].x, corners[0].y, corners[0].x, corners[0].y};
+            for (const Vector2& p : corners) {
+                box.left = std::min(box.left, p.x);
+                box.right = std::max(box.right, p.x);
+                box.top = std::min(box.top, p.y);
+                box.bottom = std::max(box.bottom, p.y);
+            }
+            clip = clip ? clip->Intersect(box) : box;
+        }
+        return clip;
+    }
+
+    void Add(GameObject& object, Drawable* drawable, PointerTarget* target, const Affine2& m, bool ui,
+             const std::optional<ClipRect>& clip) {
         DrawList::Item item;
         item.object = &object;
         item.drawable = drawable;
@@ -81,6 +107,7 @@ class Collector {
             item.order = drawable->SortingOrder();
         }
         item.sequence = sequence_++;
+        item.clip = clip;
         items_.push_back(item);
     }
 
@@ -123,7 +150,7 @@ DrawList DrawList::Collect(World& world, TextureCache& textures) {
     Collector collector(list.items_, list.view_);
     const Affine2 worldToScreen = WorldToScreen(list.view_);
     for (Scene* scene : world.Scenes())
-        for (GameObject* root : scene->GetRootGameObjects()) collector.Visit(*root, worldToScreen, false);
+        for (GameObject* root : scene->GetRootGameObjects()) collector.Visit(*root, worldToScreen, false, std::nullopt);
     std::stable_sort(list.items_.begin(), list.items_.end(), [](const Item& a, const Item& b) {
         if (a.ui != b.ui) return !a.ui;
         if (a.layer != b.layer) return a.layer < b.layer;
@@ -134,10 +161,13 @@ DrawList DrawList::Collect(World& world, TextureCache& textures) {
 }
 
 void DrawList::Draw(Painter& painter) const {
+    std::optional<ClipRect> clip;
     for (const Item& item : items_) {
         if (item.target || !item.drawable) continue;
+        if (item.clip != clip) painter.SetClip(clip = item.clip);
         item.drawable->Draw(painter, {*textures_, PixelsPerUnit(item.ui)}, item.localToScreen);
     }
+    if (clip) painter.SetClip(std::nullopt);
 }
 
 DrawList::Hit DrawList::HitTest(PixelPoint screen) const {

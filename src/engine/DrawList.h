@@ -6,6 +6,7 @@
 #include "engine/Affine2.h"
 #include "engine/CameraView.h"
 #include "engine/Letterbox.h"
+#include "engine/Painter.h"
 
 namespace dv {
 
@@ -33,6 +34,8 @@ class DrawList {
         int layer = 0;
         int order = 0;
         size_t sequence = 0;
+        // Set below a ChildClip: the item is drawn and hit only inside it.
+        std::optional<ClipRect> clip;
     };
 
     struct Hit {

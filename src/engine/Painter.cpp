@@ -2,8 +2,10 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 #include "engine/TextureCache.h"
 
@@ -57,6 +59,44 @@ void Painter::FillRect(float x, float y, float width, float height, Color color)
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, color.R8(), color.G8(), color.B8(), color.A8());
     SDL_RenderFillRectF(renderer_, &rect);
+}
+
+void Painter::DrawMesh(const Texture& texture, std::span<const MeshVertex> vertices, std::span<const int> indices,
+                       Color tint) const {
+    if (!texture.sdl || tint.a <= 0 || indices.empty()) return;
+    std::vector<SDL_Vertex> out;
+    out.reserve(vertices.size());
+    const SDL_Color colour{tint.R8(), tint.G8(), tint.B8(), tint.A8()};
+    for (const MeshVertex& v : vertices) {
+        const PixelPoint at = box_.CanvasToOutput(v.at);
+        out.push_back({{at.x, at.y}, colour, {v.uv.x, v.uv.y}});
+    }
+    SDL_SetTextureColorMod(texture.sdl, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture.sdl, 255);
+    SDL_RenderGeometry(renderer_, texture.sdl, out.data(), static_cast<int>(out.size()), indices.data(),
+                       static_cast<int>(indices.size()));
+}
+
+ClipRect ClipRect::Intersect(const ClipRect& o) const {
+    ClipRect r{std::max(left, o.left), std::max(top, o.top), std::min(right, o.right), std::min(bottom, o.bottom)};
+    if (r.right < r.left) r.right = r.left;
+    if (r.bottom < r.top) r.bottom = r.top;
+    return r;
+}
+
+void Painter::SetClip(const std::optional<ClipRect>& clip) const {
+    if (!clip) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        return;
+    }
+    const PixelPoint a = box_.CanvasToOutput({clip->left, clip->top});
+    const PixelPoint b = box_.CanvasToOutput({clip->right, clip->bottom});
+    const int x = static_cast<int>(std::floor(a.x));
+    const int y = static_cast<int>(std::floor(a.y));
+    // SDL reads an empty clip as "no clip"; a one-pixel sliver off the left edge hides all instead.
+    SDL_Rect r{x, y, static_cast<int>(std::ceil(b.x)) - x, static_cast<int>(std::ceil(b.y)) - y};
+    if (r.w <= 0 || r.h <= 0) r = {-2, -2, 1, 1};
+    SDL_RenderSetClipRect(renderer_, &r);
 }
 
 }  // namespace dv

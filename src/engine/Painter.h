@@ -1,8 +1,12 @@
 #pragma once
 
+#include <optional>
+#include <span>
+
 #include "engine/Affine2.h"
 #include "engine/Color.h"
 #include "engine/Letterbox.h"
+#include "engine/Vector.h"
 
 struct SDL_Renderer;
 
@@ -26,6 +30,21 @@ struct TextureDraw {
     int srcX = 0, srcY = 0, srcWidth = 0, srcHeight = 0;
 };
 
+// A corner of a textured triangle: where it lands (screen canvas pixels) and
+// the texture point it shows (0..1, v down the picture).
+struct MeshVertex {
+    PixelPoint at;
+    Vector2 uv;
+};
+
+// An axis-aligned area in screen canvas pixels; drawing outside it is cut off.
+struct ClipRect {
+    float left = 0, top = 0, right = 0, bottom = 0;
+    bool Contains(PixelPoint p) const { return p.x >= left && p.x <= right && p.y >= top && p.y <= bottom; }
+    ClipRect Intersect(const ClipRect& o) const;
+    bool operator==(const ClipRect&) const = default;
+};
+
 // Draws in screen canvas pixels; the letterbox turns them into output pixels.
 class Painter {
   public:
@@ -39,6 +58,11 @@ class Painter {
     void DrawMapped(const Texture& texture, const Affine2& pictureToScreen, Vector2 pivot, bool flipX,
                     bool flipY, Color tint) const;
     void FillRect(float x, float y, float width, float height, Color color) const;
+    // Triangles of the texture, three indices into `vertices` each.
+    void DrawMesh(const Texture& texture, std::span<const MeshVertex> vertices, std::span<const int> indices,
+                  Color tint) const;
+    // Everything drawn after this is cut to the area; none lifts the cut.
+    void SetClip(const std::optional<ClipRect>& clip) const;
 
     SDL_Renderer* Renderer() const { return renderer_; }
     const Letterbox& Box() const { return box_; }

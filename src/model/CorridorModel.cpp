@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "model/BigUpgradeProgress.h"
 #include "model/StationFormulas.h"
+#include "model/StationLevels.h"
 
 namespace dv {
 namespace {
@@ -52,8 +52,8 @@ CorridorWorkerModel& CorridorModel::AddWorkerModel() {
 }
 
 double CorridorModel::NextSuperCashGain() const {
-    const int next = NextBigUpgradeLevel();
-    return next > 0 ? data_.SuperCashGain(tier_, next) : 0.0;
+    return dv::NextSuperCashGain(NextBigUpgradeLevel(),
+                                 [this](int level) { return data_.SuperCashGain(tier_, level); });
 }
 
 double CorridorModel::NextBigUpgradeProgress() const {
@@ -61,12 +61,8 @@ double CorridorModel::NextBigUpgradeProgress() const {
 }
 
 double CorridorModel::SuperCashGainInRange(int level, int levelOffset) const {
-    if (level < 0 || levelOffset <= 0) return 0;
-    double sum = 0;
-    for (int reached = level + 1; reached <= std::min(level + levelOffset, MaxLevel()); ++reached) {
-        sum += data_.SuperCashGain(tier_, reached);
-    }
-    return sum;
+    return dv::SuperCashGainInRange(level, levelOffset, MaxLevel(),
+                                    [this](int reached) { return data_.SuperCashGain(tier_, reached); });
 }
 
 double CorridorModel::GetFullLengthMinedAtNextLevel(int levelOffset) const {
@@ -75,7 +71,7 @@ double CorridorModel::GetFullLengthMinedAtNextLevel(int levelOffset) const {
 }
 
 int CorridorModel::GetPossibleNumberOfLevelsToUpgrade(int levels) const {
-    return level_ + levels <= MaxLevel() ? levels : MaxLevel() - level_;
+    return PossibleNumberOfLevelsToUpgrade(level_, MaxLevel(), levels);
 }
 
 int CorridorModel::GetMaxAffordableNumbersOfLevelsToUpgrade(double cash) const {

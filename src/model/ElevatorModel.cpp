@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "model/BigUpgradeProgress.h"
 #include "model/StationFormulas.h"
+#include "model/StationLevels.h"
 
 namespace dv {
 namespace {
@@ -49,8 +49,8 @@ void ElevatorModel::ResetBonusContainer() {
 }
 
 double ElevatorModel::NextSuperCashGain() const {
-    const int next = NextBigUpgradeLevel();
-    return next > 0 ? data_.SuperCashGain(next) : 0.0;
+    return dv::NextSuperCashGain(NextBigUpgradeLevel(),
+                                 [this](int level) { return data_.SuperCashGain(level); });
 }
 
 double ElevatorModel::NextBigUpgradeProgress() const {
@@ -58,16 +58,12 @@ double ElevatorModel::NextBigUpgradeProgress() const {
 }
 
 double ElevatorModel::SuperCashGainInRange(int level, int levelOffset) const {
-    if (level < 0 || levelOffset <= 0) return 0;
-    double sum = 0;
-    for (int reached = level + 1; reached <= std::min(level + levelOffset, MaxLevel()); ++reached) {
-        sum += data_.SuperCashGain(reached);
-    }
-    return sum;
+    return dv::SuperCashGainInRange(level, levelOffset, MaxLevel(),
+                                    [this](int reached) { return data_.SuperCashGain(reached); });
 }
 
 int ElevatorModel::GetPossibleNumberOfLevelsToUpgrade(int levels) const {
-    return level_ + levels <= MaxLevel() ? levels : MaxLevel() - level_;
+    return PossibleNumberOfLevelsToUpgrade(level_, MaxLevel(), levels);
 }
 
 int ElevatorModel::GetMaxAffordableNumbersOfLevelsToUpgrade(double cash) const {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "model/BigUpgradeProgress.h"
 #include "model/StationFormulas.h"
+#include "model/StationLevels.h"
 
 namespace dv {
 namespace {
@@ -51,8 +51,8 @@ GroundWorkerModel& GroundModel::AddWorkerModel() {
 }
 
 double GroundModel::NextSuperCashGain() const {
-    const int next = NextBigUpgradeLevel();
-    return next > 0 ? data_.SuperCashGain(next) : 0.0;
+    return dv::NextSuperCashGain(NextBigUpgradeLevel(),
+                                 [this](int level) { return data_.SuperCashGain(level); });
 }
 
 double GroundModel::NextBigUpgradeProgress() const {
@@ -60,16 +60,12 @@ double GroundModel::NextBigUpgradeProgress() const {
 }
 
 double GroundModel::SuperCashGainInRange(int level, int levelOffset) const {
-    if (level < 0 || levelOffset <= 0) return 0;
-    double sum = 0;
-    for (int reached = level + 1; reached <= std::min(level + levelOffset, MaxLevel()); ++reached) {
-        sum += data_.SuperCashGain(reached);
-    }
-    return sum;
+    return dv::SuperCashGainInRange(level, levelOffset, MaxLevel(),
+                                    [this](int reached) { return data_.SuperCashGain(reached); });
 }
 
 int GroundModel::GetPossibleNumberOfLevelsToUpgrade(int levels) const {
-    return level_ + levels <= MaxLevel() ? levels : MaxLevel() - level_;
+    return PossibleNumberOfLevelsToUpgrade(level_, MaxLevel(), levels);
 }
 
 int GroundModel::GetMaxAffordableNumbersOfLevelsToUpgrade(double cash) const {

@@ -1,0 +1,105 @@
+#include "engine/ui/Button.h"
+
+#include <cmath>
+
+#include "engine/GameObject.h"
+#include "engine/World.h"
+#include "engine/ui/ScrollRect.h"
+
+namespace dv {
+
+DV_REGISTER_COMPONENT(Button);
+
+namespace {
+// How far a press may wander (canvas pixels) before it counts as a scroll.
+constexpr float kDragSlop = 24.f;
+}  // namespace
+
+void Button::Describe(PropertyTable<Button>& t) {
+    using B = Button;
+    t.Add("interactable", &B::interactable_)
+        .Add("targetGraphic", &B::target_)
+        .Add("disabledTint", &B::disabledTint_)
+        .Add("pressedSprite", &B::pressedSprite_)
+        .Add("pressedScale", &B::pressedScale_)
+        .Add("pressSeconds", &B::pressSeconds_);
+}
+
+void Button::Awake() {
+    if (!target_) target_ = GetGameObject().GetComponent<Image>();
+    ShowState();
+}
+
+void Button::SetInteractable(bool on) {
+    interactable_ = on;
+    if (!on) Release();
+    ShowState();
+}
+
+void Button::ShowState() {
+    if (Image* image = target_.Get()) image->SetStateTint(interactable_ ? Color{} : disabledTint_);
+}
+
+void Button::Click() {
+    if (interactable_ && IsLive()) onClick_.Invoke();
+}
+
+void Button::Update() {
+    press_.Step(GetTransform(), GetWorld().DeltaTime());
+}
+
+void Button::OnDisable() {
+    held_ = false;
+    press_.Reset(GetTransform());
+    if (Image* image = target_.Get(); image && !normalSprite_.empty()) image->SetSprite(normalSprite_);
+    normalSprite_.clear();
+}
+
+void Button::OnPointerDown(const PointerEvent&) {
+    draggedView_ = nullptr;
+    if (!interactable_) return;
+    held_ = true;
+    press_.Press(GetTransform(), pressedScale_, pressSeconds_);
+    if (Image* image = target_.Get(); image && !pressedSprite_.Empty()) {
+        normalSprite_ = image->Sprite();
+        image->SetSprite(pressedSprite_.path);
+    }
+}
+
+void Button::Release() {
+    if (!held_) return;
+    held_ = false;
+    press_.Release(pressSeconds_);
+    if (Image* image = target_.Get(); image && !normalSprite_.empty()) image->SetSprite(normalSprite_);
+    normalSprite_.clear();
+}
+
+void Button::OnPointerDrag(const PointerEvent& e) {
+    if (ScrollRect* view = draggedView_.Get()) {
+        view->Drag(e);
+        return;
+    }
+    const float moved = std::hypot(e.screen.x - e.pressScreen.x, e.screen.y - e.pressScreen.y);
+    if (moved < kDragSlop) return;
+    GameObject* parent = GetGameObject().Parent();
+    ScrollRect* view = parent ? parent->GetComponentInParent<ScrollRect>() : nullptr;
+    if (!view || !view->IsLive()) return;
+    Release();
+    draggedView_ = view;
+    view->BeginDrag(e);
+}
+
+void Button::OnPointerUp(const PointerEvent& e) {
+    if (ScrollRect* view = draggedView_.Get()) view->EndDrag(e);
+    Release();
+}
+
+void Button::OnPointerClick(const PointerEvent&) {
+    if (draggedView_) {
+        draggedView_ = nullptr;
+        return;
+    }
+    Click();
+}
+
+}  // namespace dv

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "engine/Behaviour.h"
+#include "engine/CallbackList.h"
+#include "engine/ComponentRegistry.h"
+#include "engine/PointerTarget.h"
+#include "engine/Property.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/PressScale.h"
+
+namespace dv {
+
+class ScrollRect;
+
+// A UI button: a click is a press that began on it and a release still over
+// it (the input decides that); a press that turns into a drag inside a scroll
+// view moves the view instead and clicks nothing. While not interactable it
+// ignores the pointer and its picture carries the disabled tint. The press
+// animation ("Animation/ButtonUI"): the button shrinks to `pressedScale` while
+// held and grows back on release; an optional pressed picture replaces the
+// normal one while held.
+class Button : public Behaviour, public PointerTarget {
+  public:
+    static void Describe(PropertyTable<Button>& t);
+
+    bool Interactable() const { return interactable_; }
+    void SetInteractable(bool on);
+    // Listeners die with their owner.
+    void AddListener(const Object* owner, std::function<void()> fn) { onClick_.Add(owner, std::move(fn)); }
+    void RemoveAllListeners() { onClick_.Clear(); }
+    // Runs the click as a tap would (tests, keyboard shortcuts); nothing while not interactable.
+    void Click();
+    bool Held() const { return held_; }
+    Image* TargetGraphic() const { return target_.Get(); }
+
+  protected:
+    void Awake() override;
+    void Update() override;
+    void OnDisable() override;
+
+    void OnPointerDown(const PointerEvent& e) override;
+    void OnPointerDrag(const PointerEvent& e) override;
+    void OnPointerUp(const PointerEvent& e) override;
+    void OnPointerClick(const PointerEvent& e) override;
+
+  private:
+    void Release();
+    void ShowState();
+
+    bool interactable_ = true;
+    Handle<Image> target_;
+    Color disabledTint_ = Color::FromBytes(0x9A, 0x9A, 0x9A);
+    ResourcePath pressedSprite_;
+    float pressedScale_ = 0.94f;
+    float pressSeconds_ = 0.08f;
+
+    CallbackList<> onClick_;
+    PressScale press_;
+    bool held_ = false;
+    std::string normalSprite_;
+    Handle<ScrollRect> draggedView_;  // set once the press became a scroll
+};
+
+}  // namespace dv
