@@ -33,6 +33,8 @@ class Input {
     // Runs the queued actions; the main loop calls it at the start of a frame.
     void BeginFrame();
 
+    // Whether the pointer was over the UI at its last press, release or hover
+    // (a drag keeps the answer of its press).
     bool IsPointerOverUI() const { return overUi_; }
     bool PointerHeld() const { return pressed_; }
     PixelPoint PointerPosition() const { return position_; }

@@ -104,7 +104,7 @@ class Scheduler {
     // Marks the routine suspended and answers the token its wake-up must carry.
     std::optional<uint32_t> Suspend(RoutineId id);
     void WaitFor(RoutineId id, double seconds);
-    void Park(RoutineId id, std::function<void(RoutineId)>& park);
+    void Park(RoutineId id, const std::function<void(RoutineId)>& park);
     void AwaitTween(TweenId tween, RoutineId routine);
     void Run(uint32_t slot);
     // A routine never resumes on the frame it suspended: a wake-up that comes

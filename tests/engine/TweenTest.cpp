@@ -281,6 +281,21 @@ TEST_F(Tweens, LoopingSequenceRunsItsCallbacksEveryLoop) {
     }
 }
 
+TEST_F(Tweens, NestedSequencePlaysBackwardsInsideAYoyo) {
+    Sequence inner = scheduler.NewSequence(&host);
+    inner.Append(Float(&host, 10, 1.0));
+    int marks = 0;
+    Sequence outer = scheduler.NewSequence(&host);
+    outer.Insert(0.5, inner).InsertCallback(0.25, &host, [&] { ++marks; });  // 1.5 s long
+    outer.SetLoops(2, LoopType::Yoyo);
+    ExpectSamples({{0.25, 0}, {1.0, 5}, {1.5, 10}, {2.0, 5}, {2.5, 0}}, [&](double t) { return At(t); });
+    EXPECT_EQ(marks, 1);
+    At(3.0);
+    EXPECT_EQ(marks, 2);  // passed again on the way back
+    EXPECT_FALSE(outer.IsActive());
+    EXPECT_FALSE(inner.IsActive());
+}
+
 TEST_F(Tweens, KilledSequenceTakesItsTweensAlong) {
     Tween inner = Float(&host, 10, 1.0);
     Sequence s = scheduler.NewSequence(&host);
