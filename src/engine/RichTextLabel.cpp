@@ -127,8 +127,14 @@ RichTextLabel::Block RichTextLabel::Place(TextCache& text, TextureCache& texture
 std::optional<LocalRect> RichTextLabel::LocalBounds(const DrawContext& context) const {
     if (size_.x > 0 && size_.y > 0) return LocalRect{-size_.x / 2, -size_.y / 2, size_.x, size_.y};
     if (text_.empty()) return std::nullopt;
-    const Block b = Place(context.textures.Text(), context.textures, 1.f);
-    return LocalRect{b.left, b.top - b.layout->height, b.layout->width, b.layout->height};
+    // Laid out at a picture's pixel density: 100 px a unit in the world, 1 on a canvas.
+    const Block b = Place(context.textures.Text(), context.textures, context.pixelsPerUnit);
+    // A set width is the box's; otherwise the text's own extent.
+    const float w = size_.x > 0 ? size_.x : b.layout->width / b.scale;
+    const float h = size_.y > 0 ? size_.y : b.layout->height / b.scale;
+    const float left = size_.x > 0 ? -size_.x / 2 : b.left;
+    const float top = size_.y > 0 ? size_.y / 2 : b.top;
+    return LocalRect{left, top - h, w, h};
 }
 
 void RichTextLabel::Draw(Painter& painter, const DrawContext& context, const Affine2& m) const {

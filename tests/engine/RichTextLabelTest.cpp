@@ -163,6 +163,41 @@ TEST(RichTextLabel, RevealShowsOnlyTheFirstCharacters) {
     EXPECT_EQ(LabelStage::Find(s.Frame(), LabelStage::Bright).count, 0);
 }
 
+// Hit-testing asks a label for its area in its own units: pixels on a canvas,
+// world units (100 px each) in the world.
+TEST(RichTextLabel, BoundsFollowTheTextInLocalUnits) {
+    test::HeadlessStage stage;
+    FontLibrary& fonts = stage.textures.Text().Fonts();
+    const float skip44 = fonts.Line(44, false).lineSkip;
+    struct Case {
+        float pixelsPerUnit, fontSize;
+        TextAlign align;
+        Vector2 size;
+        LocalRect expected;
+    };
+    const Case cases[] = {
+        {1, 44, TextAlign::Center, {0, 0}, {-88, -skip44 / 2, 176, skip44}},    // four 44 px glyphs, centred
+        {1, 44, TextAlign::Left, {0, 0}, {0, -skip44 / 2, 176, skip44}},        // anchored at its left
+        {1, 44, TextAlign::Right, {300, 0}, {-150, -skip44 / 2, 300, skip44}},  // a set width is the box's
+        {100, 0.44f, TextAlign::Center, {0, 0}, {-0.88f, -skip44 / 200, 1.76f, skip44 / 100}},  // world units
+    };
+    for (const auto& c : cases) {
+        GameObject* o = stage.world.CreateObject("Label");
+        auto* label = o->AddComponent<RichTextLabel>();
+        label->SetFontSize(c.fontSize);
+        label->SetAlignment(c.align);
+        label->SetSize(c.size);
+        label->SetText("金币金币");
+        const auto r = label->LocalBounds({stage.textures, c.pixelsPerUnit});
+        ASSERT_TRUE(r);
+        const float tolerance = 1.5f / c.pixelsPerUnit;
+        EXPECT_NEAR(r->x, c.expected.x, tolerance) << c.fontSize;
+        EXPECT_NEAR(r->y, c.expected.y, tolerance) << c.fontSize;
+        EXPECT_NEAR(r->width, c.expected.width, 4 * tolerance) << c.fontSize;
+        EXPECT_NEAR(r->height, c.expected.height, tolerance) << c.fontSize;
+    }
+}
+
 TEST(RichTextLabel, WrapsInsideItsBox) {
     LabelStage s;
     s.label->SetSize({200, 400});
