@@ -13,6 +13,7 @@
 #include "engine/Canvas.h"
 #include "engine/Painter.h"
 #include "engine/TextCache.h"
+#include "engine/ui/RectTransform.h"
 
 namespace dv {
 namespace {
@@ -196,6 +197,30 @@ TEST(RichTextLabel, BoundsFollowTheTextInLocalUnits) {
         EXPECT_NEAR(r->width, c.expected.width, 4 * tolerance) << c.fontSize;
         EXPECT_NEAR(r->height, c.expected.height, tolerance) << c.fontSize;
     }
+}
+
+// On a canvas the object's RectTransform is the box: here its top-left
+// corner is the object's position, 200 wide and 400 tall.
+TEST(RichTextLabel, RectTransformIsTheBox) {
+    LabelStage s;
+    auto* rect = s.label->GetGameObject().AddComponent<RectTransform>();
+    rect->SetPivot({0, 1});
+    rect->SetSizeDelta({200, 400});
+    s.label->SetAlignment(TextAlign::Left);
+    s.label->SetVerticalAlignment(VerticalAlign::Top);
+    s.label->SetText("重置技能树并恢复所有");
+    const auto bounds = s.label->LocalBounds({s.stage.textures, 1.f});
+    ASSERT_TRUE(bounds);
+    EXPECT_FLOAT_EQ(bounds->x, 0);
+    EXPECT_FLOAT_EQ(bounds->y, -400);
+    EXPECT_FLOAT_EQ(bounds->width, 200);
+    EXPECT_FLOAT_EQ(bounds->height, 400);
+    const Box ink = LabelStage::Find(s.Frame(), LabelStage::Bright);
+    EXPECT_GE(ink.left, 540);
+    EXPECT_LE(ink.right, 740);
+    EXPECT_GE(ink.top, 960);
+    EXPECT_LE(ink.bottom, 1360);
+    EXPECT_GT(ink.bottom - ink.top, 3 * 60);  // wrapped at 200: three glyphs a line, four lines
 }
 
 TEST(RichTextLabel, WrapsInsideItsBox) {
