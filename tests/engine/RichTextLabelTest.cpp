@@ -223,6 +223,31 @@ TEST(RichTextLabel, RectTransformIsTheBox) {
     EXPECT_GT(ink.bottom - ink.top, 3 * 60);  // wrapped at 200: three glyphs a line, four lines
 }
 
+// In the world a label's size is in world units (100 canvas pixels each) and
+// its glyphs are made at the size they are drawn, like the floating amounts
+// above a station.
+TEST(RichTextLabel, WorldLabelIsDrawnAtWorldScale) {
+    test::HeadlessStage stage;
+    GameObject* o = stage.world.CreateObject("Amount");
+    o->GetTransform().SetLocalPosition({1, 2, 0});
+    auto* label = o->AddComponent<RichTextLabel>();
+    label->SetFontSize(0.6f);
+    label->SetText("一二");
+    stage.target->BeginFrame();
+    Painter painter(stage.target->Renderer(), stage.target->DrawLetterbox());
+    stage.List().Draw(painter);
+    Pixels p;
+    p.width = 1080, p.height = 1920;
+    p.rgba.resize(1080 * 1920 * 4);
+    SDL_RenderReadPixels(stage.target->Renderer(), nullptr, SDL_PIXELFORMAT_RGBA32, p.rgba.data(), 1080 * 4);
+    const Box ink = LabelStage::Find(p, LabelStage::Bright);
+    ASSERT_GT(ink.count, 100);
+    // Centred on world (1, 2): canvas (640, 760); two 60 px ideographs.
+    EXPECT_NEAR((ink.left + ink.right) / 2.0, 640, 6);
+    EXPECT_NEAR((ink.top + ink.bottom) / 2.0, 760, 12);
+    EXPECT_NEAR(ink.right - ink.left, 120, 14);
+}
+
 TEST(RichTextLabel, WrapsInsideItsBox) {
     LabelStage s;
     s.label->SetSize({200, 400});
