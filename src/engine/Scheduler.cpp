@@ -42,6 +42,7 @@ class TransformTrack final : public TweenTrack {
                 from_ = {t.LocalRotation(), 0.f};
                 break;
         }
+        if (relative_) to_ = from_ + to_;
     }
     void Apply(float eased) override {
         Transform& t = target_->GetTransform();
@@ -447,6 +448,14 @@ void Scheduler::Recycle() {
         freeTweens_.push_back(slot);
     }
     finished_.clear();
+}
+
+void Scheduler::KillTweensOf(const Object& owner, bool complete) {
+    for (uint32_t slot = 0; slot < tweens_.size(); ++slot) {
+        TweenNode& n = *tweens_[slot];
+        if (n.inUse && n.parent == kNoTween && n.owned && n.owner && *n.owner == &owner)
+            KillTween({slot, n.generation}, complete);
+    }
 }
 
 void Scheduler::KillTween(TweenId id, bool complete) {

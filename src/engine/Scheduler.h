@@ -71,6 +71,9 @@ class Scheduler {
     // A sequence bound to `owner` (none: it lives until it ends or is killed).
     Sequence NewSequence(const Object* owner = nullptr);
 
+    // Kills every tween (and sequence) bound to `owner`, as Tween::Kill does.
+    void KillTweensOf(const Object& owner, bool complete = false);
+
     size_t PlayingTweens() const { return running_.size(); }
 
   private:
