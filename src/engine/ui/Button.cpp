@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/GameObject.h"
+#include "engine/Scheduler.h"
 #include "engine/World.h"
 #include "engine/ui/ScrollRect.h"
 
@@ -44,13 +45,17 @@ void Button::Click() {
     if (interactable_ && IsLive()) onClick_.Invoke();
 }
 
-void Button::Update() {
-    press_.Step(GetTransform(), GetWorld().DeltaTime());
+void Button::ScaleTo(Vector2 to) {
+    press_.Kill();
+    press_ = Scheduler::Of(GetWorld()).Scale(GetGameObject(), to, pressSeconds_);
 }
 
 void Button::OnDisable() {
+    if (press_.IsActive()) {
+        press_.Kill();
+        GetTransform().SetLocalScale(restScale_);
+    }
     held_ = false;
-    press_.Reset(GetTransform());
     if (Image* image = target_.Get(); image && !normalSprite_.empty()) image->SetSprite(normalSprite_);
     normalSprite_.clear();
 }
@@ -59,7 +64,8 @@ void Button::OnPointerDown(const PointerEvent&) {
     draggedView_ = nullptr;
     if (!interactable_) return;
     held_ = true;
-    press_.Press(GetTransform(), pressedScale_, pressSeconds_);
+    if (!press_.IsActive()) restScale_ = GetTransform().LocalScale();
+    ScaleTo(restScale_ * pressedScale_);
     if (Image* image = target_.Get(); image && !pressedSprite_.Empty()) {
         normalSprite_ = image->Sprite();
         image->SetSprite(pressedSprite_.path);
@@ -69,7 +75,7 @@ void Button::OnPointerDown(const PointerEvent&) {
 void Button::Release() {
     if (!held_) return;
     held_ = false;
-    press_.Release(pressSeconds_);
+    ScaleTo(restScale_);
     if (Image* image = target_.Get(); image && !normalSprite_.empty()) image->SetSprite(normalSprite_);
     normalSprite_.clear();
 }

@@ -5,8 +5,8 @@
 #include "engine/ComponentRegistry.h"
 #include "engine/PointerTarget.h"
 #include "engine/Property.h"
+#include "engine/Tween.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/PressScale.h"
 
 namespace dv {
 
@@ -35,7 +35,6 @@ class Button : public Behaviour, public PointerTarget {
 
   protected:
     void Awake() override;
-    void Update() override;
     void OnDisable() override;
 
     void OnPointerDown(const PointerEvent& e) override;
@@ -46,6 +45,7 @@ class Button : public Behaviour, public PointerTarget {
   private:
     void Release();
     void ShowState();
+    void ScaleTo(Vector2 to);
 
     bool interactable_ = true;
     Handle<Image> target_;
@@ -55,7 +55,8 @@ class Button : public Behaviour, public PointerTarget {
     float pressSeconds_ = 0.08f;
 
     CallbackList<> onClick_;
-    PressScale press_;
+    Tween press_;
+    Vector2 restScale_{1, 1};  // taken at each press, so scale the game sets between presses holds
     bool held_ = false;
     std::string normalSprite_;
     Handle<ScrollRect> draggedView_;  // set once the press became a scroll

@@ -51,6 +51,7 @@ TEST(Button, ShrinksWhileHeldAndGrowsBackAfter) {
     EXPECT_NEAR(object->GetTransform().LocalScale().x, 0.94f, 1e-4f);
     ui.Release({540, 960});
     ui.Frame();
+    ui.Frame();
     const float halfway = object->GetTransform().LocalScale().x;
     EXPECT_GT(halfway, 0.94f);
     EXPECT_LT(halfway, 1.f);

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "engine/Canvas.h"
+#include "engine/Clock.h"
 #include "engine/HeadlessStage.h"
 #include "engine/Input.h"
+#include "engine/Scheduler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiLayout.h"
@@ -13,6 +15,7 @@ namespace dv::test {
 // it: input first, layout last.
 struct UiStage {
     UiStage() {
+        scheduler.Attach(stage.world);
         canvas = stage.world.CreateObject("Canvas");
         canvas->AddComponent<Canvas>();
         stage.world.AddFrameHook(FramePhase::Input, [this](double) { input.BeginFrame(); });
@@ -31,7 +34,12 @@ struct UiStage {
         return o;
     }
 
-    void Frame(double dt = 1.0 / 60) { stage.world.Step(dt); }
+    ~UiStage() { scheduler.Detach(); }
+
+    void Frame(double dt = 1.0 / 60) {
+        clock.Advance(dt);
+        stage.world.Step(clock.DeltaTime());
+    }
     // Canvas pixels (y up) to the screen the pointer works in (y down).
     static PixelPoint Screen(Vector2 canvasPoint) { return {canvasPoint.x, kCanvasHeight - canvasPoint.y}; }
     void Press(Vector2 at) { input.Enqueue({PointerAction::Kind::Down, Screen(at)}); }
@@ -43,6 +51,8 @@ struct UiStage {
     }
 
     HeadlessStage stage;
+    FakeClock clock;
+    Scheduler scheduler{clock};
     Input input{[this] { return stage.List(); }};
     GameObject* canvas = nullptr;
 };
