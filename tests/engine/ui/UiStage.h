@@ -50,9 +50,10 @@ struct UiStage {
         return stage.List().HitTest(Screen(at)).object;
     }
 
-    HeadlessStage stage;
+    // The scheduler outlives the world: widgets let go of their tweens as they die.
     FakeClock clock;
     Scheduler scheduler{clock};
+    HeadlessStage stage;
     Input input{[this] { return stage.List(); }};
     GameObject* canvas = nullptr;
 };
