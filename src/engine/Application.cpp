@@ -30,6 +30,7 @@
 #include "engine/SdlSystem.h"
 #include "engine/Signals.h"
 #include "engine/TextCache.h"
+#include "engine/TextInput.h"
 #include "engine/TextureCache.h"
 #include "engine/World.h"
 #include "engine/ui/UiLayout.h"
@@ -117,6 +118,8 @@ Application::Application(AppOptions options, std::string title)
     scheduler_->Attach(*world_);
     input_ = std::make_unique<Input>([this] { return DrawList::Collect(*world_, *textures_); });
     world_->AddFrameHook(FramePhase::Input, [this](double) { input_->BeginFrame(); });
+    textInput_ = std::make_unique<TextInput>();
+    world_->AddFrameHook(FramePhase::Input, [this](double) { textInput_->BeginFrame(); });
     world_->AddFrameHook(FramePhase::Render, [this](double) { LayOutCanvases(*world_); });
 
     if (!options_.scriptPath.empty()) {
@@ -137,6 +140,7 @@ Application::~Application() {
     if (g_current == this) g_current = nullptr;
     // The world's objects go before the textures and the renderer they draw with.
     input_.reset();
+    textInput_.reset();
     scheduler_->Detach();
     world_.reset();
     scheduler_.reset();
@@ -269,6 +273,7 @@ void Application::PumpEvents() {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         const Letterbox box = target_->InputLetterbox();
+        textInput_->SetLetterbox(box);
         switch (e.type) {
             case SDL_QUIT:
             case SDL_APP_TERMINATING:
@@ -302,7 +307,19 @@ void Application::PumpEvents() {
                 }
                 SetPaused(impl_->background || impl_->minimised || impl_->focusLost);
                 break;
+            case SDL_TEXTINPUT:
+                textInput_->Enqueue({TextInput::Action::Kind::Text, e.text.text});
+                break;
+            case SDL_TEXTEDITING:
+                textInput_->Enqueue({TextInput::Action::Kind::Composition, e.edit.text, e.edit.start});
+                break;
             case SDL_KEYDOWN:
+                // Held editing keys repeat, as they do in any text box.
+                if (textInput_->Active())
+                    if (auto key = EditKeyFor(e.key.keysym.sym, e.key.keysym.mod)) {
+                        textInput_->Enqueue({TextInput::Action::Kind::Key, {}, 0, *key});
+                        break;
+                    }
                 if (e.key.repeat) break;
                 if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK)
                     input_->Enqueue({K::Back, {}});

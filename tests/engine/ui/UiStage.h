@@ -5,6 +5,7 @@
 #include "engine/HeadlessStage.h"
 #include "engine/Input.h"
 #include "engine/Scheduler.h"
+#include "engine/TextInput.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiLayout.h"
@@ -19,6 +20,7 @@ struct UiStage {
         canvas = stage.world.CreateObject("Canvas");
         canvas->AddComponent<Canvas>();
         stage.world.AddFrameHook(FramePhase::Input, [this](double) { input.BeginFrame(); });
+        stage.world.AddFrameHook(FramePhase::Input, [this](double) { text.BeginFrame(); });
         stage.world.AddFrameHook(FramePhase::Render, [this](double) { LayOutCanvases(stage.world); });
     }
 
@@ -55,6 +57,7 @@ struct UiStage {
     Scheduler scheduler{clock};
     HeadlessStage stage;
     Input input{[this] { return stage.List(); }};
+    TextInput text;
     GameObject* canvas = nullptr;
 };
 
