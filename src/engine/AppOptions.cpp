@@ -69,6 +69,7 @@ OptionsResult ParseOptions(int argc, const char* const* argv, const ExtraOptions
     app.add_option("--script", o.scriptPath, "JSON file of timed taps and drags (docs/headless.md)")
         ->check(CLI::ExistingFile);
     app.add_option("--data-dir", o.dataDir, "Folder for saves and settings");
+    app.add_option("--gallery", o.galleryDir, "Write a PNG contact sheet of every widget kind to DIR and quit");
     app.add_option("--font", o.fontFile, "Font file for all text (default: a Chinese font from fontconfig)");
     auto* quitOption = app.add_option("--quit-after", quitAfter, "Quit after this many simulated seconds")
                            ->check(CLI::NonNegativeNumber);

@@ -19,6 +19,8 @@
 #include "engine/FilePreferenceStore.h"
 #include "engine/FixedStep.h"
 #include "engine/FixedStepClock.h"
+#include "engine/Gallery.h"
+#include "engine/Canvas.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/Painter.h"
@@ -153,6 +155,10 @@ Application* Application::Current() {
 }
 
 int Application::Run(const Game& game) {
+    if (!options_.galleryDir.empty()) {
+        RunGallery();
+        return failed_ ? 1 : 0;
+    }
     if (game.boot) game.boot(*this);
     if (options_.headless)
         RunHeadless();
@@ -191,6 +197,32 @@ void Application::RunHeadless() {
         }
         Step();
         TakeDueScreenshots();
+    }
+}
+
+// Each sheet gets a scene of its own, its settling frames and one picture;
+// the game itself is not booted.
+void Application::RunGallery() {
+    std::error_code ec;
+    std::filesystem::create_directories(options_.galleryDir, ec);
+    for (const GallerySheet& sheet : Gallery::Global().Sheets()) {
+        Scene& scene = world_->CreateScene("Gallery " + sheet.name);
+        world_->SetActiveScene(scene);
+        GameObject* canvas = world_->CreateObject("Canvas", scene);
+        canvas->AddComponent<Canvas>();
+        sheet.build(*canvas);
+        // Placed before the first frame's input, so the sheet's own taps land where it drew things.
+        LayOutCanvases(*world_);
+        const int frames = std::max(1, static_cast<int>(std::ceil(sheet.settleSeconds / kStepSeconds)));
+        for (int i = 0; i < frames; ++i) Step();
+        DrawFrame();
+        const std::string path = (std::filesystem::path(options_.galleryDir) / (sheet.name + ".png")).string();
+        if (target_->SavePng(path))
+            log::Info("gallery sheet {}", path);
+        else
+            failed_ = true;
+        const std::string name = scene.Name();  // the scene goes with the unload
+        world_->UnloadScene(name);
     }
 }
 

@@ -73,6 +73,7 @@ class Application {
 
     void RunWindowed();
     void RunHeadless();
+    void RunGallery();
     void Step();
     void PumpEvents();
     void SetPaused(bool paused);

@@ -11,16 +11,25 @@ TextInput* g_current = nullptr;
 
 std::optional<EditKey> EditKeyFor(int sym, int mod) {
     switch (sym) {
-        case SDLK_BACKSPACE: return EditKey::Backspace;
-        case SDLK_DELETE: return EditKey::Delete;
-        case SDLK_LEFT: return EditKey::Left;
-        case SDLK_RIGHT: return EditKey::Right;
-        case SDLK_HOME: return EditKey::Home;
-        case SDLK_END: return EditKey::End;
+        case SDLK_BACKSPACE:
+            return EditKey::Backspace;
+        case SDLK_DELETE:
+            return EditKey::Delete;
+        case SDLK_LEFT:
+            return EditKey::Left;
+        case SDLK_RIGHT:
+            return EditKey::Right;
+        case SDLK_HOME:
+            return EditKey::Home;
+        case SDLK_END:
+            return EditKey::End;
         case SDLK_RETURN:
-        case SDLK_KP_ENTER: return EditKey::Submit;
-        case SDLK_v: return (mod & KMOD_CTRL) ? std::optional(EditKey::Paste) : std::nullopt;
-        default: return std::nullopt;
+        case SDLK_KP_ENTER:
+            return EditKey::Submit;
+        case SDLK_v:
+            return (mod & KMOD_CTRL) ? std::optional(EditKey::Paste) : std::nullopt;
+        default:
+            return std::nullopt;
     }
 }
 
@@ -34,7 +43,9 @@ TextInput::~TextInput() {
     if (g_current == this) g_current = nullptr;
 }
 
-TextInput* TextInput::Current() { return g_current; }
+TextInput* TextInput::Current() {
+    return g_current;
+}
 
 void TextInput::StartPlatform() {
     if (!SDL_WasInit(SDL_INIT_VIDEO)) return;
@@ -75,9 +86,15 @@ void TextInput::BeginFrame() {
         // Checked before each one: an action may end the focus (a submit that closes the dialog).
         if (!sink_ || !owner_.Alive()) return;
         switch (a.kind) {
-            case Action::Kind::Text: sink_->OnTextInput(a.text); break;
-            case Action::Kind::Composition: sink_->OnTextComposition(a.text, a.cursor); break;
-            case Action::Kind::Key: sink_->OnEditKey(a.key); break;
+            case Action::Kind::Text:
+                sink_->OnTextInput(a.text);
+                break;
+            case Action::Kind::Composition:
+                sink_->OnTextComposition(a.text, a.cursor);
+                break;
+            case Action::Kind::Key:
+                sink_->OnEditKey(a.key);
+                break;
         }
     }
 }

@@ -22,6 +22,7 @@ void Button::Describe(PropertyTable<Button>& t) {
         .Add("targetGraphic", &B::target_)
         .Add("disabledTint", &B::disabledTint_)
         .Add("pressedSprite", &B::pressedSprite_)
+        .Add("disabledSprite", &B::disabledSprite_)
         .Add("pressedScale", &B::pressedScale_)
         .Add("pressSeconds", &B::pressSeconds_);
 }
@@ -38,7 +39,23 @@ void Button::SetInteractable(bool on) {
 }
 
 void Button::ShowState() {
-    if (Image* image = target_.Get()) image->SetStateTint(interactable_ ? Color{} : disabledTint_);
+    Image* image = target_.Get();
+    if (!image) return;
+    const bool ownPicture = !disabledSprite_.Empty();
+    image->SetStateTint(interactable_ || ownPicture ? Color{} : disabledTint_);
+    ShowSprite(interactable_ ? ResourcePath{} : disabledSprite_);
+}
+
+void Button::ShowSprite(const ResourcePath& sprite) {
+    Image* image = target_.Get();
+    if (!image) return;
+    if (sprite.Empty()) {
+        if (!normalSprite_.empty()) image->SetSprite(normalSprite_);
+        normalSprite_.clear();
+        return;
+    }
+    if (normalSprite_.empty()) normalSprite_ = image->Sprite();
+    image->SetSprite(sprite.path);
 }
 
 void Button::Click() {
@@ -56,8 +73,7 @@ void Button::OnDisable() {
         GetTransform().SetLocalScale(restScale_);
     }
     held_ = false;
-    if (Image* image = target_.Get(); image && !normalSprite_.empty()) image->SetSprite(normalSprite_);
-    normalSprite_.clear();
+    ShowState();
 }
 
 void Button::OnPointerDown(const PointerEvent&) {
@@ -66,18 +82,14 @@ void Button::OnPointerDown(const PointerEvent&) {
     held_ = true;
     if (!press_.IsActive()) restScale_ = GetTransform().LocalScale();
     ScaleTo(restScale_ * pressedScale_);
-    if (Image* image = target_.Get(); image && !pressedSprite_.Empty()) {
-        normalSprite_ = image->Sprite();
-        image->SetSprite(pressedSprite_.path);
-    }
+    if (!pressedSprite_.Empty()) ShowSprite(pressedSprite_);
 }
 
 void Button::Release() {
     if (!held_) return;
     held_ = false;
     ScaleTo(restScale_);
-    if (Image* image = target_.Get(); image && !normalSprite_.empty()) image->SetSprite(normalSprite_);
-    normalSprite_.clear();
+    ShowSprite({});
 }
 
 void Button::OnPointerDrag(const PointerEvent& e) {

@@ -41,7 +41,8 @@ void InputField::SetTextComponent(RichTextLabel* label) {
         label->SetVerticalAlignment(VerticalAlign::Middle);
         label->SetWrap(false);
         GameObject& object = label->GetGameObject();
-        if (!object.GetComponent<InputFieldOverlay>()) object.AddComponent<InputFieldOverlay>()->SetField(this);
+        if (!object.GetComponent<InputFieldOverlay>())
+            object.AddComponent<InputFieldOverlay>()->SetField(this);
     }
     Refresh();
 }
@@ -125,10 +126,18 @@ void InputField::OnEditKey(EditKey key) {
         case EditKey::Delete:
             if (buffer_.Delete()) Changed();
             return;
-        case EditKey::Left: buffer_.MoveCaret(-1); break;
-        case EditKey::Right: buffer_.MoveCaret(1); break;
-        case EditKey::Home: buffer_.CaretToStart(); break;
-        case EditKey::End: buffer_.CaretToEnd(); break;
+        case EditKey::Left:
+            buffer_.MoveCaret(-1);
+            break;
+        case EditKey::Right:
+            buffer_.MoveCaret(1);
+            break;
+        case EditKey::Home:
+            buffer_.CaretToStart();
+            break;
+        case EditKey::End:
+            buffer_.CaretToEnd();
+            break;
         case EditKey::Paste:
             if (char* clip = SDL_HasClipboardText() ? SDL_GetClipboardText() : nullptr) {
                 const bool changed = buffer_.Insert(clip);

@@ -25,13 +25,16 @@ void InputFieldOverlay::Draw(Painter& painter, const DrawContext& context, const
     const float thickness = std::max(3.f, label->FontSize() / 14);
     if (buffer.Composing()) {
         const auto from = label->CaretBox(context.textures, buffer.CompositionStart());
-        const auto to = label->CaretBox(context.textures, buffer.CompositionStart() + buffer.CompositionLength());
+        const auto to =
+            label->CaretBox(context.textures, buffer.CompositionStart() + buffer.CompositionLength());
         if (from && to)
-            FillLocal(painter, m, {from->x, from->y - thickness, to->x - from->x, thickness}, label->GetColor());
+            FillLocal(painter, m, {from->x, from->y - thickness, to->x - from->x, thickness},
+                      label->GetColor());
     }
     if (!field->CaretShown()) return;
     if (const auto caret = label->CaretBox(context.textures, buffer.DisplayCaret()))
-        FillLocal(painter, m, {caret->x - thickness / 2, caret->y, thickness, caret->height}, field->CaretColor());
+        FillLocal(painter, m, {caret->x - thickness / 2, caret->y, thickness, caret->height},
+                  field->CaretColor());
 }
 
 }  // namespace dv

@@ -17,8 +17,12 @@ void TextEditBuffer::SetContentType(ContentType type) {
     SetText(Text());
 }
 
-std::string TextEditBuffer::Text() const { return utf8::Encode(text_); }
-std::string TextEditBuffer::Composition() const { return utf8::Encode(composition_); }
+std::string TextEditBuffer::Text() const {
+    return utf8::Encode(text_);
+}
+std::string TextEditBuffer::Composition() const {
+    return utf8::Encode(composition_);
+}
 
 void TextEditBuffer::SetText(std::string_view utf8) {
     text_.clear();
@@ -63,7 +67,8 @@ bool TextEditBuffer::Delete() {
 
 void TextEditBuffer::MoveCaret(int by) {
     const auto to = static_cast<std::ptrdiff_t>(caret_) + by;
-    caret_ = static_cast<size_t>(std::clamp<std::ptrdiff_t>(to, 0, static_cast<std::ptrdiff_t>(text_.size())));
+    caret_ =
+        static_cast<size_t>(std::clamp<std::ptrdiff_t>(to, 0, static_cast<std::ptrdiff_t>(text_.size())));
 }
 
 void TextEditBuffer::SetComposition(std::string_view utf8, int cursor) {
@@ -78,6 +83,8 @@ std::string TextEditBuffer::Display() const {
     return utf8::Encode(shown);
 }
 
-size_t TextEditBuffer::DisplayCaret() const { return caret_ + (composition_.empty() ? 0 : compositionCursor_); }
+size_t TextEditBuffer::DisplayCaret() const {
+    return caret_ + (composition_.empty() ? 0 : compositionCursor_);
+}
 
 }  // namespace dv

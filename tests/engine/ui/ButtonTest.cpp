@@ -73,6 +73,28 @@ TEST(Button, DisabledShowsTheDisabledTintOverTheGameColour) {
     EXPECT_EQ(image->StateTint(), Color{});
 }
 
+TEST(Button, PressedAndDisabledPicturesComeAndGo) {
+    test::UiStage ui;
+    GameObject* object = ui.Box("Button", {540, 960}, {200, 120});
+    auto* image = object->GetComponent<Image>();
+    image->SetSprite("Images/UI/ButtonGreen");
+    auto* button = object->AddComponent<Button>();
+    button->SetPressedSprite("Images/UI/ButtonGreenPressed");
+    button->SetDisabledSprite("Images/UI/ButtonGrey");
+    EXPECT_EQ(image->Sprite(), "Images/UI/ButtonGreen");
+    ui.Frame();
+    ui.Press({540, 960});
+    ui.Frame();
+    EXPECT_EQ(image->Sprite(), "Images/UI/ButtonGreenPressed");
+    button->SetInteractable(false);  // mid-press: the press is let go
+    EXPECT_EQ(image->Sprite(), "Images/UI/ButtonGrey");
+    EXPECT_EQ(image->StateTint(), Color{});  // its own grey picture, not a darkened green
+    ui.Release({540, 960});
+    ui.Frame();
+    button->SetInteractable(true);
+    EXPECT_EQ(image->Sprite(), "Images/UI/ButtonGreen");
+}
+
 TEST(Button, ListenerDiesWithItsOwner) {
     test::UiStage ui;
     GameObject* object = ui.Box("Button", {540, 960}, {200, 120});

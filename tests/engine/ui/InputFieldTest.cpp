@@ -10,7 +10,7 @@ namespace {
 using Kind = TextInput::Action::Kind;
 
 class InputFieldTest : public testing::Test {
-protected:
+  protected:
     void SetUp() override {
         GameObject* box = ui.Box("Coupon", {540, 960}, {600, 120});
         GameObject* text = ui.stage.world.CreateObject("Text", box);

@@ -66,14 +66,37 @@ INSTANTIATE_TEST_SUITE_P(
         EditCase{"ControlCharactersDropped", 0, T::Standard, {Ins("a\nb\tc")}, "abc", 3, "abc", 3},
         EditCase{"BrokenUtf8Dropped", 0, T::Standard, {Ins("a\xE4\xB8"), Ins("b")}, "ab", 2, "ab", 2},
         EditCase{"IntegerOnlyDigits", 0, T::IntegerNumber, {Ins("-12.5a3")}, "-1253", 5, "-1253", 5},
-        EditCase{"IntegerMinusOnlyFirst", 0, T::IntegerNumber, {Ins("5"), Ins("-"), Move(-1), Ins("-")}, "-5", 1, "-5", 1},
-        EditCase{"DigitNotBeforeMinus", 0, T::IntegerNumber, {Ins("-5"), Move(-2), Ins("3")}, "-5", 0, "-5", 0},
+        EditCase{"IntegerMinusOnlyFirst",
+                 0,
+                 T::IntegerNumber,
+                 {Ins("5"), Ins("-"), Move(-1), Ins("-")},
+                 "-5",
+                 1,
+                 "-5",
+                 1},
+        EditCase{
+            "DigitNotBeforeMinus", 0, T::IntegerNumber, {Ins("-5"), Move(-2), Ins("3")}, "-5", 0, "-5", 0},
         EditCase{"DecimalOnePoint", 0, T::DecimalNumber, {Ins("3.1.4")}, "3.14", 4, "3.14", 4},
         // The composition shows at the caret, underlined by the field, but is not text yet.
-        EditCase{"Composing", 0, T::Standard, {Ins("ab"), Move(-1), Compose("ni hao", 3)}, "ab", 1, "ani haob", 4},
-        EditCase{"CompositionEndsInCommit", 0, T::Standard, {Ins("a"), Compose("ni"), Compose(""), Ins("你")}, "a你", 2, "a你", 2},
+        EditCase{
+            "Composing", 0, T::Standard, {Ins("ab"), Move(-1), Compose("ni hao", 3)}, "ab", 1, "ani haob", 4},
+        EditCase{"CompositionEndsInCommit",
+                 0,
+                 T::Standard,
+                 {Ins("a"), Compose("ni"), Compose(""), Ins("你")},
+                 "a你",
+                 2,
+                 "a你",
+                 2},
         // A composition may run past the limit while composing; the commit is cut to it.
-        EditCase{"CommitCutToLimit", 3, T::Standard, {Ins("ab"), Compose("zhong wen"), Compose(""), Ins("中文")}, "ab中", 3, "ab中", 3}),
+        EditCase{"CommitCutToLimit",
+                 3,
+                 T::Standard,
+                 {Ins("ab"), Compose("zhong wen"), Compose(""), Ins("中文")},
+                 "ab中",
+                 3,
+                 "ab中",
+                 3}),
     [](const auto& info) { return info.param.name; });
 
 TEST(TextEditBuffer, SetTextFiltersAndMovesTheCaretToTheEnd) {
