@@ -2,12 +2,17 @@
 // mine with all 30 shafts, reading every stat of every station, plus the
 // elevator's and the warehouse's price of all their levels from level 1 (each
 // sums 2,399 table rows), over the shipped tables. Stats keep no cache, so this
-// is what a frame pays.
+// is what a frame pays; the figure that matters is its share of the engine's
+// empty frame, measured in the same process and printed at the end.
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <vector>
 
+#include "EmptyFrameStage.h"
+#include "RatioReporter.h"
 #include "data/DataTables.h"
+#include "engine/Resources.h"
 #include "model/MineModel.h"
 
 namespace dv {
@@ -60,7 +65,24 @@ void UpgradeDialogFrame(benchmark::State& state) {
 }
 BENCHMARK(UpgradeDialogFrame)->Unit(benchmark::kMicrosecond);
 
+void EmptyFrame(benchmark::State& state) {
+    bench::EmptyFrameStage stage;
+    for (auto _ : state) stage.Frame();
+}
+BENCHMARK(EmptyFrame)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 }  // namespace dv
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    dv::Resources::SetRoot(DEEPVEIN_TEST_ASSETS);
+    benchmark::Initialize(&argc, argv);
+    dv::bench::RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    const auto& t = reporter.perIteration;
+    if (t.count("UpgradeDialogFrame") && t.count("EmptyFrame") && t.at("EmptyFrame") > 0)
+        std::printf("upgrade dialog frame of a 30-shaft mine / empty frame: %.3f\n",
+                    t.at("UpgradeDialogFrame") / t.at("EmptyFrame"));
+    benchmark::Shutdown();
+    return 0;
+}

@@ -71,12 +71,6 @@ void DataManager::InitSaveGameData() {
     Savegame();
 }
 
-void DataManager::InitDataParam() {
-    for (const auto& problem : FixSavegame(savegame_, limits_).damage)
-        log::Warn("Saved game repaired: {}", problem);
-    Savegame();
-}
-
 bool DataManager::Savegame() {
     std::string text;
     try {

@@ -48,11 +48,10 @@ class DataManager {
     const LoadReport& SavegameLoad() const { return savegameLoad_; }
     const LoadReport& SettingLoad() const { return settingLoad_; }
 
-    // Load paths: read the stored document (or defaults), repair it, write it back.
+    // Load paths: read the stored document (or defaults), repair it (the
+    // saved game's fix-ups and version stamp), write it back.
     void InitSettingData();
     void InitSaveGameData();
-    // The fix-ups on the saved game in memory, then a write.
-    void InitDataParam();
 
     // Writes the saved game. A tree holding a NaN or infinity is not written
     // (the store keeps the last good document); answers whether it was written.

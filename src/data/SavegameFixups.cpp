@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 #include <algorithm>
-#include <cmath>
 
 #include "data/ContinentType.h"
 #include "data/DataTables.h"
@@ -46,6 +45,19 @@ void FixMine(MineSavegame& mine, int order, const SavegameLimits& limits, FixupR
     for (size_t tier = 0; tier < mine.CorridorLevel.size(); ++tier)
         Clamp(mine.CorridorLevel[tier], 0, limits.maxCorridorLevel,
               fmt::format("{}.CorridorLevel[{}]", where, tier), report);
+
+    // A manager whose kind left the table cannot be shown or run; an
+    // assignment to it then reads as no manager.
+    if (limits.managerIds.empty()) return;
+    for (auto* managers :
+         {&mine.CorridorManagerDictionary, &mine.ElevatorManagerDictionary, &mine.GroundManagerDictionary}) {
+        managers->EraseIf([&](int buyOrder, const ManagerSavegame& manager) {
+            if (limits.managerIds.contains(manager.ManagerID)) return false;
+            report.tableChanges.push_back(fmt::format("{}: manager {} (kind {}) is no longer in the table",
+                                                      where, buyOrder, manager.ManagerID));
+            return true;
+        });
+    }
 }
 
 void FixMines(SavegameData& data, const SavegameLimits& limits, FixupReport& report) {
@@ -143,6 +155,7 @@ SavegameLimits SavegameLimits::FromTables(const DataTables& tables) {
     }
     for (const auto& [id, row] : tables.SkillDictionary)
         limits.skillMaxLevel[id] = std::min(row->MaxLevel, static_cast<int>(row->ParamX.size()));
+    for (const auto& [id, row] : tables.ManagerParams) limits.managerIds.insert(id);
     limits.dailyRewardDays = static_cast<int>(tables.DailyRewardList.size());
     limits.maxCorridorTiers = tables.CorridorEntityParams.empty()
                                   ? limits.maxCorridorTiers

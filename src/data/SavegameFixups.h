@@ -2,6 +2,7 @@
 
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "data/SavegameData.h"
@@ -18,6 +19,7 @@ struct SavegameLimits {
     };
     std::vector<Card> cards;                     // in table order
     std::unordered_map<int, int> skillMaxLevel;  // skill id -> highest level with an effect value
+    std::unordered_set<int> managerIds;          // empty: managers are not checked
     int dailyRewardDays = 0;
     int maxMines = 15;
     int maxCorridorTiers = 30;
@@ -43,8 +45,8 @@ struct FixupReport {
 
 // Brings a freshly read saved game into a state every part of the game can
 // index tables with: at least one mine, cash not below 0, one card record per
-// card of the table, skills, levels and positions within what the tables hold,
-// and the current version stamp.
+// card of the table, skills, managers, levels and positions within what the
+// tables hold, and the current version stamp.
 FixupReport FixSavegame(SavegameData& data, const SavegameLimits& limits);
 
 }  // namespace dv

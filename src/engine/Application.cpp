@@ -263,7 +263,8 @@ void Application::RunWindowed() {
             std::this_thread::sleep_until(frameEnd);
         }
     }
-    if (steps.DroppedSeconds() > 0) log::Info("{:.1f} s of stalls were not simulated", steps.DroppedSeconds());
+    if (steps.DroppedSeconds() > 0)
+        log::Info("{:.1f} s of stalls were not simulated", steps.DroppedSeconds());
 }
 
 void Application::DrawFrame() {
@@ -375,9 +376,8 @@ void Application::PumpEvents() {
                 if (e.type == SDL_FINGERDOWN && !impl_->finger) impl_->finger = e.tfinger.fingerId;
                 if (impl_->finger != e.tfinger.fingerId) break;
                 // Finger positions are fractions of the window.
-                int w = 0, h = 0;
-                if (target_->Window()) SDL_GetWindowSize(target_->Window(), &w, &h);
-                const PixelPoint at = box.OutputToCanvas({e.tfinger.x * w, e.tfinger.y * h});
+                const PixelPoint size = target_->InputSize();
+                const PixelPoint at = box.OutputToCanvas({e.tfinger.x * size.x, e.tfinger.y * size.y});
                 const K kind = e.type == SDL_FINGERDOWN ? K::Down : e.type == SDL_FINGERUP ? K::Up : K::Move;
                 input_->Enqueue({kind, at});
                 if (kind == K::Up) impl_->finger.reset();

@@ -29,6 +29,9 @@ Audio::Audio(Options options) {
         return;
     }
     Mix_AllocateChannels(options.effectChannels);
+    // The loops are mixed as loud as the effects; under a tap's click they
+    // should sit back a little.
+    Mix_VolumeMusic(MIX_MAX_VOLUME * 7 / 10);
     device_ = true;
 }
 

@@ -60,11 +60,18 @@ Letterbox RenderTarget::DrawLetterbox() const {
     return Letterbox::Fit(w, h);
 }
 
-Letterbox RenderTarget::InputLetterbox() const {
-    if (!window_) return DrawLetterbox();
+PixelPoint RenderTarget::InputSize() const {
     int w = 0, h = 0;
-    SDL_GetWindowSize(window_, &w, &h);
-    return Letterbox::Fit(w, h);
+    if (window_)
+        SDL_GetWindowSize(window_, &w, &h);
+    else
+        SDL_GetRendererOutputSize(renderer_, &w, &h);
+    return {static_cast<float>(w), static_cast<float>(h)};
+}
+
+Letterbox RenderTarget::InputLetterbox() const {
+    const PixelPoint size = InputSize();
+    return Letterbox::Fit(static_cast<int>(size.x), static_cast<int>(size.y));
 }
 
 void RenderTarget::BeginFrame() {

@@ -29,6 +29,8 @@ class RenderTarget {
     Letterbox DrawLetterbox() const;
     // Canvas → window points, the space mouse events arrive in.
     Letterbox InputLetterbox() const;
+    // The size of that space: the window in points (the picture, headless).
+    PixelPoint InputSize() const;
 
     // Clears the bars and the canvas for a new frame.
     void BeginFrame();

@@ -4,10 +4,12 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/GameObject.h"
 #include "engine/Painter.h"
 #include "engine/TextCache.h"
 #include "engine/TextSprites.h"
 #include "engine/TextureCache.h"
+#include "engine/ui/RectTransform.h"
 
 namespace dv {
 
@@ -81,10 +83,23 @@ size_t RichTextLabel::VisibleCharacterCount() const {
     return dv::VisibleCharacterCount(Elements());
 }
 
+RichTextLabel::Frame RichTextLabel::BoxFrame() const {
+    if (const auto* rect = GetGameObject().GetComponent<RectTransform>()) {
+        const LocalRect r = rect->Rect();
+        return {r.x, r.width, r.y, r.height};
+    }
+    Frame f;
+    if (size_.x > 0) f.left = -size_.x / 2, f.width = size_.x;
+    if (size_.y > 0) f.bottom = -size_.y / 2, f.height = size_.y;
+    return f;
+}
+
 const TextLayout& RichTextLabel::LayoutAt(TextCache& text, TextureCache& textures, float scale) const {
     const auto& elements = Elements();
+    const Frame frame = BoxFrame();
     const LayoutKey key{std::max(1, static_cast<int>(std::lround(fontSize_ * scale))),
-                        wrap_ && size_.x > 0 ? size_.x * scale : 0.f, alignment_, bold_};
+                        wrap_ && frame.width && *frame.width > 0 ? *frame.width * scale : 0.f, alignment_,
+                        bold_};
     if (!laidOut_ || !(key == layoutKey_)) {
         LabelMetrics metrics(text.Fonts(), textures);
         TextLayoutOptions options{static_cast<float>(key.fontPx), key.maxWidth, alignment_};
@@ -103,22 +118,23 @@ const TextLayout& RichTextLabel::LayoutAt(TextCache& text, TextureCache& texture
 
 RichTextLabel::Block RichTextLabel::Place(TextCache& text, TextureCache& textures, float scale) const {
     const TextLayout& layout = LayoutAt(text, textures, scale);
+    const Frame frame = BoxFrame();
     // The layout is in pixels at the given scale; the block's size in local units:
     const float w = layout.width / scale, h = layout.height / scale;
     const float a = AlignFactor(alignment_);
     float left;
-    if (size_.x > 0) {
+    if (frame.width) {
         // Wrapped text is aligned line by line inside the box already.
-        left = -size_.x / 2 + (wrap_ ? 0.f : (size_.x - w) * a);
+        left = *frame.left + (wrap_ ? 0.f : (*frame.width - w) * a);
     } else {
         left = -w * a;
     }
-    float top;
     const float v = verticalAlignment_ == VerticalAlign::Top      ? 0.f
                     : verticalAlignment_ == VerticalAlign::Middle ? 0.5f
                                                                   : 1.f;
-    if (size_.y > 0) {
-        top = size_.y / 2 - (size_.y - h) * v;
+    float top;
+    if (frame.height) {
+        top = *frame.bottom + *frame.height - (*frame.height - h) * v;
     } else {
         top = h * v;
     }
@@ -157,10 +173,18 @@ std::optional<LocalRect> RichTextLabel::CaretBox(TextureCache& textures, size_t 
 }
 
 std::optional<LocalRect> RichTextLabel::LocalBounds(const DrawContext& context) const {
-    if (size_.x > 0 && size_.y > 0) return LocalRect{-size_.x / 2, -size_.y / 2, size_.x, size_.y};
+    const Frame frame = BoxFrame();
+    if (frame.width && frame.height)
+        return LocalRect{*frame.left, *frame.bottom, *frame.width, *frame.height};
     if (text_.empty()) return std::nullopt;
-    const Block b = Place(context.textures.Text(), context.textures, 1.f);
-    return LocalRect{b.left, b.top - b.layout->height, b.layout->width, b.layout->height};
+    // Laid out at a picture's pixel density: 100 px a unit in the world, 1 on a canvas.
+    const Block b = Place(context.textures.Text(), context.textures, context.pixelsPerUnit);
+    // A box side the label has is the box's; otherwise the text's own extent.
+    const float w = frame.width ? *frame.width : b.layout->width / b.scale;
+    const float h = frame.height ? *frame.height : b.layout->height / b.scale;
+    const float left = frame.left ? *frame.left : b.left;
+    const float bottom = frame.bottom ? *frame.bottom : b.top - h;
+    return LocalRect{left, bottom, w, h};
 }
 
 void RichTextLabel::Draw(Painter& painter, const DrawContext& context, const Affine2& m) const {

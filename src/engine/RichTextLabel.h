@@ -18,10 +18,11 @@ class TextCache;
 enum class VerticalAlign { Top, Middle, Bottom };
 
 // A label of rich text (see RichText.h for the tags) in the object's local
-// units: on a canvas a font size of 44 is 44 canvas pixels. The box `size`
-// is centred on the object; text wraps at its width when `wrap` is set and
-// is aligned inside it. A zero width or height makes the label as big as its
-// text, anchored at the object's position by the alignment.
+// units: on a canvas a font size of 44 is 44 canvas pixels. The text sits in
+// the object's RectTransform box when it has one, else in the box `size`
+// centred on the object; it wraps at the box's width when `wrap` is set and
+// is aligned inside it. Without a box width or height (size 0) the label is
+// as big as its text, anchored at the object's position by the alignment.
 //
 // Glyphs are rasterised at the size they end up on the screen, so text stays
 // sharp under any scale or letterbox. Setting the same text again costs
@@ -75,6 +76,14 @@ class RichTextLabel : public Drawable {
         float left, top;  // the layout's origin in local units
         float scale;      // layout pixels per local unit
     };
+    // The box the text sits in, per axis when it has one: the object's
+    // RectTransform on a canvas, else `size` centred on the object.
+    struct Frame {
+        std::optional<float> left, width;
+        std::optional<float> bottom, height;
+    };
+
+    Frame BoxFrame() const;
 
     const std::vector<RichElement>& Elements() const;
     const TextLayout& LayoutAt(TextCache& text, class TextureCache& textures, float scale) const;

@@ -29,6 +29,9 @@ struct RoutineId {
 // It does nothing until a Scheduler starts it on behalf of a behaviour; it
 // then runs at once up to its first wait. When the behaviour is disabled or
 // destroyed the routine never resumes and its frame is destroyed.
+// Write routines as member functions of their behaviour, or as functions that
+// take what they need by value: a coroutine lambda's captures live in the
+// lambda object, which is usually gone long before the routine ends.
 class Routine {
   public:
     struct promise_type {
@@ -65,6 +68,9 @@ class Routine {
 
 // Resumes after `seconds` of game time; 0 or less resumes on the next frame.
 struct WaitSeconds {
+    // A constructor, not an aggregate: clang 14 (the fuzz build) has no
+    // parenthesised aggregate initialisation, and routines write WaitSeconds(s).
+    explicit WaitSeconds(double s) : seconds(s) {}
     double seconds;
     bool await_ready() const noexcept { return false; }
     void await_suspend(Routine::Handle h) const;

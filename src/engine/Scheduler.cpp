@@ -42,6 +42,7 @@ class TransformTrack final : public TweenTrack {
                 from_ = {t.LocalRotation(), 0.f};
                 break;
         }
+        if (relative_) to_ = from_ + to_;
     }
     void Apply(float eased) override {
         Transform& t = target_->GetTransform();
@@ -125,29 +126,6 @@ void Scheduler::Tick() {
 
 // ---------------------------------------------------------------- routines
 
-void Routine::promise_type::unhandled_exception() {
-    try {
-        throw;
-    } catch (const std::exception& e) {
-        log::Error("a routine stopped on an exception: {}", e.what());
-    } catch (...) {
-        log::Error("a routine stopped on an exception");
-    }
-}
-
-void WaitSeconds::await_suspend(Routine::Handle h) const {
-    h.promise().scheduler->WaitFor(h.promise().id, seconds);
-}
-
-void NextFrame::await_suspend(Routine::Handle h) const {
-    h.promise().scheduler->WaitFor(h.promise().id, 0);
-}
-
-void WaitForWake::await_suspend(Routine::Handle h) const {
-    auto park_ = park;
-    h.promise().scheduler->Park(h.promise().id, park_);
-}
-
 Scheduler::RoutineSlot* Scheduler::Find(RoutineId id) {
     if (id.slot >= routines_.size()) return nullptr;
     RoutineSlot& r = routines_[id.slot];
@@ -212,7 +190,7 @@ void Scheduler::WaitFor(RoutineId id, double seconds) {
     }
 }
 
-void Scheduler::Park(RoutineId id, std::function<void(RoutineId)>& park) {
+void Scheduler::Park(RoutineId id, const std::function<void(RoutineId)>& park) {
     if (!Suspend(id)) return;
     routines_[id.slot].parked = true;
     if (park) park(id);
@@ -470,6 +448,14 @@ void Scheduler::Recycle() {
         freeTweens_.push_back(slot);
     }
     finished_.clear();
+}
+
+void Scheduler::KillTweensOf(const Object& owner, bool complete) {
+    for (uint32_t slot = 0; slot < tweens_.size(); ++slot) {
+        TweenNode& n = *tweens_[slot];
+        if (n.inUse && n.parent == kNoTween && n.owned && n.owner && *n.owner == &owner)
+            KillTween({slot, n.generation}, complete);
+    }
 }
 
 void Scheduler::KillTween(TweenId id, bool complete) {

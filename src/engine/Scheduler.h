@@ -71,6 +71,9 @@ class Scheduler {
     // A sequence bound to `owner` (none: it lives until it ends or is killed).
     Sequence NewSequence(const Object* owner = nullptr);
 
+    // Kills every tween (and sequence) bound to `owner`, as Tween::Kill does.
+    void KillTweensOf(const Object& owner, bool complete = false);
+
     size_t PlayingTweens() const { return running_.size(); }
 
   private:
@@ -104,7 +107,7 @@ class Scheduler {
     // Marks the routine suspended and answers the token its wake-up must carry.
     std::optional<uint32_t> Suspend(RoutineId id);
     void WaitFor(RoutineId id, double seconds);
-    void Park(RoutineId id, std::function<void(RoutineId)>& park);
+    void Park(RoutineId id, const std::function<void(RoutineId)>& park);
     void AwaitTween(TweenId tween, RoutineId routine);
     void Run(uint32_t slot);
     // A routine never resumes on the frame it suspended: a wake-up that comes

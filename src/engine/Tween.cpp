@@ -27,6 +27,12 @@ Tween& Tween::SetDelay(double seconds) {
     return *this;
 }
 
+Tween& Tween::SetRelative(bool relative) {
+    TweenNode* n = scheduler_ ? scheduler_->Find(id_) : nullptr;
+    if (n && n->track && !n->begun) n->track->SetRelative(relative);
+    return *this;
+}
+
 Tween& Tween::OnComplete(const Object* owner, std::function<void()> fn) {
     if (TweenNode* n = scheduler_ ? scheduler_->Find(id_) : nullptr) {
         if (owner) {

@@ -38,6 +38,9 @@ class Tween {
     // `loops` plays; -1 loops forever (such a tween never completes by itself).
     Tween& SetLoops(int loops, LoopType type = LoopType::Restart);
     Tween& SetDelay(double seconds);
+    // The end value is an offset from the value the tween starts from. Only
+    // before the tween first plays, and not for a sequence.
+    Tween& SetRelative(bool relative = true);
     // Runs when the tween plays to its end (or is killed with complete = true),
     // unless `owner` is gone by then.
     Tween& OnComplete(const Object* owner, std::function<void()> fn);

@@ -229,6 +229,21 @@ TEST_F(DataManagerTest, CurrentContinentAndIdleCashFollowTheCurrentMine) {
     EXPECT_EQ(dm->TotalIdleCashByContinent(0), 1 + 2 + 3 + 4 + 5);
 }
 
+TEST_F(DataManagerTest, OneInstanceForTheProcess) {
+    EXPECT_FALSE(DataManager::Exists());
+    EXPECT_THROW(DataManager::Instance(), std::logic_error);
+    DataManager& first = DataManager::Create(store, SmallTables(), [] { return kNow; });
+    EXPECT_EQ(&DataManager::Instance(), &first);
+    first.SetSuperCash(5);
+    ASSERT_TRUE(first.Savegame());
+    // Creating again (a test, or a second boot in one process) starts over from the store.
+    DataManager& second = DataManager::Create(store, SmallTables(), [] { return kNow; });
+    EXPECT_EQ(&DataManager::Instance(), &second);
+    EXPECT_EQ(second.SuperCash(), 5);
+    DataManager::Destroy();
+    EXPECT_FALSE(DataManager::Exists());
+}
+
 // The shipped tables must let every card and skill reach its table maximum;
 // a gap in the card levels would make the fix-ups cut players' cards down.
 TEST_F(DataManagerTest, ShippedTablesAllowEveryLevelTheyList) {

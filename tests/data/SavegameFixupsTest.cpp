@@ -12,6 +12,7 @@ SavegameLimits SmallTables() {
     SavegameLimits limits;
     limits.cards = {{0, 5}, {1, 5}, {10, 5}, {20, 5}};
     limits.skillMaxLevel = {{1, 3}, {2, 3}};
+    limits.managerIds = {4, 5};
     limits.dailyRewardDays = 7;
     return limits;
 }
@@ -93,6 +94,19 @@ TEST(SavegameFixups, RepairsWhatWouldIndexPastTheTables) {
          }},
         {"more shafts than a mine has", [](SavegameData& d) { d.Mines[2].CorridorLevel.assign(31, 1); },
          Verdict::Damage, [](const SavegameData& d) { EXPECT_EQ(d.Mines[2].CorridorLevel.size(), 30u); }},
+        {"manager kind no longer in the table",
+         [](SavegameData& d) {
+             d.Mines[0].ElevatorManagerDictionary.Set(0, {4, "a", 0, 0});
+             d.Mines[0].ElevatorManagerDictionary.Set(1, {77, "b", 1, 0});
+             d.Mines[0].ElevatorCurrentManager = 1;
+         },
+         Verdict::TableChange,
+         [](const SavegameData& d) {
+             MineSavegame mine = d.Mines[0];
+             EXPECT_TRUE(mine.ElevatorManagerDictionary.Contains(0));
+             EXPECT_FALSE(mine.ElevatorManagerDictionary.Contains(1));
+             EXPECT_EQ(mine.ElevatorManagerSavegame(), nullptr);
+         }},
         {"more mines than the world has",
          [](SavegameData& d) {
              d = WithMines(16);

@@ -165,13 +165,13 @@ TEST_F(GameBinary, UnwritableScreenshotFailsTheRun) {
 class QuitSignal : public GameBinary, public testing::WithParamInterface<int> {};
 
 TEST_P(QuitSignal, RunsTheQuitHooksAndExitsZero) {
-    // Paced to real time with no end, so only the signal stops it.
-    const Child child = Spawn({"--headless", "--speed", "1", "--data-dir", Path("data")});
+    // Paced to real time with no end, so only the signal stops it. The
+    // screenshot's log line says the loop is running.
+    const Child child = Spawn({"--headless", "--speed", "1", "--data-dir", Path("data"), "--screenshot",
+                               Path("running.png") + "@0.1"});
     ASSERT_GT(child.pid, 0);
-    const std::string seen = ReadUntil(child.stderrFd, "seed");
-    ASSERT_NE(seen.find("seed"), std::string::npos) << seen;
-    // Let it run some frames, so the signal lands in the middle of the loop.
-    usleep(200'000);
+    const std::string seen = ReadUntil(child.stderrFd, "screenshot");
+    ASSERT_NE(seen.find("screenshot"), std::string::npos) << seen;
     kill(child.pid, GetParam());
     ReadUntil(child.stderrFd, "\x01never");
     EXPECT_EQ(Wait(child), 0);

@@ -62,6 +62,38 @@ TEST_F(Tweens, LocalMoveFollowsTheParent) {
     EXPECT_NEAR(child.GetTransform().Position().x, 12, 1e-5);
 }
 
+TEST_F(Tweens, RelativeTweensEndAtAnOffsetFromWhereTheyStart) {
+    GameObject& o = NewObject();
+    o.GetTransform().SetLocalPosition({1, 1});
+    value = 3;
+    Sequence s = scheduler.NewSequence(&host);
+    // The second move starts where the first one ends.
+    s.Append(scheduler.LocalMove(o, {0, 2}, 0.5).SetRelative())
+        .Append(scheduler.LocalMove(o, {1, 0}, 0.5).SetRelative());
+    Float(&host, 2, 1.0).SetRelative();
+    At(1.0);
+    EXPECT_EQ(o.GetTransform().LocalPosition(), (Vector3{2, 3}));
+    EXPECT_EQ(value, 5);
+}
+
+TEST_F(Tweens, KillTweensOfEndsEveryTweenOfThatOwnerOnly) {
+    GameObject& a = NewObject("A");
+    GameObject& b = NewObject("B");
+    bool aCompleted = false;
+    scheduler.LocalMove(a, {1, 0}, 1.0);
+    scheduler.Scale(a, {2, 2}, 1.0).OnComplete(nullptr, [&] { aCompleted = true; });
+    scheduler.LocalMove(b, {1, 0}, 1.0);
+    At(0.5);
+    scheduler.KillTweensOf(a, true);
+    EXPECT_EQ(a.GetTransform().LocalPosition(), (Vector3{1, 0}));
+    EXPECT_EQ(a.GetTransform().LocalScale(), (Vector2{2, 2}));
+    EXPECT_TRUE(aCompleted);
+    EXPECT_EQ(scheduler.PlayingTweens(), 1u);
+    scheduler.KillTweensOf(b);
+    EXPECT_NEAR(b.GetTransform().LocalPosition().x, 0.5, 1e-5);
+    EXPECT_EQ(scheduler.PlayingTweens(), 0u);
+}
+
 TEST_F(Tweens, EasingComesFromTheCurve) {
     Float(&host, 1, 1.0).SetEase(Ease::OutBounce);
     EXPECT_NEAR(At(0.5), tweeny::easing::bounceOut.run(0.5f, 0.f, 1.f), 1e-5);
@@ -279,6 +311,21 @@ TEST_F(Tweens, LoopingSequenceRunsItsCallbacksEveryLoop) {
         EXPECT_EQ(value, c.valueAtEnd);
         EXPECT_FALSE(s.IsActive());
     }
+}
+
+TEST_F(Tweens, NestedSequencePlaysBackwardsInsideAYoyo) {
+    Sequence inner = scheduler.NewSequence(&host);
+    inner.Append(Float(&host, 10, 1.0));
+    int marks = 0;
+    Sequence outer = scheduler.NewSequence(&host);
+    outer.Insert(0.5, inner).InsertCallback(0.25, &host, [&] { ++marks; });  // 1.5 s long
+    outer.SetLoops(2, LoopType::Yoyo);
+    ExpectSamples({{0.25, 0}, {1.0, 5}, {1.5, 10}, {2.0, 5}, {2.5, 0}}, [&](double t) { return At(t); });
+    EXPECT_EQ(marks, 1);
+    At(3.0);
+    EXPECT_EQ(marks, 2);  // passed again on the way back
+    EXPECT_FALSE(outer.IsActive());
+    EXPECT_FALSE(inner.IsActive());
 }
 
 TEST_F(Tweens, KilledSequenceTakesItsTweensAlong) {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "data/names/MiscParams.h"
+#include "model/ManagerHirePrice.h"
 #include "model/StationFormulas.h"
 
 namespace dv::economy {
@@ -21,9 +22,7 @@ constexpr double kManagerConvenienceSeconds = 60;
 constexpr double kRockSavingSeconds = 15 * 60;
 
 double ShaftManagerPrice(int buyOrder) {
-    return buyOrder < 5 ? misc::CORRIDOR_MANAGER_COST_INIT[buyOrder]
-                        : misc::CORRIDOR_MANAGER_COST_INIT[4] *
-                              std::pow(misc::CORRIDOR_MANAGER_COST_FACTOR, buyOrder - 4);
+    return CalculateManagerCost(ManagerArea::Corridor, buyOrder, 0);
 }
 
 }  // namespace
@@ -176,8 +175,8 @@ double EfficientPlayer::LongestStretchWithoutNews(double from, double until) con
 
 double EfficientPlayer::NextManagerPrice() const {
     if (shaftManagers_ < Shafts()) return ShaftManagerPrice(shaftManagers_);
-    if (!elevatorManager_) return misc::ELEVATOR_MANAGER_COST_INIT[0];
-    if (!warehouseManager_) return misc::GROUND_MANAGER_COST_INIT[0];
+    if (!elevatorManager_) return CalculateManagerCost(ManagerArea::Elevator, 0, 0);
+    if (!warehouseManager_) return CalculateManagerCost(ManagerArea::Ground, 0, 0);
     return 0;
 }
 
@@ -189,8 +188,8 @@ bool EfficientPlayer::ManagerWorthIt(double sessionEnd, double nextSession) cons
     // ...or for the idle income that the remaining managers complete over the coming absence.
     double remaining = 0;
     for (int order = shaftManagers_; order < Shafts(); ++order) remaining += ShaftManagerPrice(order);
-    if (!elevatorManager_) remaining += misc::ELEVATOR_MANAGER_COST_INIT[0];
-    if (!warehouseManager_) remaining += misc::GROUND_MANAGER_COST_INIT[0];
+    if (!elevatorManager_) remaining += CalculateManagerCost(ManagerArea::Elevator, 0, 0);
+    if (!warehouseManager_) remaining += CalculateManagerCost(ManagerArea::Ground, 0, 0);
     const double idleRate = misc::IDLE_CASH_GAIN_FACTOR * ActiveIncomeAtTableRates();
     return idleRate * (nextSession - sessionEnd) >= remaining;
 }
