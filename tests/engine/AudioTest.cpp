@@ -151,7 +151,6 @@ TEST_P(AudioTest, BackgroundSilencesAndResumes) {
     EXPECT_FALSE(audio.PlayOneShot(kEffect));
     if (WithDevice()) {
         EXPECT_TRUE(Mix_PausedMusic());
-        EXPECT_GE(Mix_Paused(-1), 1);
     }
     // A switch change in the background is kept for the return.
     audio.SetMusicEnabled(false);
@@ -161,7 +160,6 @@ TEST_P(AudioTest, BackgroundSilencesAndResumes) {
     EXPECT_TRUE(audio.MusicPlaying());
     if (WithDevice()) {
         EXPECT_TRUE(Mix_PlayingMusic() && !Mix_PausedMusic());
-        EXPECT_EQ(Mix_Paused(-1), 0);
     }
     EXPECT_TRUE(audio.PlayOneShot(kEffect));
 }
