@@ -42,7 +42,6 @@ void Image::Describe(PropertyTable<Image>& t) {
     using I = Image;
     t.Add("sprite", &I::sprite_)
         .Add("color", &I::color_)
-        // "type" names the component in a template, so the kind of image goes by another name.
         .Add("imageType", &I::type_)
         .Add("fillMethod", &I::fillMethod_)
         .Add("fillOrigin", &I::fillOrigin_)
