@@ -298,6 +298,7 @@ void Application::SetNeverSleep(bool neverSleep) {
 void Application::SetPaused(bool paused) {
     if (paused == paused_) return;
     paused_ = paused;
+    audio_->SetAppPaused(paused);
     world_->ApplicationPause(paused);
 }
 
