@@ -19,7 +19,7 @@ namespace {
 
 // Layout's view of fonts plus the inline sprites' proportions.
 class LabelMetrics : public FontMetrics {
-  public:
+public:
     LabelMetrics(const FontLibrary& fonts, TextureCache& textures) : fonts_(fonts), textures_(textures) {}
     float Advance(char32_t cp, int sizePx, bool bold) const override {
         return fonts_.Advance(cp, sizePx, bold);
@@ -33,7 +33,7 @@ class LabelMetrics : public FontMetrics {
         return t && t->height > 0 ? static_cast<float>(t->width) / t->height : 1.f;
     }
 
-  private:
+private:
     const FontLibrary& fonts_;
     TextureCache& textures_;
 };
@@ -54,6 +54,7 @@ void RichTextLabel::Describe(PropertyTable<RichTextLabel>& t) {
         .Add("verticalAlignment", &L::verticalAlignment_)
         .Add("size", &L::size_)
         .Add("wrap", &L::wrap_)
+        .Add("richText", &L::richText_)
         .Add("outlineWidth", &L::outlineWidth_)
         .Add("outlineColor", &L::outlineColor_)
         .Add("sortingLayer", static_cast<std::string L::*>(&L::sortingLayer_))
@@ -71,7 +72,7 @@ void RichTextLabel::SetText(std::string text) {
 
 const std::vector<RichElement>& RichTextLabel::Elements() const {
     if (!parsed_) {
-        elements_ = ParseRichText(text_);
+        elements_ = richText_ ? ParseRichText(text_) : PlainTextElements(text_);
         parsed_ = true;
         laidOut_ = false;
     }
@@ -140,6 +141,37 @@ RichTextLabel::Block RichTextLabel::Place(TextCache& text, TextureCache& texture
     return {&layout, left, top, scale};
 }
 
+std::optional<LocalRect> RichTextLabel::CaretBox(TextureCache& textures, size_t index) const {
+    TextCache& text = textures.Text();
+    const Block b = Place(text, textures, 1.f);
+    const TextLayout& layout = *b.layout;
+    const LaidLine* line = layout.lines.empty() ? nullptr : &layout.lines.front();
+    float x = line ? line->left : 0;
+    for (const LaidRun& run : layout.runs) {
+        if (run.text.empty()) continue;
+        const size_t first = run.firstVisible;
+        if (index < first) break;
+        const size_t at = index - first;
+        if (at < run.glyphX.size()) {
+            x = run.x + run.glyphX[at];
+        } else {
+            x = run.x + run.glyphX.back() + text.Fonts().Advance(run.text.back(), run.sizePx, run.bold);
+        }
+        for (const LaidLine& l : layout.lines)
+            if (run.baseline >= l.top && run.baseline <= l.top + l.height) line = &l;
+        if (at < run.glyphX.size()) break;
+    }
+    if (!line) {  // no text yet: a caret of one line's height where the text would start
+        const float h = text.Fonts().Line(std::max(1, static_cast<int>(fontSize_)), bold_).lineSkip;
+        const float v = verticalAlignment_ == VerticalAlign::Top      ? 0.f
+                        : verticalAlignment_ == VerticalAlign::Middle ? 0.5f
+                                                                      : 1.f;
+        const float top = size_.y > 0 ? size_.y / 2 - (size_.y - h) * v : h * v;
+        return LocalRect{b.left, top - h, 0, h};
+    }
+    return LocalRect{b.left + x, b.top - line->top - line->height, 0, line->height};
+}
+
 std::optional<LocalRect> RichTextLabel::LocalBounds(const DrawContext& context) const {
     const Frame frame = BoxFrame();
     if (frame.width && frame.height)
@@ -162,6 +194,7 @@ void RichTextLabel::Draw(Painter& painter, const DrawContext& context, const Aff
     const float boxScale = painter.Box().Scale();
     if (sx <= 0 || boxScale <= 0) return;
     TextCache& text = context.textures.Text();
+    text.Trim();
     // One local unit is this many output pixels: glyphs are made at that size.
     const float scale = sx * boxScale;
     const Block block = Place(text, context.textures, scale);

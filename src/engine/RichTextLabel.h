@@ -48,6 +48,16 @@ class RichTextLabel : public Drawable {
     void SetSize(Vector2 size) { size_ = size; }
     bool Wrap() const { return wrap_; }
     void SetWrap(bool wrap) { wrap_ = wrap; }
+    // Off: the text is shown as it stands, tags and all (a player's own text).
+    bool RichTextEnabled() const { return richText_; }
+    void SetRichTextEnabled(bool on) {
+        richText_ = on;
+        parsed_ = false;
+    }
+    // A zero-width box at the left edge of visible character `index` (past the
+    // last one: at its right edge), as tall as its line, in local units: where
+    // a caret stands. An empty label answers a line-high box where text would start.
+    std::optional<LocalRect> CaretBox(TextureCache& textures, size_t index) const;
     // Outline around every glyph, in local units (0: none).
     void SetOutline(float width, Color color) { outlineWidth_ = width, outlineColor_ = color; }
 
@@ -90,6 +100,7 @@ class RichTextLabel : public Drawable {
     float outlineWidth_ = 0;
     Color outlineColor_ = Color::FromBytes(0x2B, 0x1D, 0x14);
     int maxVisible_ = -1;
+    bool richText_ = true;
 
     // Caches: parsing follows the text; layout also the size it is drawn at.
     mutable bool parsed_ = false;

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "engine/FilePreferenceStore.h"
+#include "engine/Gallery.h"
 #include "engine/demo/DemoScene.h"
 
 namespace dv {
@@ -132,6 +133,20 @@ TEST_F(GameBinary, HeadlessRunWritesAScreenshotAndExitsZero) {
     EXPECT_NEAR(green.g, 0xC7, 4);
     EXPECT_NEAR(green.b, 0x4D, 4);
     SDL_FreeSurface(image);
+}
+
+TEST_F(GameBinary, GalleryWritesASheetForEveryRegisteredKind) {
+    const std::string out = Path("gallery");
+    ASSERT_EQ(RunGame({"--headless", "--gallery", out, "--data-dir", Path("data")}), 0);
+    ASSERT_FALSE(Gallery::Global().Sheets().empty());
+    for (const GallerySheet& sheet : Gallery::Global().Sheets()) {
+        const std::string file = out + "/" + sheet.name + ".png";
+        SDL_Surface* image = IMG_Load(file.c_str());
+        ASSERT_NE(image, nullptr) << file << ": " << IMG_GetError();
+        EXPECT_EQ(image->w, 1080);
+        EXPECT_EQ(image->h, 1920);
+        SDL_FreeSurface(image);
+    }
 }
 
 TEST_F(GameBinary, SameSeedAndScriptDrawTheSameFrames) {

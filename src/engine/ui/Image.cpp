@@ -42,7 +42,7 @@ void Image::Describe(PropertyTable<Image>& t) {
     using I = Image;
     t.Add("sprite", &I::sprite_)
         .Add("color", &I::color_)
-        .Add("type", &I::type_)
+        .Add("imageType", &I::type_)
         .Add("fillMethod", &I::fillMethod_)
         .Add("fillOrigin", &I::fillOrigin_)
         .Add("fillAmount", &I::fillAmount_)

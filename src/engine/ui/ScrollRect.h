@@ -27,6 +27,7 @@ class ScrollRect : public Behaviour, public PointerTarget, public ChildClip {
     void SetContent(RectTransform* content) { content_ = content; }
     void SetAxes(bool horizontal, bool vertical) { horizontal_ = horizontal, vertical_ = vertical; }
     void SetMovementType(MovementType type) { movement_ = type; }
+    void SetScrollbarHandle(RectTransform* handle) { scrollbarHandle_ = handle; }
     void SetInertia(bool on) { inertia_ = on; }
     // Panning can be switched off (a map while zoomed, a list while a dialog animates).
     bool Panning() const { return panning_; }
