@@ -20,7 +20,7 @@ class ScrollRect;
 // held and grows back on release; an optional pressed picture replaces the
 // normal one while held.
 class Button : public Behaviour, public PointerTarget {
-  public:
+public:
     static void Describe(PropertyTable<Button>& t);
 
     bool Interactable() const { return interactable_; }
@@ -39,7 +39,7 @@ class Button : public Behaviour, public PointerTarget {
     }
     Image* TargetGraphic() const { return target_.Get(); }
 
-  protected:
+protected:
     void Awake() override;
     void OnDisable() override;
 
@@ -48,7 +48,7 @@ class Button : public Behaviour, public PointerTarget {
     void OnPointerUp(const PointerEvent& e) override;
     void OnPointerClick(const PointerEvent& e) override;
 
-  private:
+private:
     void Release();
     void ShowState();
     // Swaps the picture for one of the state's own (empty: back to the game's own).

@@ -18,7 +18,7 @@ namespace dv {
 // is empty, and a caret (and, under the IME's pending characters, an
 // underline) is drawn over the label while focused.
 class InputField : public Behaviour, public PointerTarget, public TextInputSink {
-  public:
+public:
     static void Describe(PropertyTable<InputField>& t);
 
     std::string Text() const { return buffer_.Text(); }
@@ -51,14 +51,14 @@ class InputField : public Behaviour, public PointerTarget, public TextInputSink 
     void OnEditKey(EditKey key) override;
     void OnFocusLost() override;
 
-  protected:
+protected:
     void Awake() override;
     void Update() override;
     void OnDisable() override { Blur(); }
     void OnDestroy() override { Blur(); }
     void OnPointerClick(const PointerEvent&) override { Focus(); }
 
-  private:
+private:
     void Refresh();
     void Changed();
 
