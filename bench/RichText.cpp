@@ -1,7 +1,8 @@
 // Cost of a canvas of 40 money labels (cash icon, a number, a suffix) drawn by
 // the software renderer at 1080 × 1920: once with texts that never change,
 // once with every number changing every frame, as the cash and idle-income
-// labels do. The figure that matters is the ratio printed at the end.
+// labels do. The figure that matters is the ratio printed at the end; the
+// empty canvas shows how much of a frame is the clear alone.
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
@@ -36,11 +37,11 @@ struct Stage {
     World world;
     std::vector<RichTextLabel*> labels;
 
-    Stage() {
+    explicit Stage(int count = kLabels) {
         world.CreateScene("Bench");
         GameObject* canvas = world.CreateObject("Canvas");
         canvas->AddComponent<Canvas>();
-        for (int i = 0; i < kLabels; ++i) {
+        for (int i = 0; i < count; ++i) {
             GameObject* o = world.CreateObject("Money" + std::to_string(i), canvas);
             o->GetTransform().SetLocalPosition({150.f + (i % 4) * 260.f, 1800.f - (i / 4) * 170.f, 0});
             auto* label = o->AddComponent<RichTextLabel>();
@@ -53,8 +54,8 @@ struct Stage {
     }
 
     void SetTexts(int frame) {
-        for (int i = 0; i < kLabels; ++i) {
-            const double amount = 123.4 + i * 17.3 + frame * 0.7;
+        for (size_t i = 0; i < labels.size(); ++i) {
+            const double amount = 123.4 + static_cast<double>(i) * 17.3 + frame * 0.7;
             labels[i]->SetText(fmt::format("{}{:.2f}{}", kCash, amount, "KMBT"[i % 4]));
         }
     }
@@ -65,6 +66,12 @@ struct Stage {
         DrawList::Collect(world, textures).Draw(painter);
     }
 };
+
+void EmptyCanvas(benchmark::State& state) {
+    Stage stage(0);
+    for (auto _ : state) stage.Frame();
+}
+BENCHMARK(EmptyCanvas)->Unit(benchmark::kMillisecond);
 
 void StaticMoneyLabels(benchmark::State& state) {
     Stage stage;
@@ -83,7 +90,7 @@ void ChangingMoneyLabels(benchmark::State& state) {
 BENCHMARK(ChangingMoneyLabels)->Unit(benchmark::kMillisecond);
 
 class RatioReporter : public benchmark::ConsoleReporter {
-public:
+  public:
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs)
@@ -102,9 +109,14 @@ int main(int argc, char** argv) {
     dv::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     const auto& t = reporter.perIteration;
-    if (t.count("StaticMoneyLabels") && t.count("ChangingMoneyLabels") && t.at("StaticMoneyLabels") > 0)
+    if (t.count("StaticMoneyLabels") && t.count("ChangingMoneyLabels") && t.at("StaticMoneyLabels") > 0) {
         std::printf("ChangingMoneyLabels / StaticMoneyLabels (40 labels): %.2f x (goal <= 1.5)\n",
                     t.at("ChangingMoneyLabels") / t.at("StaticMoneyLabels"));
+        const double empty = t.count("EmptyCanvas") ? t.at("EmptyCanvas") : 0;
+        if (t.at("StaticMoneyLabels") > empty)
+            std::printf("the labels alone, without the clear: %.2f x\n",
+                        (t.at("ChangingMoneyLabels") - empty) / (t.at("StaticMoneyLabels") - empty));
+    }
     benchmark::Shutdown();
     return 0;
 }

@@ -57,22 +57,32 @@ OptionsResult ParseOptions(int argc, const char* const* argv, const ExtraOptions
             if (v == "max") return {};
             const auto n = ParseSeconds(v);
             return n && *n > 0 ? std::string{} : "must be a positive number or 'max'";
-        });
-    auto* seedOption = app.add_option("--seed", seed, "Seed of the random source (0 to 2^64-1)")
-                           ->check([](const std::string& v) -> std::string {
-                               return ParseSeed(v) ? std::string{} : "must be a whole number from 0 to 2^64-1";
-                           });
+        })
+        ->type_name("N|max");
+    auto* seedOption =
+        app.add_option("--seed", seed, "Seed of the random source (0 to 2^64-1)")
+            ->check([](const std::string& v) -> std::string {
+                return ParseSeed(v) ? std::string{} : "must be a whole number from 0 to 2^64-1";
+            })
+            ->type_name("N");
     app.add_option("--screenshot", screenshots, "Write a PNG of the frame at simulated time: FILE@SECONDS")
         ->check([](const std::string& v) -> std::string {
             return ParseScreenshotRequest(v) ? std::string{} : "expected FILE@SECONDS with SECONDS >= 0";
-        });
+        })
+        ->type_name("FILE@SECONDS");
     app.add_option("--script", o.scriptPath, "JSON file of timed taps and drags (docs/headless.md)")
-        ->check(CLI::ExistingFile);
-    app.add_option("--data-dir", o.dataDir, "Folder for saves and settings");
-    app.add_option("--font", o.fontFile, "Font file for all text (default: a Chinese font from fontconfig)");
+        ->check(CLI::ExistingFile.description(""))
+        ->type_name("FILE");
+    app.add_option("--data-dir", o.dataDir, "Folder for saves and settings")->type_name("DIR");
+    app.add_option("--gallery", o.galleryDir, "Write a PNG contact sheet of every widget kind to DIR and quit")
+        ->type_name("DIR");
+    app.add_option("--font", o.fontFile, "Font file for all text (default: a Chinese font from fontconfig)")
+        ->type_name("FILE");
     auto* quitOption = app.add_option("--quit-after", quitAfter, "Quit after this many simulated seconds")
-                           ->check(CLI::NonNegativeNumber);
-    app.add_option("--time-offset", o.timeOffsetSeconds, "Shift the wall clock by this many seconds");
+                           ->check(CLI::NonNegativeNumber.description(""))
+                           ->type_name("SECONDS");
+    app.add_option("--time-offset", o.timeOffsetSeconds, "Shift the wall clock by this many seconds")
+        ->type_name("SECONDS");
     if (extra) extra(app);
 
     try {

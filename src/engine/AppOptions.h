@@ -31,6 +31,7 @@ struct AppOptions {
     std::string dataDir;              // empty: the per-user folder from SDL_GetPrefPath
     std::optional<double> quitAfter;  // simulated seconds
     double timeOffsetSeconds = 0;     // added to the wall clock at start-up
+    std::string galleryDir;           // set: write the gallery's contact sheets there and quit
     std::string fontFile;             // empty: DEEPVEIN_FONT, else fontconfig's CJK font
 };
 

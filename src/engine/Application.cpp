@@ -19,6 +19,8 @@
 #include "engine/FilePreferenceStore.h"
 #include "engine/FixedStep.h"
 #include "engine/FixedStepClock.h"
+#include "engine/Gallery.h"
+#include "engine/Canvas.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/Painter.h"
@@ -30,6 +32,7 @@
 #include "engine/SdlSystem.h"
 #include "engine/Signals.h"
 #include "engine/TextCache.h"
+#include "engine/TextInput.h"
 #include "engine/TextureCache.h"
 #include "engine/World.h"
 #include "engine/ui/UiLayout.h"
@@ -117,6 +120,8 @@ Application::Application(AppOptions options, std::string title)
     scheduler_->Attach(*world_);
     input_ = std::make_unique<Input>([this] { return DrawList::Collect(*world_, *textures_); });
     world_->AddFrameHook(FramePhase::Input, [this](double) { input_->BeginFrame(); });
+    textInput_ = std::make_unique<TextInput>();
+    world_->AddFrameHook(FramePhase::Input, [this](double) { textInput_->BeginFrame(); });
     world_->AddFrameHook(FramePhase::Render, [this](double) { LayOutCanvases(*world_); });
 
     if (!options_.scriptPath.empty()) {
@@ -137,6 +142,7 @@ Application::~Application() {
     if (g_current == this) g_current = nullptr;
     // The world's objects go before the textures and the renderer they draw with.
     input_.reset();
+    textInput_.reset();
     scheduler_->Detach();
     world_.reset();
     scheduler_.reset();
@@ -149,6 +155,10 @@ Application* Application::Current() {
 }
 
 int Application::Run(const Game& game) {
+    if (!options_.galleryDir.empty()) {
+        RunGallery();
+        return failed_ ? 1 : 0;
+    }
     if (game.boot) game.boot(*this);
     if (options_.headless)
         RunHeadless();
@@ -187,6 +197,32 @@ void Application::RunHeadless() {
         }
         Step();
         TakeDueScreenshots();
+    }
+}
+
+// Each sheet gets a scene of its own, its settling frames and one picture;
+// the game itself is not booted.
+void Application::RunGallery() {
+    std::error_code ec;
+    std::filesystem::create_directories(options_.galleryDir, ec);
+    for (const GallerySheet& sheet : Gallery::Global().Sheets()) {
+        Scene& scene = world_->CreateScene("Gallery " + sheet.name);
+        world_->SetActiveScene(scene);
+        GameObject* canvas = world_->CreateObject("Canvas", scene);
+        canvas->AddComponent<Canvas>();
+        sheet.build(*canvas);
+        // Placed before the first frame's input, so the sheet's own taps land where it drew things.
+        LayOutCanvases(*world_);
+        const int frames = std::max(1, static_cast<int>(std::ceil(sheet.settleSeconds / kStepSeconds)));
+        for (int i = 0; i < frames; ++i) Step();
+        DrawFrame();
+        const std::string path = (std::filesystem::path(options_.galleryDir) / (sheet.name + ".png")).string();
+        if (target_->SavePng(path))
+            log::Info("gallery sheet {}", path);
+        else
+            failed_ = true;
+        const std::string name = scene.Name();  // the scene goes with the unload
+        world_->UnloadScene(name);
     }
 }
 
@@ -262,6 +298,7 @@ void Application::SetNeverSleep(bool neverSleep) {
 void Application::SetPaused(bool paused) {
     if (paused == paused_) return;
     paused_ = paused;
+    audio_->SetAppPaused(paused);
     world_->ApplicationPause(paused);
 }
 
@@ -270,6 +307,7 @@ void Application::PumpEvents() {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         const Letterbox box = target_->InputLetterbox();
+        textInput_->SetLetterbox(box);
         switch (e.type) {
             case SDL_QUIT:
             case SDL_APP_TERMINATING:
@@ -303,7 +341,19 @@ void Application::PumpEvents() {
                 }
                 SetPaused(impl_->background || impl_->minimised || impl_->focusLost);
                 break;
+            case SDL_TEXTINPUT:
+                textInput_->Enqueue({TextInput::Action::Kind::Text, e.text.text});
+                break;
+            case SDL_TEXTEDITING:
+                textInput_->Enqueue({TextInput::Action::Kind::Composition, e.edit.text, e.edit.start});
+                break;
             case SDL_KEYDOWN:
+                // Held editing keys repeat, as they do in any text box.
+                if (textInput_->Active())
+                    if (auto key = EditKeyFor(e.key.keysym.sym, e.key.keysym.mod)) {
+                        textInput_->Enqueue({TextInput::Action::Kind::Key, {}, 0, *key});
+                        break;
+                    }
                 if (e.key.repeat) break;
                 if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK)
                     input_->Enqueue({K::Back, {}});

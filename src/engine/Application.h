@@ -15,6 +15,7 @@ class PreferenceStore;
 class Random;
 class RenderTarget;
 class Scheduler;
+class TextInput;
 class TextureCache;
 class World;
 
@@ -47,6 +48,7 @@ class Application {
     Clock& GetClock() { return *clock_; }
     Random& GetRandom() { return *random_; }
     Input& GetInput() { return *input_; }
+    TextInput& GetTextInput() { return *textInput_; }
     // Routines and tweens; behaviours reach it as Scheduler::Of(GetWorld()).
     Scheduler& GetScheduler() { return *scheduler_; }
     PreferenceStore& Preferences() { return *preferences_; }
@@ -71,6 +73,7 @@ class Application {
 
     void RunWindowed();
     void RunHeadless();
+    void RunGallery();
     void Step();
     void PumpEvents();
     void SetPaused(bool paused);
@@ -98,6 +101,7 @@ class Application {
     std::unique_ptr<Random> random_;
     std::unique_ptr<PreferenceStore> preferences_;
     std::unique_ptr<Input> input_;
+    std::unique_ptr<TextInput> textInput_;
     std::unique_ptr<Audio> audio_;
 };
 

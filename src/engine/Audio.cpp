@@ -75,7 +75,7 @@ bool Audio::HasClip(std::string_view path) {
 }
 
 bool Audio::PlayOneShot(std::string_view path) {
-    if (!soundOn_) return false;
+    if (!soundOn_ || appPaused_) return false;
     Clip* clip = Find(path, false);
     if (!clip) return false;
     // All channels busy drops this effect: a crowd of clicks needs no queue.
@@ -107,6 +107,18 @@ void Audio::StopMusic() {
 void Audio::SetSoundEnabled(bool on) {
     soundOn_ = on;
     if (!on && device_) Mix_HaltChannel(-1);
+}
+
+void Audio::SetAppPaused(bool paused) {
+    if (paused == appPaused_) return;
+    appPaused_ = paused;
+    if (device_) {
+        if (paused)
+            Mix_Pause(-1);
+        else
+            Mix_Resume(-1);
+    }
+    Apply();
 }
 
 void Audio::SetMusicEnabled(bool on) {

@@ -50,8 +50,14 @@ class Audio {
     bool PlayMusic(std::string_view path);
     void StopMusic();
     const std::string& CurrentMusic() const { return music_; }
-    // Whether music is sounding now: a clip set, wanted, and music switched on.
-    bool MusicPlaying() const { return !music_.empty() && wanted_ && musicOn_; }
+    // Whether music is sounding now: a clip set, wanted, music switched on
+    // and the app in the foreground.
+    bool MusicPlaying() const { return !music_.empty() && wanted_ && musicOn_ && !appPaused_; }
+
+    // While the app is in the background nothing sounds; coming back carries
+    // on where it was. Independent of the switches.
+    void SetAppPaused(bool paused);
+    bool AppPaused() const { return appPaused_; }
 
     void SetSoundEnabled(bool on);
     void SetMusicEnabled(bool on);
@@ -76,6 +82,7 @@ class Audio {
 
     bool device_ = false;
     bool soundOn_ = true, musicOn_ = true;
+    bool appPaused_ = false;
     bool wanted_ = false;   // PlayMusic called and not stopped since
     bool started_ = false;  // the mixer holds the current music (playing or paused)
     std::string music_;

@@ -6,6 +6,7 @@
 #include "engine/Camera.h"
 #include "engine/Canvas.h"
 #include "engine/ChildClip.h"
+#include "engine/ComponentLive.h"
 #include "engine/Drawable.h"
 #include "engine/PointerTarget.h"
 #include "engine/SortingLayers.h"
@@ -14,16 +15,9 @@
 namespace dv {
 namespace {
 
-// A pointer target that is a behaviour listens only while it is live.
-bool Listening(Component& component) {
-    if (component.IsDestroying()) return false;
-    if (auto* behaviour = dynamic_cast<Behaviour*>(&component)) return behaviour->IsLive();
-    return component.IsAwake();
-}
-
 PointerTarget* ListeningTarget(GameObject& object) {
     for (Component* c : object.GetComponents())
-        if (auto* target = dynamic_cast<PointerTarget*>(c); target && Listening(*c)) return target;
+        if (auto* target = dynamic_cast<PointerTarget*>(c); target && target->IsListening()) return target;
     return nullptr;
 }
 
@@ -41,6 +35,22 @@ bool Contains(const DrawList::Item& item, TextureCache& textures, PixelPoint scr
     if (item.clip && !item.clip->Contains(screen)) return false;
     const auto area = AreaOf(item, textures);
     return area && area->Contains(item.localToScreen.Inverse().Apply({screen.x, screen.y}));
+}
+
+// Whether the item's picture reaches into the clip; one without bounds is drawn anyway.
+bool Overlaps(const DrawList::Item& item, const DrawContext& context, const ClipRect& clip) {
+    const auto area = item.drawable->LocalBounds(context);
+    if (!area) return true;
+    const Affine2& m = item.localToScreen;
+    const Vector2 corners[] = {m.Apply({area->x, area->y}), m.Apply({area->x + area->width, area->y}),
+                               m.Apply({area->x, area->y + area->height}),
+                               m.Apply({area->x + area->width, area->y + area->height})};
+    float left = corners[0].x, right = left, top = corners[0].y, bottom = top;
+    for (const Vector2& p : corners) {
+        left = std::min(left, p.x), right = std::max(right, p.x);
+        top = std::min(top, p.y), bottom = std::max(bottom, p.y);
+    }
+    return right >= clip.left && left <= clip.right && bottom >= clip.top && top <= clip.bottom;
 }
 
 class Collector {
@@ -65,7 +75,7 @@ class Collector {
         }
         // After the pictures, so that on a tie the object's own target wins.
         for (Component* c : object.GetComponents())
-            if (auto* target = dynamic_cast<PointerTarget*>(c); target && Listening(*c))
+            if (auto* target = dynamic_cast<PointerTarget*>(c); target && target->IsListening())
                 Add(object, first, target, m, ui, clip);
         const std::optional<ClipRect> inner = ChildClipOf(object, m, clip);
         for (size_t i = 0; i < object.ChildCount(); ++i) Visit(*object.Child(i), m, ui, inner);
@@ -73,10 +83,11 @@ class Collector {
 
   private:
     // The screen box around the object's clip area, cut by the clip it already lies in.
-    static std::optional<ClipRect> ChildClipOf(GameObject& object, const Affine2& m, std::optional<ClipRect> clip) {
+    static std::optional<ClipRect> ChildClipOf(GameObject& object, const Affine2& m,
+                                               std::optional<ClipRect> clip) {
         for (Component* c : object.GetComponents()) {
             auto* clipper = dynamic_cast<ChildClip*>(c);
-            if (!clipper || !Listening(*c)) continue;
+            if (!clipper || !IsComponentLive(*c)) continue;
             const std::optional<LocalRect> area = clipper->ClipArea();
             if (!area) continue;
             const Vector2 corners[] = {m.Apply({area->x, area->y}), m.Apply({area->x + area->width, area->y}),
@@ -150,7 +161,8 @@ DrawList DrawList::Collect(World& world, TextureCache& textures) {
     Collector collector(list.items_, list.view_);
     const Affine2 worldToScreen = WorldToScreen(list.view_);
     for (Scene* scene : world.Scenes())
-        for (GameObject* root : scene->GetRootGameObjects()) collector.Visit(*root, worldToScreen, false, std::nullopt);
+        for (GameObject* root : scene->GetRootGameObjects())
+            collector.Visit(*root, worldToScreen, false, std::nullopt);
     std::stable_sort(list.items_.begin(), list.items_.end(), [](const Item& a, const Item& b) {
         if (a.ui != b.ui) return !a.ui;
         if (a.layer != b.layer) return a.layer < b.layer;
@@ -164,8 +176,11 @@ void DrawList::Draw(Painter& painter) const {
     std::optional<ClipRect> clip;
     for (const Item& item : items_) {
         if (item.target || !item.drawable) continue;
+        const DrawContext context{*textures_, PixelsPerUnit(item.ui)};
+        // A scrolled list holds many rows outside its view: those are not drawn at all.
+        if (item.clip && !Overlaps(item, context, *item.clip)) continue;
         if (item.clip != clip) painter.SetClip(clip = item.clip);
-        item.drawable->Draw(painter, {*textures_, PixelsPerUnit(item.ui)}, item.localToScreen);
+        item.drawable->Draw(painter, context, item.localToScreen);
     }
     if (clip) painter.SetClip(std::nullopt);
 }

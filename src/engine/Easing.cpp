@@ -16,6 +16,16 @@ float Eased(Ease ease, float p) {
             return tweeny::easing::bounceOut.run(p, 0.f, 1.f);
         case Ease::InOutBounce:
             return tweeny::easing::bounceInOut.run(p, 0.f, 1.f);
+        case Ease::InQuad:
+            return tweeny::easing::quadraticIn.run(p, 0.f, 1.f);
+        case Ease::OutQuad:
+            return tweeny::easing::quadraticOut.run(p, 0.f, 1.f);
+        case Ease::InOutQuad:
+            return tweeny::easing::quadraticInOut.run(p, 0.f, 1.f);
+        case Ease::InOutSine:
+            return tweeny::easing::sinusoidalInOut.run(p, 0.f, 1.f);
+        case Ease::OutBack:
+            return tweeny::easing::backOut.run(p, 0.f, 1.f);
     }
     return p;
 }

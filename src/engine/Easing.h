@@ -2,8 +2,8 @@
 
 namespace dv {
 
-// The easing curves tweens use; linear unless a tween asks for another.
-enum class Ease { Linear, InBounce, OutBounce, InOutBounce };
+// The easing curves tweens and skeleton keys use; linear unless asked for another.
+enum class Ease { Linear, InBounce, OutBounce, InOutBounce, InQuad, OutQuad, InOutQuad, InOutSine, OutBack };
 
 // The eased progress for a progress in [0, 1].
 float Eased(Ease ease, float progress);

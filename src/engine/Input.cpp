@@ -8,7 +8,7 @@ namespace {
 Input* g_current = nullptr;
 }
 
-Input::Input(Scene scene) : scene_(std::move(scene)) {
+Input::Input(DrawListSource scene) : scene_(std::move(scene)) {
     g_current = this;
 }
 
@@ -28,7 +28,7 @@ void Input::BeginFrame() {
         // A mouse sends many moves a frame; while nothing is pressed only the last one matters.
         const bool hover = !pressed_ && actions[i].kind == PointerAction::Kind::Move;
         if (hover && i + 1 < actions.size() && actions[i + 1].kind == PointerAction::Kind::Move) continue;
-        Handle(actions[i]);
+        Apply(actions[i]);
     }
 }
 
@@ -39,14 +39,16 @@ PointerEvent Input::EventAt(PixelPoint screen) {
     return e;
 }
 
-void Input::Handle(const PointerAction& action) {
+void Input::Apply(const PointerAction& action) {
     using K = PointerAction::Kind;
     if (action.kind == K::Back) {
         backPressed_ = true;
         return;
     }
     position_ = action.screen;
-    const bool targetAlive = pressedComponent_.Alive() && pressedObject_.Alive();
+    // A target disabled, hidden or destroyed since the press gets nothing more.
+    const bool targetAlive = pressedComponent_.Alive() && pressedObject_.Alive() && pressedTarget_ &&
+                             pressedTarget_->IsListening();
     switch (action.kind) {
         case K::Down: {
             const DrawList list = scene_();
@@ -82,7 +84,8 @@ void Input::Handle(const PointerAction& action) {
             // destroyed the target, there is no click.
             const DrawList::Hit hit = scene_().HitTest(action.screen);
             overUi_ = hit.overUi;
-            if (target && hit.target == target && pressedComponent_.Alive()) target->OnPointerClick(e);
+            if (target && hit.target == target && pressedComponent_.Alive() && target->IsListening())
+                target->OnPointerClick(e);
             return;
         }
         case K::Back:

@@ -19,9 +19,9 @@ class GameObject;
 class Input {
   public:
     // Answers the frame's draw list when there is something to hit-test.
-    using Scene = std::function<DrawList()>;
+    using DrawListSource = std::function<DrawList()>;
 
-    explicit Input(Scene scene);
+    explicit Input(DrawListSource scene);
     ~Input();
     Input(const Input&) = delete;
     Input& operator=(const Input&) = delete;
@@ -43,10 +43,10 @@ class Input {
     GameObject* PressedObject() const { return pressedObject_.Get(); }
 
   private:
-    void Handle(const PointerAction& action);
+    void Apply(const PointerAction& action);
     PointerEvent EventAt(PixelPoint screen);
 
-    Scene scene_;
+    DrawListSource scene_;
     std::vector<PointerAction> queue_;
     bool pressed_ = false;
     bool overUi_ = false;
@@ -55,8 +55,8 @@ class Input {
     PixelPoint pressAt_;
     Vector2 lastPosition_;
     // The target lives on a component of this object; the handle drops it if the object dies mid-press.
-    dv::Handle<GameObject> pressedObject_;
-    dv::Handle<Object> pressedComponent_;
+    Handle<GameObject> pressedObject_;
+    Handle<Object> pressedComponent_;
     PointerTarget* pressedTarget_ = nullptr;
     Affine2 pressedToScreen_;
 };

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <vector>
 
 #include "engine/TextureCache.h"
@@ -28,6 +29,30 @@ void Painter::Draw(const Texture& texture, const TextureDraw& d) const {
                       d.clockwiseDegrees, &centre, static_cast<SDL_RendererFlip>(flip));
 }
 
+void Painter::DrawMapped(const Texture& texture, const Affine2& m, Vector2 pivot, bool flipX, bool flipY,
+                         Color tint) const {
+    // The screen images of the picture's axes. Texture rows run down the
+    // picture, which is its -y.
+    const Vector2 right = m.ApplyVector({1, 0});
+    const Vector2 down = m.ApplyVector({0, -1});
+    const float sx = right.Length();
+    const float sy = down.Length();
+    if (sx == 0 || sy == 0) return;
+    // SDL turns clockwise on a y-down screen and draws texture rows along the
+    // turned +y; if "down" lands on the other side, the map mirrors.
+    const bool mirrored = right.x * down.y - right.y * down.x < 0;
+    TextureDraw d;
+    d.at = {m.tx, m.ty};
+    d.width = texture.width * sx;
+    d.height = texture.height * sy;
+    d.pivot = {pivot.x, 1 - pivot.y};
+    d.clockwiseDegrees = static_cast<float>(std::atan2(right.y, right.x) * 180 / std::numbers::pi);
+    d.flipX = flipX;
+    d.flipY = flipY != mirrored;
+    d.tint = tint;
+    Draw(texture, d);
+}
+
 void Painter::FillRect(float x, float y, float width, float height, Color color) const {
     const PixelPoint at = box_.CanvasToOutput({x, y});
     const SDL_FRect rect{at.x, at.y, width * box_.Scale(), height * box_.Scale()};
@@ -36,8 +61,8 @@ void Painter::FillRect(float x, float y, float width, float height, Color color)
     SDL_RenderFillRectF(renderer_, &rect);
 }
 
-void Painter::DrawMesh(const Texture& texture, std::span<const MeshVertex> vertices, std::span<const int> indices,
-                       Color tint) const {
+void Painter::DrawMesh(const Texture& texture, std::span<const MeshVertex> vertices,
+                       std::span<const int> indices, Color tint) const {
     if (!texture.sdl || tint.a <= 0 || indices.empty()) return;
     std::vector<SDL_Vertex> out;
     out.reserve(vertices.size());
@@ -53,7 +78,8 @@ void Painter::DrawMesh(const Texture& texture, std::span<const MeshVertex> verti
 }
 
 ClipRect ClipRect::Intersect(const ClipRect& o) const {
-    ClipRect r{std::max(left, o.left), std::max(top, o.top), std::min(right, o.right), std::min(bottom, o.bottom)};
+    ClipRect r{std::max(left, o.left), std::max(top, o.top), std::min(right, o.right),
+               std::min(bottom, o.bottom)};
     if (r.right < r.left) r.right = r.left;
     if (r.bottom < r.top) r.bottom = r.top;
     return r;

@@ -3,6 +3,7 @@
 #include <optional>
 #include <span>
 
+#include "engine/Affine2.h"
 #include "engine/Color.h"
 #include "engine/Letterbox.h"
 #include "engine/Vector.h"
@@ -50,6 +51,12 @@ class Painter {
     Painter(SDL_Renderer* renderer, Letterbox box) : renderer_(renderer), box_(box) {}
 
     void Draw(const Texture& texture, const TextureDraw& draw) const;
+    // A whole picture placed by a map from its own pixels (y up, origin at the
+    // pivot, 0..1 from its bottom-left corner) to screen canvas pixels: how
+    // sprites and skeleton parts reach the screen. A map that mirrors is drawn
+    // flipped; one that collapses an axis draws nothing.
+    void DrawMapped(const Texture& texture, const Affine2& pictureToScreen, Vector2 pivot, bool flipX,
+                    bool flipY, Color tint) const;
     void FillRect(float x, float y, float width, float height, Color color) const;
     // Triangles of the texture, three indices into `vertices` each.
     void DrawMesh(const Texture& texture, std::span<const MeshVertex> vertices, std::span<const int> indices,

@@ -30,6 +30,9 @@ class PointerTarget {
     virtual void OnPointerUp(const PointerEvent&) {}
     virtual void OnPointerClick(const PointerEvent&) {}
 
+    // Whether it takes pointer calls now (see IsComponentLive).
+    bool IsListening() const;
+
     const std::optional<LocalRect>& HitBox() const { return hitBox_; }
     void SetHitBox(std::optional<LocalRect> box) { hitBox_ = box; }
 

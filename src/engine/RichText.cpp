@@ -260,6 +260,25 @@ std::optional<Color> ParseColorValue(std::string_view value) {
     return std::nullopt;
 }
 
+std::vector<RichElement> PlainTextElements(std::string_view text) {
+    std::vector<RichElement> out;
+    size_t start = 0;
+    while (start <= text.size()) {
+        const size_t end = std::min(text.find('\n', start), text.size());
+        if (end > start) {
+            RichElement run;
+            run.text = utf8::Decode(text.substr(start, end - start));
+            out.push_back(std::move(run));
+        }
+        if (end == text.size()) break;
+        RichElement lineBreak;
+        lineBreak.kind = RichElement::Kind::LineBreak;
+        out.push_back(std::move(lineBreak));
+        start = end + 1;
+    }
+    return out;
+}
+
 std::vector<RichElement> ParseRichText(std::string_view text) {
     return Parser(text).Run();
 }

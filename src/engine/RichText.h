@@ -44,6 +44,9 @@ struct RichElement {
 // tag with nothing open is dropped. Anything else in angle brackets, and any
 // tag whose value does not parse, is shown as the literal text it is.
 std::vector<RichElement> ParseRichText(std::string_view text);
+// Text shown as it stands, angle brackets and all (what a player typed); only
+// "\n" breaks the line.
+std::vector<RichElement> PlainTextElements(std::string_view text);
 
 // What a player counts as characters: code points and sprites, no tags and
 // no line breaks. A typing reveal shows this many steps.

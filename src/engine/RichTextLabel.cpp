@@ -4,10 +4,12 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/GameObject.h"
 #include "engine/Painter.h"
 #include "engine/TextCache.h"
 #include "engine/TextSprites.h"
 #include "engine/TextureCache.h"
+#include "engine/ui/RectTransform.h"
 
 namespace dv {
 
@@ -17,7 +19,7 @@ namespace {
 
 // Layout's view of fonts plus the inline sprites' proportions.
 class LabelMetrics : public FontMetrics {
-  public:
+public:
     LabelMetrics(const FontLibrary& fonts, TextureCache& textures) : fonts_(fonts), textures_(textures) {}
     float Advance(char32_t cp, int sizePx, bool bold) const override {
         return fonts_.Advance(cp, sizePx, bold);
@@ -31,7 +33,7 @@ class LabelMetrics : public FontMetrics {
         return t && t->height > 0 ? static_cast<float>(t->width) / t->height : 1.f;
     }
 
-  private:
+private:
     const FontLibrary& fonts_;
     TextureCache& textures_;
 };
@@ -52,6 +54,7 @@ void RichTextLabel::Describe(PropertyTable<RichTextLabel>& t) {
         .Add("verticalAlignment", &L::verticalAlignment_)
         .Add("size", &L::size_)
         .Add("wrap", &L::wrap_)
+        .Add("richText", &L::richText_)
         .Add("outlineWidth", &L::outlineWidth_)
         .Add("outlineColor", &L::outlineColor_)
         .Add("sortingLayer", static_cast<std::string L::*>(&L::sortingLayer_))
@@ -69,7 +72,7 @@ void RichTextLabel::SetText(std::string text) {
 
 const std::vector<RichElement>& RichTextLabel::Elements() const {
     if (!parsed_) {
-        elements_ = ParseRichText(text_);
+        elements_ = richText_ ? ParseRichText(text_) : PlainTextElements(text_);
         parsed_ = true;
         laidOut_ = false;
     }
@@ -80,10 +83,23 @@ size_t RichTextLabel::VisibleCharacterCount() const {
     return dv::VisibleCharacterCount(Elements());
 }
 
+RichTextLabel::Frame RichTextLabel::BoxFrame() const {
+    if (const auto* rect = GetGameObject().GetComponent<RectTransform>()) {
+        const LocalRect r = rect->Rect();
+        return {r.x, r.width, r.y, r.height};
+    }
+    Frame f;
+    if (size_.x > 0) f.left = -size_.x / 2, f.width = size_.x;
+    if (size_.y > 0) f.bottom = -size_.y / 2, f.height = size_.y;
+    return f;
+}
+
 const TextLayout& RichTextLabel::LayoutAt(TextCache& text, TextureCache& textures, float scale) const {
     const auto& elements = Elements();
+    const Frame frame = BoxFrame();
     const LayoutKey key{std::max(1, static_cast<int>(std::lround(fontSize_ * scale))),
-                        wrap_ && size_.x > 0 ? size_.x * scale : 0.f, alignment_, bold_};
+                        wrap_ && frame.width && *frame.width > 0 ? *frame.width * scale : 0.f, alignment_,
+                        bold_};
     if (!laidOut_ || !(key == layoutKey_)) {
         LabelMetrics metrics(text.Fonts(), textures);
         TextLayoutOptions options{static_cast<float>(key.fontPx), key.maxWidth, alignment_};
@@ -102,39 +118,73 @@ const TextLayout& RichTextLabel::LayoutAt(TextCache& text, TextureCache& texture
 
 RichTextLabel::Block RichTextLabel::Place(TextCache& text, TextureCache& textures, float scale) const {
     const TextLayout& layout = LayoutAt(text, textures, scale);
+    const Frame frame = BoxFrame();
     // The layout is in pixels at the given scale; the block's size in local units:
     const float w = layout.width / scale, h = layout.height / scale;
     const float a = AlignFactor(alignment_);
     float left;
-    if (size_.x > 0) {
+    if (frame.width) {
         // Wrapped text is aligned line by line inside the box already.
-        left = -size_.x / 2 + (wrap_ ? 0.f : (size_.x - w) * a);
+        left = *frame.left + (wrap_ ? 0.f : (*frame.width - w) * a);
     } else {
         left = -w * a;
     }
-    float top;
     const float v = verticalAlignment_ == VerticalAlign::Top      ? 0.f
                     : verticalAlignment_ == VerticalAlign::Middle ? 0.5f
                                                                   : 1.f;
-    if (size_.y > 0) {
-        top = size_.y / 2 - (size_.y - h) * v;
+    float top;
+    if (frame.height) {
+        top = *frame.bottom + *frame.height - (*frame.height - h) * v;
     } else {
         top = h * v;
     }
     return {&layout, left, top, scale};
 }
 
+std::optional<LocalRect> RichTextLabel::CaretBox(TextureCache& textures, size_t index) const {
+    TextCache& text = textures.Text();
+    const Block b = Place(text, textures, 1.f);
+    const TextLayout& layout = *b.layout;
+    const LaidLine* line = layout.lines.empty() ? nullptr : &layout.lines.front();
+    float x = line ? line->left : 0;
+    for (const LaidRun& run : layout.runs) {
+        if (run.text.empty()) continue;
+        const size_t first = run.firstVisible;
+        if (index < first) break;
+        const size_t at = index - first;
+        if (at < run.glyphX.size()) {
+            x = run.x + run.glyphX[at];
+        } else {
+            x = run.x + run.glyphX.back() + text.Fonts().Advance(run.text.back(), run.sizePx, run.bold);
+        }
+        for (const LaidLine& l : layout.lines)
+            if (run.baseline >= l.top && run.baseline <= l.top + l.height) line = &l;
+        if (at < run.glyphX.size()) break;
+    }
+    if (!line) {  // no text yet: a caret of one line's height where the text would start
+        const float h = text.Fonts().Line(std::max(1, static_cast<int>(fontSize_)), bold_).lineSkip;
+        const float v = verticalAlignment_ == VerticalAlign::Top      ? 0.f
+                        : verticalAlignment_ == VerticalAlign::Middle ? 0.5f
+                                                                      : 1.f;
+        const float top = size_.y > 0 ? size_.y / 2 - (size_.y - h) * v : h * v;
+        return LocalRect{b.left, top - h, 0, h};
+    }
+    return LocalRect{b.left + x, b.top - line->top - line->height, 0, line->height};
+}
+
 std::optional<LocalRect> RichTextLabel::LocalBounds(const DrawContext& context) const {
-    if (size_.x > 0 && size_.y > 0) return LocalRect{-size_.x / 2, -size_.y / 2, size_.x, size_.y};
+    const Frame frame = BoxFrame();
+    if (frame.width && frame.height)
+        return LocalRect{*frame.left, *frame.bottom, *frame.width, *frame.height};
     if (text_.empty()) return std::nullopt;
     // Laid out at a picture's pixel density: 100 px a unit in the world, 1 on a canvas.
     const Block b = Place(context.textures.Text(), context.textures, context.pixelsPerUnit);
-    // A set width is the box's; otherwise the text's own extent.
-    const float w = size_.x > 0 ? size_.x : b.layout->width / b.scale;
-    const float h = size_.y > 0 ? size_.y : b.layout->height / b.scale;
-    const float left = size_.x > 0 ? -size_.x / 2 : b.left;
-    const float top = size_.y > 0 ? size_.y / 2 : b.top;
-    return LocalRect{left, top - h, w, h};
+    // A box side the label has is the box's; otherwise the text's own extent.
+    const float w = frame.width ? *frame.width : b.layout->width / b.scale;
+    const float h = frame.height ? *frame.height : b.layout->height / b.scale;
+    const float left = frame.left ? *frame.left : b.left;
+    const float bottom = frame.bottom ? *frame.bottom : b.top - h;
+    return LocalRect{left, bottom, w, h};
 }
 
 void RichTextLabel::Draw(Painter& painter, const DrawContext& context, const Affine2& m) const {
@@ -144,6 +194,7 @@ void RichTextLabel::Draw(Painter& painter, const DrawContext& context, const Aff
     const float boxScale = painter.Box().Scale();
     if (sx <= 0 || boxScale <= 0) return;
     TextCache& text = context.textures.Text();
+    text.Trim();
     // One local unit is this many output pixels: glyphs are made at that size.
     const float scale = sx * boxScale;
     const Block block = Place(text, context.textures, scale);

@@ -18,10 +18,11 @@ class TextCache;
 enum class VerticalAlign { Top, Middle, Bottom };
 
 // A label of rich text (see RichText.h for the tags) in the object's local
-// units: on a canvas a font size of 44 is 44 canvas pixels. The box `size`
-// is centred on the object; text wraps at its width when `wrap` is set and
-// is aligned inside it. A zero width or height makes the label as big as its
-// text, anchored at the object's position by the alignment.
+// units: on a canvas a font size of 44 is 44 canvas pixels. The text sits in
+// the object's RectTransform box when it has one, else in the box `size`
+// centred on the object; it wraps at the box's width when `wrap` is set and
+// is aligned inside it. Without a box width or height (size 0) the label is
+// as big as its text, anchored at the object's position by the alignment.
 //
 // Glyphs are rasterised at the size they end up on the screen, so text stays
 // sharp under any scale or letterbox. Setting the same text again costs
@@ -47,6 +48,16 @@ class RichTextLabel : public Drawable {
     void SetSize(Vector2 size) { size_ = size; }
     bool Wrap() const { return wrap_; }
     void SetWrap(bool wrap) { wrap_ = wrap; }
+    // Off: the text is shown as it stands, tags and all (a player's own text).
+    bool RichTextEnabled() const { return richText_; }
+    void SetRichTextEnabled(bool on) {
+        richText_ = on;
+        parsed_ = false;
+    }
+    // A zero-width box at the left edge of visible character `index` (past the
+    // last one: at its right edge), as tall as its line, in local units: where
+    // a caret stands. An empty label answers a line-high box where text would start.
+    std::optional<LocalRect> CaretBox(TextureCache& textures, size_t index) const;
     // Outline around every glyph, in local units (0: none).
     void SetOutline(float width, Color color) { outlineWidth_ = width, outlineColor_ = color; }
 
@@ -65,6 +76,14 @@ class RichTextLabel : public Drawable {
         float left, top;  // the layout's origin in local units
         float scale;      // layout pixels per local unit
     };
+    // The box the text sits in, per axis when it has one: the object's
+    // RectTransform on a canvas, else `size` centred on the object.
+    struct Frame {
+        std::optional<float> left, width;
+        std::optional<float> bottom, height;
+    };
+
+    Frame BoxFrame() const;
 
     const std::vector<RichElement>& Elements() const;
     const TextLayout& LayoutAt(TextCache& text, class TextureCache& textures, float scale) const;
@@ -81,6 +100,7 @@ class RichTextLabel : public Drawable {
     float outlineWidth_ = 0;
     Color outlineColor_ = Color::FromBytes(0x2B, 0x1D, 0x14);
     int maxVisible_ = -1;
+    bool richText_ = true;
 
     // Caches: parsing follows the text; layout also the size it is drawn at.
     mutable bool parsed_ = false;

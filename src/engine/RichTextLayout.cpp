@@ -141,7 +141,6 @@ class Layouter {
 
     void Place() {
         float top = 0;
-        const float boxWidth = options_.maxWidth > 0 ? options_.maxWidth : 0;
         const auto base = metrics_.Line(std::max(1, static_cast<int>(std::lround(options_.fontSize))), false);
         for (const auto& r : ranges_) {
             LaidLine line;
@@ -179,7 +178,7 @@ class Layouter {
         }
         out_.height = top;
 
-        const float box = boxWidth > 0 ? boxWidth : out_.width;
+        const float box = options_.maxWidth > 0 ? options_.maxWidth : out_.width;
         for (size_t li = 0; li < out_.lines.size(); ++li) {
             auto& line = out_.lines[li];
             const float slack = box - line.width;

@@ -1,8 +1,5 @@
 #include "engine/SpriteRenderer.h"
 
-#include <cmath>
-#include <numbers>
-
 #include "engine/Painter.h"
 #include "engine/TextureCache.h"
 
@@ -37,26 +34,9 @@ void SpriteRenderer::Draw(Painter& painter, const DrawContext& context, const Af
     if (sprite_.Empty() || color_.a <= 0) return;
     const Texture* texture = context.textures.Get(sprite_.path);
     if (!texture) return;
-    // The screen images of the local axes. Texture rows run down the picture,
-    // which is local -y.
-    const Vector2 right = m.ApplyVector({1, 0});
-    const Vector2 down = m.ApplyVector({0, -1});
-    const float sx = right.Length();
-    const float sy = down.Length();
-    if (sx == 0 || sy == 0) return;
-    // SDL turns clockwise on a y-down screen and draws texture rows along the
-    // turned +y; if local "down" lands on the other side, the transform mirrors.
-    const bool mirrored = right.x * down.y - right.y * down.x < 0;
-    TextureDraw d;
-    d.at = {m.tx, m.ty};
-    d.width = texture->width / context.pixelsPerUnit * sx;
-    d.height = texture->height / context.pixelsPerUnit * sy;
-    d.pivot = {pivot_.x, 1 - pivot_.y};
-    d.clockwiseDegrees = static_cast<float>(std::atan2(right.y, right.x) * 180 / std::numbers::pi);
-    d.flipX = flipX_;
-    d.flipY = flipY_ != mirrored;
-    d.tint = color_;
-    painter.Draw(*texture, d);
+    const float unitsPerPixel = 1 / context.pixelsPerUnit;
+    painter.DrawMapped(*texture, m * Affine2::FromTRS({}, 0, {unitsPerPixel, unitsPerPixel}), pivot_, flipX_,
+                       flipY_, color_);
 }
 
 }  // namespace dv

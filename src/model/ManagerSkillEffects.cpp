@@ -50,6 +50,9 @@ void ManagerSkillEffects::SetFromPercentage(ManagerEffect effect, double percent
         case ManagerEffect::ElevatorUpgradeCostReduction:
             Elevator.UpgradeCostSkillFactor = cut;
             break;
+        case ManagerEffect::GroundIncomeMultiplier:
+            // An income multiplier belongs to no station's container.
+            break;
     }
 }
 

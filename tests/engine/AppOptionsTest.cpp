@@ -33,7 +33,8 @@ TEST(AppOptions, EveryFlagIsRead) {
     std::ofstream(script) << R"({"events": []})";
     const auto r = Parse({"--headless", "--speed", "max", "--seed", "42", "--screenshot", "a.png@1.5",
                           "--screenshot", "dir/b@c.png@0", "--script", script, "--data-dir", "/tmp/dv",
-                          "--quit-after", "30", "--time-offset", "-86400", "--font", "/fonts/a.ttf"});
+                          "--quit-after", "30", "--time-offset", "-86400", "--font", "/fonts/a.ttf",
+                          "--gallery", "sheets"});
     ASSERT_FALSE(r.exitCode) << r.message;
     const AppOptions& o = r.options;
     EXPECT_TRUE(o.headless);
@@ -46,6 +47,7 @@ TEST(AppOptions, EveryFlagIsRead) {
     EXPECT_EQ(o.quitAfter, 30.0);
     EXPECT_DOUBLE_EQ(o.timeOffsetSeconds, -86400);
     EXPECT_EQ(o.fontFile, "/fonts/a.ttf");
+    EXPECT_EQ(o.galleryDir, "sheets");
     std::remove(script.c_str());
 }
 

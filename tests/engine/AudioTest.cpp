@@ -140,6 +140,30 @@ TEST_P(AudioTest, OneMusicAtATime) {
     EXPECT_TRUE(audio.MusicPlaying());
 }
 
+// The phone's app goes to the background: everything falls silent and comes
+// back as it was, whatever the switches say.
+TEST_P(AudioTest, BackgroundSilencesAndResumes) {
+    Audio audio(Opts());
+    ASSERT_TRUE(audio.PlayMusic(kMusic));
+    ASSERT_TRUE(audio.PlayOneShot(kEffect));
+    audio.SetAppPaused(true);
+    EXPECT_FALSE(audio.MusicPlaying());
+    EXPECT_FALSE(audio.PlayOneShot(kEffect));
+    if (WithDevice()) {
+        EXPECT_TRUE(Mix_PausedMusic());
+    }
+    // A switch change in the background is kept for the return.
+    audio.SetMusicEnabled(false);
+    audio.SetAppPaused(false);
+    EXPECT_FALSE(audio.MusicPlaying());
+    audio.SetMusicEnabled(true);
+    EXPECT_TRUE(audio.MusicPlaying());
+    if (WithDevice()) {
+        EXPECT_TRUE(Mix_PlayingMusic() && !Mix_PausedMusic());
+    }
+    EXPECT_TRUE(audio.PlayOneShot(kEffect));
+}
+
 INSTANTIATE_TEST_SUITE_P(Devices, AudioTest, testing::Bool(),
                          [](const auto& info) { return info.param ? "DummyDevice" : "NoDevice"; });
 

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "engine/FilePreferenceStore.h"
+#include "engine/Gallery.h"
 #include "engine/demo/DemoScene.h"
 
 namespace dv {
@@ -28,7 +29,8 @@ struct Child {
     int stderrFd = -1;
 };
 
-// Starts the game with the given arguments, its stderr on a pipe.
+// Starts the binary on the engine's demo scene (these tests are about the
+// engine, not the game) with the given arguments, its stderr on a pipe.
 Child Spawn(const std::vector<std::string>& args) {
     int pipeFds[2];
     if (pipe(pipeFds) != 0) return {};
@@ -40,6 +42,8 @@ Child Spawn(const std::vector<std::string>& args) {
         std::vector<char*> argv;
         static std::string binary = DEEPVEIN_GAME_BINARY;
         argv.push_back(binary.data());
+        static std::string demo = "--demo";
+        argv.push_back(demo.data());
         for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
         argv.push_back(nullptr);
         execv(binary.c_str(), argv.data());
@@ -132,6 +136,20 @@ TEST_F(GameBinary, HeadlessRunWritesAScreenshotAndExitsZero) {
     EXPECT_NEAR(green.g, 0xC7, 4);
     EXPECT_NEAR(green.b, 0x4D, 4);
     SDL_FreeSurface(image);
+}
+
+TEST_F(GameBinary, GalleryWritesASheetForEveryRegisteredKind) {
+    const std::string out = Path("gallery");
+    ASSERT_EQ(RunGame({"--headless", "--gallery", out, "--data-dir", Path("data")}), 0);
+    ASSERT_FALSE(Gallery::Global().Sheets().empty());
+    for (const GallerySheet& sheet : Gallery::Global().Sheets()) {
+        const std::string file = out + "/" + sheet.name + ".png";
+        SDL_Surface* image = IMG_Load(file.c_str());
+        ASSERT_NE(image, nullptr) << file << ": " << IMG_GetError();
+        EXPECT_EQ(image->w, 1080);
+        EXPECT_EQ(image->h, 1920);
+        SDL_FreeSurface(image);
+    }
 }
 
 TEST_F(GameBinary, SameSeedAndScriptDrawTheSameFrames) {

@@ -17,11 +17,13 @@ namespace {
 
 // Records every pointer call it gets.
 class Probe : public Behaviour, public PointerTarget {
-public:
+  public:
     std::string log;
     std::function<void()> onUp;
     void OnPointerDown(const PointerEvent&) override { log += "down "; }
-    void OnPointerDrag(const PointerEvent& e) override { log += "drag(" + std::to_string(std::lround(e.delta.x)) + ") "; }
+    void OnPointerDrag(const PointerEvent& e) override {
+        log += "drag(" + std::to_string(std::lround(e.delta.x)) + ") ";
+    }
     void OnPointerUp(const PointerEvent&) override {
         log += "up ";
         if (onUp) onUp();
@@ -45,7 +47,7 @@ SpriteRenderer* AddSprite(GameObject& o, int order, const char* layer = "Default
 }
 
 class HitTest : public testing::Test {
-protected:
+  protected:
     void SetUp() override { SortingLayers::Set({"Back", "Default", "Front"}); }
     void TearDown() override { SortingLayers::Set({"Default"}); }
 
@@ -217,6 +219,21 @@ TEST_F(HitTest, TargetDestroyedWhilePressedGetsNothingMore) {
     input.Enqueue({K::Up, kCentre});
     input.BeginFrame();  // must not touch the destroyed probe
     EXPECT_FALSE(input.PointerHeld());
+}
+
+TEST_F(HitTest, TargetDisabledWhilePressedGetsNoDragNorRelease) {
+    GameObject* o = Make("Target");
+    Probe* probe = AddTarget(*o, 1);
+    stage.world.Step(1.0 / 60);
+    Input input([this] { return stage.List(); });
+    using K = PointerAction::Kind;
+    input.Enqueue({K::Down, kCentre});
+    input.BeginFrame();
+    probe->SetEnabled(false);
+    input.Enqueue({K::Move, kCentre});
+    input.Enqueue({K::Up, kCentre});
+    input.BeginFrame();
+    EXPECT_EQ(probe->log, "down ");
 }
 
 TEST_F(HitTest, ReleaseThatDisablesTheTargetGetsNoClick) {

@@ -13,6 +13,7 @@
 #include "engine/Canvas.h"
 #include "engine/Painter.h"
 #include "engine/TextCache.h"
+#include "engine/ui/RectTransform.h"
 
 namespace dv {
 namespace {
@@ -30,7 +31,7 @@ struct Box {
 };
 
 class LabelStage {
-  public:
+public:
     LabelStage() {
         GameObject* canvas = stage.world.CreateObject("Canvas");
         canvas->AddComponent<Canvas>();
@@ -198,6 +199,55 @@ TEST(RichTextLabel, BoundsFollowTheTextInLocalUnits) {
     }
 }
 
+// On a canvas the object's RectTransform is the box: here its top-left
+// corner is the object's position, 200 wide and 400 tall.
+TEST(RichTextLabel, RectTransformIsTheBox) {
+    LabelStage s;
+    auto* rect = s.label->GetGameObject().AddComponent<RectTransform>();
+    rect->SetPivot({0, 1});
+    rect->SetSizeDelta({200, 400});
+    s.label->SetAlignment(TextAlign::Left);
+    s.label->SetVerticalAlignment(VerticalAlign::Top);
+    s.label->SetText("重置技能树并恢复所有");
+    const auto bounds = s.label->LocalBounds({s.stage.textures, 1.f});
+    ASSERT_TRUE(bounds);
+    EXPECT_FLOAT_EQ(bounds->x, 0);
+    EXPECT_FLOAT_EQ(bounds->y, -400);
+    EXPECT_FLOAT_EQ(bounds->width, 200);
+    EXPECT_FLOAT_EQ(bounds->height, 400);
+    const Box ink = LabelStage::Find(s.Frame(), LabelStage::Bright);
+    EXPECT_GE(ink.left, 540);
+    EXPECT_LE(ink.right, 740);
+    EXPECT_GE(ink.top, 960);
+    EXPECT_LE(ink.bottom, 1360);
+    EXPECT_GT(ink.bottom - ink.top, 3 * 60);  // wrapped at 200: three glyphs a line, four lines
+}
+
+// In the world a label's size is in world units (100 canvas pixels each) and
+// its glyphs are made at the size they are drawn, like the floating amounts
+// above a station.
+TEST(RichTextLabel, WorldLabelIsDrawnAtWorldScale) {
+    test::HeadlessStage stage;
+    GameObject* o = stage.world.CreateObject("Amount");
+    o->GetTransform().SetLocalPosition({1, 2, 0});
+    auto* label = o->AddComponent<RichTextLabel>();
+    label->SetFontSize(0.6f);
+    label->SetText("一二");
+    stage.target->BeginFrame();
+    Painter painter(stage.target->Renderer(), stage.target->DrawLetterbox());
+    stage.List().Draw(painter);
+    Pixels p;
+    p.width = 1080, p.height = 1920;
+    p.rgba.resize(1080 * 1920 * 4);
+    SDL_RenderReadPixels(stage.target->Renderer(), nullptr, SDL_PIXELFORMAT_RGBA32, p.rgba.data(), 1080 * 4);
+    const Box ink = LabelStage::Find(p, LabelStage::Bright);
+    ASSERT_GT(ink.count, 100);
+    // Centred on world (1, 2): canvas (640, 760); two 60 px ideographs.
+    EXPECT_NEAR((ink.left + ink.right) / 2.0, 640, 6);
+    EXPECT_NEAR((ink.top + ink.bottom) / 2.0, 760, 12);
+    EXPECT_NEAR(ink.right - ink.left, 120, 14);
+}
+
 TEST(RichTextLabel, WrapsInsideItsBox) {
     LabelStage s;
     s.label->SetSize({200, 400});
@@ -294,6 +344,30 @@ TEST(RichTextLabel, GalleryOfGameLabels) {
         EXPECT_GT(ink, 300) << specs[i].text;
     }
     EXPECT_TRUE(stage.target->SavePng("richtext-labels.png"));
+}
+
+}  // namespace
+}  // namespace dv
+
+namespace dv {
+namespace {
+
+// Past its limit the cache lets every glyph go between two labels' draws and
+// makes them again on demand: what is drawn stays right, memory stays bounded.
+TEST(TextCache, LetsGlyphsGoPastItsLimit) {
+    test::HeadlessStage stage;
+    TextCache cache(stage.target->Renderer(), 8);
+    for (char32_t cp : std::u32string(U"一二三四五六七八九十"))
+        ASSERT_NE(cache.GetGlyph(cp, 40, false), nullptr);
+    EXPECT_EQ(cache.GlyphCount(), 10u);
+    cache.Trim();
+    EXPECT_EQ(cache.GlyphCount(), 0u);
+    const auto* again = cache.GetGlyph(U'一', 40, false);
+    ASSERT_NE(again, nullptr);
+    EXPECT_NE(again->texture.sdl, nullptr);
+    EXPECT_EQ(cache.Stats().glyphsRendered, 11u);
+    cache.Trim();  // under the limit: kept
+    EXPECT_EQ(cache.GlyphCount(), 1u);
 }
 
 }  // namespace

@@ -50,7 +50,7 @@ Wave ParseWave(const json& j, const std::string& where) {
 Instrument ParseInstrument(const json& j, const std::string& where) {
     CheckKeys(j, where,
               {"wave", "duty", "attack", "decay", "sustain", "release", "volume", "vibratoRate",
-               "vibratoDepth", "lowpass", "pan"});
+               "vibratoDepth", "lowpass"});
     Instrument in;
     in.wave = ParseWave(j, where);
     in.duty = Number(j, "duty", where, in.duty, 0.01, 0.99);
@@ -62,7 +62,6 @@ Instrument ParseInstrument(const json& j, const std::string& where) {
     in.vibratoRate = Number(j, "vibratoRate", where, in.vibratoRate, 0, 50);
     in.vibratoDepth = Number(j, "vibratoDepth", where, in.vibratoDepth, 0, 12);
     in.lowpass = Number(j, "lowpass", where, in.lowpass, 0, 22000);
-    in.pan = Number(j, "pan", where, in.pan, -1, 1);
     return in;
 }
 

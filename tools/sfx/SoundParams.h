@@ -17,7 +17,6 @@ struct Instrument {
     double volume = 0.5;
     double vibratoRate = 0, vibratoDepth = 0;  // Hz, semitones
     double lowpass = 0;                        // cut-off in Hz; 0: none
-    double pan = 0;                            // unused in mono output, kept for a stereo build
 };
 
 // One sounding note: frequencies in Hz, times in seconds.

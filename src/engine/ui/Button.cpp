@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/GameObject.h"
+#include "engine/Scheduler.h"
 #include "engine/World.h"
 #include "engine/ui/ScrollRect.h"
 
@@ -21,6 +22,7 @@ void Button::Describe(PropertyTable<Button>& t) {
         .Add("targetGraphic", &B::target_)
         .Add("disabledTint", &B::disabledTint_)
         .Add("pressedSprite", &B::pressedSprite_)
+        .Add("disabledSprite", &B::disabledSprite_)
         .Add("pressedScale", &B::pressedScale_)
         .Add("pressSeconds", &B::pressSeconds_);
 }
@@ -37,41 +39,57 @@ void Button::SetInteractable(bool on) {
 }
 
 void Button::ShowState() {
-    if (Image* image = target_.Get()) image->SetStateTint(interactable_ ? Color{} : disabledTint_);
+    Image* image = target_.Get();
+    if (!image) return;
+    const bool ownPicture = !disabledSprite_.Empty();
+    image->SetStateTint(interactable_ || ownPicture ? Color{} : disabledTint_);
+    ShowSprite(interactable_ ? ResourcePath{} : disabledSprite_);
+}
+
+void Button::ShowSprite(const ResourcePath& sprite) {
+    Image* image = target_.Get();
+    if (!image) return;
+    if (sprite.Empty()) {
+        if (!normalSprite_.empty()) image->SetSprite(normalSprite_);
+        normalSprite_.clear();
+        return;
+    }
+    if (normalSprite_.empty()) normalSprite_ = image->Sprite();
+    image->SetSprite(sprite.path);
 }
 
 void Button::Click() {
     if (interactable_ && IsLive()) onClick_.Invoke();
 }
 
-void Button::Update() {
-    press_.Step(GetTransform(), GetWorld().DeltaTime());
+void Button::ScaleTo(Vector2 to) {
+    press_.Kill();
+    press_ = Scheduler::Of(GetWorld()).Scale(GetGameObject(), to, pressSeconds_);
 }
 
 void Button::OnDisable() {
+    if (press_.IsActive()) {
+        press_.Kill();
+        GetTransform().SetLocalScale(restScale_);
+    }
     held_ = false;
-    press_.Reset(GetTransform());
-    if (Image* image = target_.Get(); image && !normalSprite_.empty()) image->SetSprite(normalSprite_);
-    normalSprite_.clear();
+    ShowState();
 }
 
 void Button::OnPointerDown(const PointerEvent&) {
     draggedView_ = nullptr;
     if (!interactable_) return;
     held_ = true;
-    press_.Press(GetTransform(), pressedScale_, pressSeconds_);
-    if (Image* image = target_.Get(); image && !pressedSprite_.Empty()) {
-        normalSprite_ = image->Sprite();
-        image->SetSprite(pressedSprite_.path);
-    }
+    if (!press_.IsActive()) restScale_ = GetTransform().LocalScale();
+    ScaleTo(restScale_ * pressedScale_);
+    if (!pressedSprite_.Empty()) ShowSprite(pressedSprite_);
 }
 
 void Button::Release() {
     if (!held_) return;
     held_ = false;
-    press_.Release(pressSeconds_);
-    if (Image* image = target_.Get(); image && !normalSprite_.empty()) image->SetSprite(normalSprite_);
-    normalSprite_.clear();
+    ScaleTo(restScale_);
+    ShowSprite({});
 }
 
 void Button::OnPointerDrag(const PointerEvent& e) {

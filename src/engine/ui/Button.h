@@ -5,8 +5,8 @@
 #include "engine/ComponentRegistry.h"
 #include "engine/PointerTarget.h"
 #include "engine/Property.h"
+#include "engine/Tween.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/PressScale.h"
 
 namespace dv {
 
@@ -20,7 +20,7 @@ class ScrollRect;
 // held and grows back on release; an optional pressed picture replaces the
 // normal one while held.
 class Button : public Behaviour, public PointerTarget {
-  public:
+public:
     static void Describe(PropertyTable<Button>& t);
 
     bool Interactable() const { return interactable_; }
@@ -31,11 +31,16 @@ class Button : public Behaviour, public PointerTarget {
     // Runs the click as a tap would (tests, keyboard shortcuts); nothing while not interactable.
     void Click();
     bool Held() const { return held_; }
+    void SetPressedSprite(std::string resourcePath) { pressedSprite_.path = std::move(resourcePath); }
+    // Shown instead of the disabled tint (a grey button: art wants it without colour, not darker).
+    void SetDisabledSprite(std::string resourcePath) {
+        disabledSprite_.path = std::move(resourcePath);
+        ShowState();
+    }
     Image* TargetGraphic() const { return target_.Get(); }
 
-  protected:
+protected:
     void Awake() override;
-    void Update() override;
     void OnDisable() override;
 
     void OnPointerDown(const PointerEvent& e) override;
@@ -43,19 +48,24 @@ class Button : public Behaviour, public PointerTarget {
     void OnPointerUp(const PointerEvent& e) override;
     void OnPointerClick(const PointerEvent& e) override;
 
-  private:
+private:
     void Release();
     void ShowState();
+    // Swaps the picture for one of the state's own (empty: back to the game's own).
+    void ShowSprite(const ResourcePath& sprite);
+    void ScaleTo(Vector2 to);
 
     bool interactable_ = true;
     Handle<Image> target_;
     Color disabledTint_ = Color::FromBytes(0x9A, 0x9A, 0x9A);
     ResourcePath pressedSprite_;
+    ResourcePath disabledSprite_;
     float pressedScale_ = 0.94f;
     float pressSeconds_ = 0.08f;
 
     CallbackList<> onClick_;
-    PressScale press_;
+    Tween press_;
+    Vector2 restScale_{1, 1};  // taken at each press, so scale the game sets between presses holds
     bool held_ = false;
     std::string normalSprite_;
     Handle<ScrollRect> draggedView_;  // set once the press became a scroll

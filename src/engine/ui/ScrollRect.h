@@ -18,7 +18,7 @@ namespace dv {
 // about `elasticity` seconds (Elastic). Content smaller than the viewport
 // rests at its top (vertical) or left (horizontal) edge.
 class ScrollRect : public Behaviour, public PointerTarget, public ChildClip {
-  public:
+public:
     enum class MovementType { Unrestricted, Elastic, Clamped };
 
     static void Describe(PropertyTable<ScrollRect>& t);
@@ -27,6 +27,7 @@ class ScrollRect : public Behaviour, public PointerTarget, public ChildClip {
     void SetContent(RectTransform* content) { content_ = content; }
     void SetAxes(bool horizontal, bool vertical) { horizontal_ = horizontal, vertical_ = vertical; }
     void SetMovementType(MovementType type) { movement_ = type; }
+    void SetScrollbarHandle(RectTransform* handle) { scrollbarHandle_ = handle; }
     void SetInertia(bool on) { inertia_ = on; }
     // Panning can be switched off (a map while zoomed, a list while a dialog animates).
     bool Panning() const { return panning_; }
@@ -51,7 +52,7 @@ class ScrollRect : public Behaviour, public PointerTarget, public ChildClip {
 
     std::optional<LocalRect> ClipArea() const override;
 
-  protected:
+protected:
     void Awake() override;
     void Start() override;
     void Update() override;
@@ -61,7 +62,7 @@ class ScrollRect : public Behaviour, public PointerTarget, public ChildClip {
     void OnPointerDrag(const PointerEvent& e) override { Drag(e); }
     void OnPointerUp(const PointerEvent& e) override { EndDrag(e); }
 
-  private:
+private:
     struct Range {
         float lo = 0, hi = 0;
     };

@@ -11,7 +11,7 @@ namespace dv {
 // An on/off switch: a click flips `isOn`, shows `graphic` while on and
 // `offGraphic` while off, and tells the listeners the new value.
 class Toggle : public Behaviour, public PointerTarget {
-  public:
+public:
     static void Describe(PropertyTable<Toggle>& t);
 
     bool IsOn() const { return isOn_; }
@@ -27,11 +27,11 @@ class Toggle : public Behaviour, public PointerTarget {
         onValueChanged_.Add(owner, std::move(fn));
     }
 
-  protected:
+protected:
     void Awake() override { ShowState(); }
     void OnPointerClick(const PointerEvent&) override;
 
-  private:
+private:
     void ShowState();
 
     bool isOn_ = false;

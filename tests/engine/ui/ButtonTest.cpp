@@ -51,6 +51,7 @@ TEST(Button, ShrinksWhileHeldAndGrowsBackAfter) {
     EXPECT_NEAR(object->GetTransform().LocalScale().x, 0.94f, 1e-4f);
     ui.Release({540, 960});
     ui.Frame();
+    ui.Frame();
     const float halfway = object->GetTransform().LocalScale().x;
     EXPECT_GT(halfway, 0.94f);
     EXPECT_LT(halfway, 1.f);
@@ -70,6 +71,28 @@ TEST(Button, DisabledShowsTheDisabledTintOverTheGameColour) {
     EXPECT_LT(image->StateTint().r, 1.f);
     button->SetInteractable(true);
     EXPECT_EQ(image->StateTint(), Color{});
+}
+
+TEST(Button, PressedAndDisabledPicturesComeAndGo) {
+    test::UiStage ui;
+    GameObject* object = ui.Box("Button", {540, 960}, {200, 120});
+    auto* image = object->GetComponent<Image>();
+    image->SetSprite("Images/UI/ButtonGreen");
+    auto* button = object->AddComponent<Button>();
+    button->SetPressedSprite("Images/UI/ButtonGreenPressed");
+    button->SetDisabledSprite("Images/UI/ButtonGrey");
+    EXPECT_EQ(image->Sprite(), "Images/UI/ButtonGreen");
+    ui.Frame();
+    ui.Press({540, 960});
+    ui.Frame();
+    EXPECT_EQ(image->Sprite(), "Images/UI/ButtonGreenPressed");
+    button->SetInteractable(false);  // mid-press: the press is let go
+    EXPECT_EQ(image->Sprite(), "Images/UI/ButtonGrey");
+    EXPECT_EQ(image->StateTint(), Color{});  // its own grey picture, not a darkened green
+    ui.Release({540, 960});
+    ui.Frame();
+    button->SetInteractable(true);
+    EXPECT_EQ(image->Sprite(), "Images/UI/ButtonGreen");
 }
 
 TEST(Button, ListenerDiesWithItsOwner) {

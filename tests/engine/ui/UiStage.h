@@ -1,8 +1,11 @@
 #pragma once
 
 #include "engine/Canvas.h"
+#include "engine/Clock.h"
 #include "engine/HeadlessStage.h"
 #include "engine/Input.h"
+#include "engine/Scheduler.h"
+#include "engine/TextInput.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiLayout.h"
@@ -13,9 +16,11 @@ namespace dv::test {
 // it: input first, layout last.
 struct UiStage {
     UiStage() {
+        scheduler.Attach(stage.world);
         canvas = stage.world.CreateObject("Canvas");
         canvas->AddComponent<Canvas>();
         stage.world.AddFrameHook(FramePhase::Input, [this](double) { input.BeginFrame(); });
+        stage.world.AddFrameHook(FramePhase::Input, [this](double) { text.BeginFrame(); });
         stage.world.AddFrameHook(FramePhase::Render, [this](double) { LayOutCanvases(stage.world); });
     }
 
@@ -31,7 +36,12 @@ struct UiStage {
         return o;
     }
 
-    void Frame(double dt = 1.0 / 60) { stage.world.Step(dt); }
+    ~UiStage() { scheduler.Detach(); }
+
+    void Frame(double dt = 1.0 / 60) {
+        clock.Advance(dt);
+        stage.world.Step(clock.DeltaTime());
+    }
     // Canvas pixels (y up) to the screen the pointer works in (y down).
     static PixelPoint Screen(Vector2 canvasPoint) { return {canvasPoint.x, kCanvasHeight - canvasPoint.y}; }
     void Press(Vector2 at) { input.Enqueue({PointerAction::Kind::Down, Screen(at)}); }
@@ -42,8 +52,12 @@ struct UiStage {
         return stage.List().HitTest(Screen(at)).object;
     }
 
+    // The scheduler outlives the world: widgets let go of their tweens as they die.
+    FakeClock clock;
+    Scheduler scheduler{clock};
     HeadlessStage stage;
     Input input{[this] { return stage.List(); }};
+    TextInput text;
     GameObject* canvas = nullptr;
 };
 
