@@ -37,6 +37,22 @@ bool Contains(const DrawList::Item& item, TextureCache& textures, PixelPoint scr
     return area && area->Contains(item.localToScreen.Inverse().Apply({screen.x, screen.y}));
 }
 
+// Whether the item's picture reaches into the clip; one without bounds is drawn anyway.
+bool Overlaps(const DrawList::Item& item, const DrawContext& context, const ClipRect& clip) {
+    const auto area = item.drawable->LocalBounds(context);
+    if (!area) return true;
+    const Affine2& m = item.localToScreen;
+    const Vector2 corners[] = {m.Apply({area->x, area->y}), m.Apply({area->x + area->width, area->y}),
+                               m.Apply({area->x, area->y + area->height}),
+                               m.Apply({area->x + area->width, area->y + area->height})};
+    float left = corners[0].x, right = left, top = corners[0].y, bottom = top;
+    for (const Vector2& p : corners) {
+        left = std::min(left, p.x), right = std::max(right, p.x);
+        top = std::min(top, p.y), bottom = std::max(bottom, p.y);
+    }
+    return right >= clip.left && left <= clip.right && bottom >= clip.top && top <= clip.bottom;
+}
+
 class Collector {
   public:
     Collector(std::vector<DrawList::Item>& items, CameraView view) : items_(items), view_(view) {}
@@ -160,8 +176,11 @@ void DrawList::Draw(Painter& painter) const {
     std::optional<ClipRect> clip;
     for (const Item& item : items_) {
         if (item.target || !item.drawable) continue;
+        const DrawContext context{*textures_, PixelsPerUnit(item.ui)};
+        // A scrolled list holds many rows outside its view: those are not drawn at all.
+        if (item.clip && !Overlaps(item, context, *item.clip)) continue;
         if (item.clip != clip) painter.SetClip(clip = item.clip);
-        item.drawable->Draw(painter, {*textures_, PixelsPerUnit(item.ui)}, item.localToScreen);
+        item.drawable->Draw(painter, context, item.localToScreen);
     }
     if (clip) painter.SetClip(std::nullopt);
 }

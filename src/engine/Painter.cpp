@@ -61,8 +61,8 @@ void Painter::FillRect(float x, float y, float width, float height, Color color)
     SDL_RenderFillRectF(renderer_, &rect);
 }
 
-void Painter::DrawMesh(const Texture& texture, std::span<const MeshVertex> vertices, std::span<const int> indices,
-                       Color tint) const {
+void Painter::DrawMesh(const Texture& texture, std::span<const MeshVertex> vertices,
+                       std::span<const int> indices, Color tint) const {
     if (!texture.sdl || tint.a <= 0 || indices.empty()) return;
     std::vector<SDL_Vertex> out;
     out.reserve(vertices.size());
@@ -78,7 +78,8 @@ void Painter::DrawMesh(const Texture& texture, std::span<const MeshVertex> verti
 }
 
 ClipRect ClipRect::Intersect(const ClipRect& o) const {
-    ClipRect r{std::max(left, o.left), std::max(top, o.top), std::min(right, o.right), std::min(bottom, o.bottom)};
+    ClipRect r{std::max(left, o.left), std::max(top, o.top), std::min(right, o.right),
+               std::min(bottom, o.bottom)};
     if (r.right < r.left) r.right = r.left;
     if (r.bottom < r.top) r.bottom = r.top;
     return r;

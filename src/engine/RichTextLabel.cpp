@@ -19,7 +19,7 @@ namespace {
 
 // Layout's view of fonts plus the inline sprites' proportions.
 class LabelMetrics : public FontMetrics {
-  public:
+public:
     LabelMetrics(const FontLibrary& fonts, TextureCache& textures) : fonts_(fonts), textures_(textures) {}
     float Advance(char32_t cp, int sizePx, bool bold) const override {
         return fonts_.Advance(cp, sizePx, bold);
@@ -33,7 +33,7 @@ class LabelMetrics : public FontMetrics {
         return t && t->height > 0 ? static_cast<float>(t->width) / t->height : 1.f;
     }
 
-  private:
+private:
     const FontLibrary& fonts_;
     TextureCache& textures_;
 };
@@ -194,6 +194,7 @@ void RichTextLabel::Draw(Painter& painter, const DrawContext& context, const Aff
     const float boxScale = painter.Box().Scale();
     if (sx <= 0 || boxScale <= 0) return;
     TextCache& text = context.textures.Text();
+    text.Trim();
     // One local unit is this many output pixels: glyphs are made at that size.
     const float scale = sx * boxScale;
     const Block block = Place(text, context.textures, scale);

@@ -29,14 +29,23 @@ Texture MakeTexture(SDL_Renderer* renderer, SDL_Surface* surface) {
 
 }  // namespace
 
-TextCache::TextCache(SDL_Renderer* renderer) : renderer_(renderer) {}
+TextCache::TextCache(SDL_Renderer* renderer, size_t maxGlyphs) : renderer_(renderer), maxGlyphs_(maxGlyphs) {}
 
 TextCache::~TextCache() {
+    ReleaseGlyphs();
+    for (auto& entry : lines_) Release(entry.line.texture);
+}
+
+void TextCache::Trim() {
+    if (glyphs_.size() > maxGlyphs_) ReleaseGlyphs();
+}
+
+void TextCache::ReleaseGlyphs() {
     for (auto& [key, g] : glyphs_) {
         Release(g.texture);
         SDL_FreeSurface(g.surface);
     }
-    for (auto& entry : lines_) Release(entry.line.texture);
+    glyphs_.clear();
 }
 
 void TextCache::Release(Texture& texture) {

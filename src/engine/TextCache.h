@@ -27,7 +27,7 @@ struct LaidRun;
 // Both are built from the same glyph pictures at the same places, so a label
 // looks the same whichever way it is drawn.
 class TextCache {
-  public:
+public:
     struct Glyph {
         Texture texture;  // empty for a glyph with no ink (a space)
         SDL_Surface* surface = nullptr;
@@ -44,7 +44,12 @@ class TextCache {
         size_t linesBaked = 0;
     };
 
-    explicit TextCache(SDL_Renderer* renderer);
+    // Chinese text at several sizes, with and without outline, reaches
+    // thousands of glyphs; past `maxGlyphs` they are all let go and made
+    // again as labels ask for them.
+    static constexpr size_t kDefaultMaxGlyphs = 2048;
+
+    explicit TextCache(SDL_Renderer* renderer, size_t maxGlyphs = kDefaultMaxGlyphs);
     ~TextCache();
     TextCache(const TextCache&) = delete;
     TextCache& operator=(const TextCache&) = delete;
@@ -58,9 +63,14 @@ class TextCache {
     // among the most recently used lines.
     const Line* GetLine(const LaidRun& run, int outlinePx = 0);
 
+    // Lets go of every glyph when there are too many. Called by a label
+    // before it draws, when no glyph picture is in use.
+    void Trim();
+    size_t GlyphCount() const { return glyphs_.size(); }
+
     const Counters& Stats() const { return counters_; }
 
-  private:
+private:
     using GlyphKey = std::tuple<char32_t, int, bool, int>;
     struct LineEntry {
         std::string key;
@@ -68,8 +78,10 @@ class TextCache {
     };
 
     void Release(Texture& texture);
+    void ReleaseGlyphs();
 
     SDL_Renderer* renderer_;
+    size_t maxGlyphs_;
     FontLibrary fonts_;
     std::map<GlyphKey, Glyph> glyphs_;
     std::list<LineEntry> lines_;  // most recently used first

@@ -31,7 +31,7 @@ struct Box {
 };
 
 class LabelStage {
-  public:
+public:
     LabelStage() {
         GameObject* canvas = stage.world.CreateObject("Canvas");
         canvas->AddComponent<Canvas>();
@@ -344,6 +344,30 @@ TEST(RichTextLabel, GalleryOfGameLabels) {
         EXPECT_GT(ink, 300) << specs[i].text;
     }
     EXPECT_TRUE(stage.target->SavePng("richtext-labels.png"));
+}
+
+}  // namespace
+}  // namespace dv
+
+namespace dv {
+namespace {
+
+// Past its limit the cache lets every glyph go between two labels' draws and
+// makes them again on demand: what is drawn stays right, memory stays bounded.
+TEST(TextCache, LetsGlyphsGoPastItsLimit) {
+    test::HeadlessStage stage;
+    TextCache cache(stage.target->Renderer(), 8);
+    for (char32_t cp : std::u32string(U"一二三四五六七八九十"))
+        ASSERT_NE(cache.GetGlyph(cp, 40, false), nullptr);
+    EXPECT_EQ(cache.GlyphCount(), 10u);
+    cache.Trim();
+    EXPECT_EQ(cache.GlyphCount(), 0u);
+    const auto* again = cache.GetGlyph(U'一', 40, false);
+    ASSERT_NE(again, nullptr);
+    EXPECT_NE(again->texture.sdl, nullptr);
+    EXPECT_EQ(cache.Stats().glyphsRendered, 11u);
+    cache.Trim();  // under the limit: kept
+    EXPECT_EQ(cache.GlyphCount(), 1u);
 }
 
 }  // namespace

@@ -13,7 +13,8 @@
 namespace dv {
 namespace {
 
-using Json = nlohmann::json;
+// Ordered, so that skins and animations keep the order the file gives them.
+using Json = nlohmann::ordered_json;
 
 // One member of the file being read: its path for messages, and typed reads
 // that fail with that path.

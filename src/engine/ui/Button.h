@@ -7,10 +7,9 @@
 #include "engine/Property.h"
 #include "engine/Tween.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ScrollHandOff.h"
 
 namespace dv {
-
-class ScrollRect;
 
 // A UI button: a click is a press that began on it and a release still over
 // it (the input decides that); a press that turns into a drag inside a scroll
@@ -20,7 +19,7 @@ class ScrollRect;
 // held and grows back on release; an optional pressed picture replaces the
 // normal one while held.
 class Button : public Behaviour, public PointerTarget {
-  public:
+public:
     static void Describe(PropertyTable<Button>& t);
 
     bool Interactable() const { return interactable_; }
@@ -39,7 +38,7 @@ class Button : public Behaviour, public PointerTarget {
     }
     Image* TargetGraphic() const { return target_.Get(); }
 
-  protected:
+protected:
     void Awake() override;
     void OnDisable() override;
 
@@ -48,7 +47,7 @@ class Button : public Behaviour, public PointerTarget {
     void OnPointerUp(const PointerEvent& e) override;
     void OnPointerClick(const PointerEvent& e) override;
 
-  private:
+private:
     void Release();
     void ShowState();
     // Swaps the picture for one of the state's own (empty: back to the game's own).
@@ -68,7 +67,7 @@ class Button : public Behaviour, public PointerTarget {
     Vector2 restScale_{1, 1};  // taken at each press, so scale the game sets between presses holds
     bool held_ = false;
     std::string normalSprite_;
-    Handle<ScrollRect> draggedView_;  // set once the press became a scroll
+    ScrollHandOff scroll_;
 };
 
 }  // namespace dv

@@ -12,14 +12,14 @@ enum class FitMode { Unconstrained, PreferredSize };
 // (a list that grows with its rows), per axis. Fitting runs from the leaves
 // up before anything is placed, so nested lists size correctly in one pass.
 class ContentSizeFitter : public Behaviour {
-  public:
+public:
     static void Describe(PropertyTable<ContentSizeFitter>& t);
 
     void SetFit(FitMode horizontal, FitMode vertical) { horizontal_ = horizontal, vertical_ = vertical; }
     // Resizes the box now; the layout pass calls it.
     void Fit();
 
-  private:
+private:
     FitMode horizontal_ = FitMode::Unconstrained;
     FitMode vertical_ = FitMode::Unconstrained;
 };

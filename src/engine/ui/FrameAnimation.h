@@ -17,7 +17,7 @@ namespace dv {
 // SpriteRenderer or Image on its object, so it works in the world and on a
 // canvas alike.
 class FrameAnimation : public Behaviour {
-  public:
+public:
     static void Describe(PropertyTable<FrameAnimation>& t);
 
     // The frame shown `seconds` after the start of play.
@@ -43,11 +43,11 @@ class FrameAnimation : public Behaviour {
         onComplete_.Add(owner, std::move(fn));
     }
 
-  protected:
+protected:
     void Awake() override;
     void Update() override;
 
-  private:
+private:
     void Show(int index);
 
     std::vector<ResourcePath> frames_;

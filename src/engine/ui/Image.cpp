@@ -107,6 +107,24 @@ void Image::Draw(Painter& painter, const DrawContext& context, const Affine2& m)
     if (!texture) return;
     const UiMesh mesh = BuildMesh(context.textures);
     if (mesh.indices.empty()) return;
+    // Unturned and unmirrored (flipped scale mirrors the texture part too; leave that to triangles).
+    if (!mesh.quads.empty() && m.b == 0 && m.c == 0 && m.a > 0 && m.d < 0) {
+        for (const UiQuad& q : mesh.quads) {
+            const Vector2 topLeft = m.Apply({q.rect.x, q.rect.y + q.rect.height});
+            TextureDraw d;
+            d.at = {topLeft.x, topLeft.y};
+            d.width = q.rect.width * m.a;
+            d.height = q.rect.height * -m.d;
+            d.pivot = {0, 0};
+            d.tint = tint;
+            d.srcX = static_cast<int>(std::lround(q.u0 * texture->width));
+            d.srcY = static_cast<int>(std::lround(q.v0 * texture->height));
+            d.srcWidth = static_cast<int>(std::lround(q.u1 * texture->width)) - d.srcX;
+            d.srcHeight = static_cast<int>(std::lround(q.v1 * texture->height)) - d.srcY;
+            if (d.srcWidth > 0 && d.srcHeight > 0 && d.width > 0 && d.height > 0) painter.Draw(*texture, d);
+        }
+        return;
+    }
     std::vector<MeshVertex> vertices;
     vertices.reserve(mesh.vertices.size());
     for (const UiVertex& v : mesh.vertices) {

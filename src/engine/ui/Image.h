@@ -22,7 +22,7 @@ class TextureCache;
 // The tint is the game's colour; a widget's state tint (a disabled button)
 // multiplies it without overwriting it.
 class Image : public Drawable {
-  public:
+public:
     enum class Type { Simple, Sliced, Filled };
 
     static void Describe(PropertyTable<Image>& t);
@@ -58,7 +58,7 @@ class Image : public Drawable {
     void Draw(Painter& painter, const DrawContext& context, const Affine2& localToScreen) const override;
     std::optional<LocalRect> LocalBounds(const DrawContext& context) const override;
 
-  private:
+private:
     std::optional<LocalRect> Box(TextureCache& textures) const;
 
     ResourcePath sprite_;

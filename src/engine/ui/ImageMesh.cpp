@@ -22,7 +22,14 @@ UiMesh FanFromFractions(const LocalRect& rect, const std::vector<Vector2>& fract
 }
 
 UiMesh BandFraction(const LocalRect& rect, float x0, float y0, float x1, float y1) {
-    return FanFromFractions(rect, {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}});
+    UiMesh mesh = FanFromFractions(rect, {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}});
+    mesh.quads.push_back({{rect.x + x0 * rect.width, rect.y + y0 * rect.height, (x1 - x0) * rect.width,
+                           (y1 - y0) * rect.height},
+                          x0,
+                          1 - y1,
+                          x1,
+                          1 - y0});
+    return mesh;
 }
 
 // The point where a ray from the centre at `degrees` clockwise from up
@@ -117,6 +124,11 @@ UiMesh SlicedMesh(const LocalRect& rect, Vector2 textureSize, const SliceBorder&
             const int a = row * 4 + col;
             if (xs[col + 1] <= xs[col] || ys[row + 1] <= ys[row]) continue;
             mesh.indices.insert(mesh.indices.end(), {a, a + 1, a + 5, a, a + 5, a + 4});
+            mesh.quads.push_back({{xs[col], ys[row], xs[col + 1] - xs[col], ys[row + 1] - ys[row]},
+                                  us[col],
+                                  vs[row + 1],
+                                  us[col + 1],
+                                  vs[row]});
         }
     return mesh;
 }

@@ -14,9 +14,19 @@ struct UiVertex {
     Vector2 uv;
 };
 
+// An axis-aligned piece of picture: where it goes and the texture part it shows.
+struct UiQuad {
+    LocalRect rect;
+    float u0 = 0, v0 = 0, u1 = 1, v1 = 1;  // v0 is the top of the part
+};
+
 struct UiMesh {
     std::vector<UiVertex> vertices;
     std::vector<int> indices;  // three per triangle
+    // The same picture as whole rectangles, when it is made of them (all but
+    // a radial fill): an unturned image draws these as plain copies, which a
+    // software renderer does far faster than triangles.
+    std::vector<UiQuad> quads;
 
     float Area() const;
     bool Covers(Vector2 p) const;

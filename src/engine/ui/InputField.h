@@ -7,6 +7,7 @@
 #include "engine/Property.h"
 #include "engine/RichTextLabel.h"
 #include "engine/TextInput.h"
+#include "engine/ui/ScrollHandOff.h"
 #include "engine/ui/TextEditBuffer.h"
 
 namespace dv {
@@ -18,7 +19,7 @@ namespace dv {
 // is empty, and a caret (and, under the IME's pending characters, an
 // underline) is drawn over the label while focused.
 class InputField : public Behaviour, public PointerTarget, public TextInputSink {
-  public:
+public:
     static void Describe(PropertyTable<InputField>& t);
 
     std::string Text() const { return buffer_.Text(); }
@@ -51,14 +52,19 @@ class InputField : public Behaviour, public PointerTarget, public TextInputSink 
     void OnEditKey(EditKey key) override;
     void OnFocusLost() override;
 
-  protected:
+protected:
     void Awake() override;
     void Update() override;
     void OnDisable() override { Blur(); }
     void OnDestroy() override { Blur(); }
-    void OnPointerClick(const PointerEvent&) override { Focus(); }
+    void OnPointerDown(const PointerEvent&) override { scroll_.Reset(); }
+    void OnPointerDrag(const PointerEvent& e) override { scroll_.Drag(GetGameObject(), e); }
+    void OnPointerUp(const PointerEvent& e) override { scroll_.Release(e); }
+    void OnPointerClick(const PointerEvent&) override {
+        if (!scroll_.TakeClick()) Focus();
+    }
 
-  private:
+private:
     void Refresh();
     void Changed();
 
@@ -71,6 +77,7 @@ class InputField : public Behaviour, public PointerTarget, public TextInputSink 
     bool interactable_ = true;
 
     TextEditBuffer buffer_;
+    ScrollHandOff scroll_;
     CallbackList<const std::string&> onChanged_;
     CallbackList<const std::string&> onSubmit_;
     bool focused_ = false;

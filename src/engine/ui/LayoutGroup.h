@@ -29,7 +29,7 @@ enum class ChildAlignment {
 // over equally. The group owns its children's anchors and positions: it pins
 // each to its top-left corner on every layout pass.
 class LayoutGroup : public Behaviour {
-  public:
+public:
     struct Padding {
         float left = 0, right = 0, top = 0, bottom = 0;
     };
@@ -49,7 +49,7 @@ class LayoutGroup : public Behaviour {
     // The size that holds every child at its own size, padding included.
     Vector2 PreferredSize() const;
 
-  protected:
+protected:
     explicit LayoutGroup(bool vertical) : vertical_(vertical) {}
 
     template <class T>
@@ -69,18 +69,18 @@ class LayoutGroup : public Behaviour {
     bool expandWidth_ = false;
     bool expandHeight_ = false;
 
-  private:
+private:
     bool vertical_;
 };
 
 class VerticalLayoutGroup : public LayoutGroup {
-  public:
+public:
     VerticalLayoutGroup() : LayoutGroup(true) {}
     static void Describe(PropertyTable<VerticalLayoutGroup>& t) { DescribeCommon(t); }
 };
 
 class HorizontalLayoutGroup : public LayoutGroup {
-  public:
+public:
     HorizontalLayoutGroup() : LayoutGroup(false) {}
     static void Describe(PropertyTable<HorizontalLayoutGroup>& t) { DescribeCommon(t); }
 };

@@ -18,7 +18,7 @@ namespace dv {
 // the object's origin is its pivot, so scale and rotation act about it. The
 // box of a canvas is the whole 1080 × 1920 canvas.
 class RectTransform : public Component {
-  public:
+public:
     static void Describe(PropertyTable<RectTransform>& t);
 
     Vector2 AnchorMin() const { return anchorMin_; }
@@ -48,7 +48,7 @@ class RectTransform : public Component {
     // Places the box in a parent box given in the parent's local units.
     void Apply(const LocalRect& parent);
 
-  private:
+private:
     Vector2 anchorMin_{0.5f, 0.5f};
     Vector2 anchorMax_{0.5f, 0.5f};
     Vector2 pivot_{0.5f, 0.5f};

@@ -18,7 +18,7 @@ namespace dv {
 // about `elasticity` seconds (Elastic). Content smaller than the viewport
 // rests at its top (vertical) or left (horizontal) edge.
 class ScrollRect : public Behaviour, public PointerTarget, public ChildClip {
-  public:
+public:
     enum class MovementType { Unrestricted, Elastic, Clamped };
 
     static void Describe(PropertyTable<ScrollRect>& t);
@@ -52,7 +52,7 @@ class ScrollRect : public Behaviour, public PointerTarget, public ChildClip {
 
     std::optional<LocalRect> ClipArea() const override;
 
-  protected:
+protected:
     void Awake() override;
     void Start() override;
     void Update() override;
@@ -62,7 +62,7 @@ class ScrollRect : public Behaviour, public PointerTarget, public ChildClip {
     void OnPointerDrag(const PointerEvent& e) override { Drag(e); }
     void OnPointerUp(const PointerEvent& e) override { EndDrag(e); }
 
-  private:
+private:
     struct Range {
         float lo = 0, hi = 0;
     };

@@ -14,7 +14,7 @@ enum class ContentType { Standard, IntegerNumber, DecimalNumber };
 // picking characters for, shown at the caret but not yet part of the text
 // (the limit and the content type apply when it is committed).
 class TextEditBuffer {
-  public:
+public:
     // 0: no limit.
     void SetCharacterLimit(size_t limit);
     size_t CharacterLimit() const { return limit_; }
@@ -47,7 +47,7 @@ class TextEditBuffer {
     size_t CompositionLength() const { return composition_.size(); }
     size_t DisplayCaret() const;
 
-  private:
+private:
     // Whether `c` may stand at `at` in `text` under the content type.
     bool Accepts(const std::u32string& text, size_t at, char32_t c) const;
 

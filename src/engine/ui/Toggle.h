@@ -5,13 +5,14 @@
 #include "engine/ComponentRegistry.h"
 #include "engine/PointerTarget.h"
 #include "engine/Property.h"
+#include "engine/ui/ScrollHandOff.h"
 
 namespace dv {
 
 // An on/off switch: a click flips `isOn`, shows `graphic` while on and
 // `offGraphic` while off, and tells the listeners the new value.
 class Toggle : public Behaviour, public PointerTarget {
-  public:
+public:
     static void Describe(PropertyTable<Toggle>& t);
 
     bool IsOn() const { return isOn_; }
@@ -27,11 +28,14 @@ class Toggle : public Behaviour, public PointerTarget {
         onValueChanged_.Add(owner, std::move(fn));
     }
 
-  protected:
+protected:
     void Awake() override { ShowState(); }
+    void OnPointerDown(const PointerEvent&) override { scroll_.Reset(); }
+    void OnPointerDrag(const PointerEvent& e) override { scroll_.Drag(GetGameObject(), e); }
+    void OnPointerUp(const PointerEvent& e) override { scroll_.Release(e); }
     void OnPointerClick(const PointerEvent&) override;
 
-  private:
+private:
     void ShowState();
 
     bool isOn_ = false;
@@ -39,6 +43,7 @@ class Toggle : public Behaviour, public PointerTarget {
     Handle<GameObject> graphic_;
     Handle<GameObject> offGraphic_;
     CallbackList<bool> onValueChanged_;
+    ScrollHandOff scroll_;
 };
 
 }  // namespace dv

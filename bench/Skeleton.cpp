@@ -1,0 +1,91 @@
+// Cost of characters: 300 animated diggers (each frame: their tracks advance,
+// their poses are evaluated and every part is drawn by the software renderer
+// at the full 1080 × 1920 canvas) against 300 plain sprites of one part's
+// size drawn the same way. The figure that matters is the ratio printed at
+// the end; both run in the same process.
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "EmptyFrameStage.h"
+#include "RatioReporter.h"
+#include "engine/SpriteRenderer.h"
+#include "engine/skeleton/SkeletonAnimation.h"
+
+namespace dv {
+namespace {
+
+constexpr int kCount = 300;
+
+Vector3 Place(int i) {
+    return {-5.f + (i % 15) * 0.7f, -9.f + (i / 15) * 0.9f, 0};
+}
+
+void PlainSprites(benchmark::State& state) {
+    bench::EmptyFrameStage stage;
+    for (int i = 0; i < kCount; ++i) {
+        GameObject* o = stage.world.CreateObject("Sprite");
+        o->GetTransform().SetLocalPosition(Place(i));
+        o->AddComponent<SpriteRenderer>()->SetSprite("Images/Characters/Digger/torso_common1");
+    }
+    for (auto _ : state) stage.Frame();
+}
+BENCHMARK(PlainSprites)->Unit(benchmark::kMillisecond);
+
+std::vector<SkeletonAnimation*> MakeDiggers(bench::EmptyFrameStage& stage) {
+    std::vector<SkeletonAnimation*> diggers;
+    const std::array<const char*, 4> animations{"walk", "smash", "dig", "drill"};
+    const std::array<const char*, 4> skins{"common1", "common3", "rare2", "legendary"};
+    for (int i = 0; i < kCount; ++i) {
+        GameObject* o = stage.world.CreateObject("Digger");
+        o->GetTransform().SetLocalPosition(Place(i));
+        auto* s = o->AddComponent<SkeletonAnimation>();
+        s->SetSkeleton("Skeletons/Digger");
+        s->SetSkin(skins[i % skins.size()]);
+        s->SetAnimation(animations[(i / 4) % animations.size()], true);
+        s->SetFlipX(i % 2 == 1);
+        s->Advance(i * 0.013);  // out of step with each other
+        diggers.push_back(s);
+    }
+    return diggers;
+}
+
+void Skeletons(benchmark::State& state) {
+    bench::EmptyFrameStage stage;
+    MakeDiggers(stage);
+    for (auto _ : state) stage.Frame();
+}
+BENCHMARK(Skeletons)->Unit(benchmark::kMillisecond);
+
+// The same frames without drawing: what the tracks and poses cost alone.
+void SkeletonsPosedNotDrawn(benchmark::State& state) {
+    bench::EmptyFrameStage stage;
+    const auto diggers = MakeDiggers(stage);
+    for (auto _ : state) {
+        stage.world.Step(1.0 / 60.0);
+        for (const SkeletonAnimation* s : diggers) benchmark::DoNotOptimize(&s->CurrentPose());
+    }
+}
+BENCHMARK(SkeletonsPosedNotDrawn)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace dv
+
+int main(int argc, char** argv) {
+    dv::Resources::SetRoot(DEEPVEIN_TEST_ASSETS);
+    benchmark::Initialize(&argc, argv);
+    dv::bench::RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    const auto& t = reporter.perIteration;
+    if (t.count("PlainSprites") && t.count("Skeletons") && t.at("PlainSprites") > 0)
+        std::printf("Skeletons (300) / PlainSprites (300): %.1f x\n",
+                    t.at("Skeletons") / t.at("PlainSprites"));
+    if (t.count("PlainSprites") && t.count("SkeletonsPosedNotDrawn") && t.at("PlainSprites") > 0)
+        std::printf("SkeletonsPosedNotDrawn (300) / PlainSprites (300): %.2f x\n",
+                    t.at("SkeletonsPosedNotDrawn") / t.at("PlainSprites"));
+    benchmark::Shutdown();
+    return 0;
+}
