@@ -1,7 +1,7 @@
 // The game is a library; this only picks what to run and hands over the command line.
 #include "engine/Application.h"
-#include "engine/demo/DemoScene.h"
+#include "shell/DeepveinGame.h"
 
 int main(int argc, char** argv) {
-    return dv::RunApplication(argc, argv, dv::DemoGame());
+    return dv::RunApplication(argc, argv, dv::DeepveinGame());
 }

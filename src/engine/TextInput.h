@@ -58,6 +58,7 @@ class TextInput {
     bool Active() const { return sink_ && owner_.Alive(); }
     // Where the field sits (screen canvas pixels), so the IME's window can stand beside it.
     void SetArea(const ClipRect& area) { area_ = area; }
+    const ClipRect& Area() const { return area_; }
     // Canvas → window points, for that window.
     void SetLetterbox(const Letterbox& box) { box_ = box; }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Behaviour.h"
+#include "shell/BaseController.h"
 #include "engine/Handle.h"
 #include "engine/Tween.h"
 #include "shell/DialogController.h"
@@ -15,7 +15,7 @@ class ContentDialog;
 // immediate. The shade and the close button hide the dialog. Whenever a
 // dialog becomes active it moves to the end of its parent's children, so the
 // newest one draws above the others.
-class BaseDialog : public Behaviour {
+class BaseDialog : public BaseController {
   public:
     // The registry that made it; null for a dialog made some other way.
     DialogController* GetDialogController() const { return dialogController_.Get(); }

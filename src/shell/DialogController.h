@@ -3,7 +3,7 @@
 #include <array>
 #include <vector>
 
-#include "engine/Behaviour.h"
+#include "shell/BaseController.h"
 #include "engine/Handle.h"
 #include "shell/DialogId.h"
 
@@ -16,7 +16,7 @@ class BaseDialog;
 // as a hidden child of this object, and kept afterwards; the caller shows it.
 // A dialog whose template the game does not carry (its feature is not built
 // yet) answers null, and so does a template without a dialog on its root.
-class DialogController : public Behaviour {
+class DialogController : public BaseController {
   public:
     // The cached dialog, made when there is none or the cached one is gone.
     BaseDialog* Get(DialogId id);

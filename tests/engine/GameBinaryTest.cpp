@@ -29,7 +29,8 @@ struct Child {
     int stderrFd = -1;
 };
 
-// Starts the game with the given arguments, its stderr on a pipe.
+// Starts the binary on the engine's demo scene (these tests are about the
+// engine, not the game) with the given arguments, its stderr on a pipe.
 Child Spawn(const std::vector<std::string>& args) {
     int pipeFds[2];
     if (pipe(pipeFds) != 0) return {};
@@ -41,6 +42,8 @@ Child Spawn(const std::vector<std::string>& args) {
         std::vector<char*> argv;
         static std::string binary = DEEPVEIN_GAME_BINARY;
         argv.push_back(binary.data());
+        static std::string demo = "--demo";
+        argv.push_back(demo.data());
         for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
         argv.push_back(nullptr);
         execv(binary.c_str(), argv.data());

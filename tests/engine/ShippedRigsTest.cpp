@@ -77,7 +77,9 @@ INSTANTIATE_TEST_SUITE_P(Rigs, ShippedCharacter,
                          testing::Values(Character{"Skeletons/Digger",
                                                    Names({IDLE, WALK, WALK_BAG, SMASH, DIG, DRILL,
                                                           T_IDLE_WALK, T_WALK_DIG, T_BAG_IDLE}),
-                                                   Names(WORKER_SKIN)}));
+                                                   Names(WORKER_SKIN)},
+                                         Character{"Skeletons/Ore", Names({ANIMATION::ANIMATION}),
+                                                   AllResourceSkins()}));
 
 }  // namespace
 }  // namespace dv

@@ -35,12 +35,13 @@ def drill(metal, body, accent):
 
 
 def sack():
-    p = Part(46, 48, (23, 26))
-    p.toned("M8,18 Q2,44 23,45 Q44,44 38,18 Z", "#C9A06A", offset=(4, 4))
-    for x, y, r, c in ((14, 14, 7, "#4A4760"), (24, 10, 8, "#6D6A86"), (33, 15, 6, "#4A4760")):
+    p = Part(58, 60, (29, 32))
+    p.toned("M10,22 Q0,56 29,57 Q58,56 48,22 Z", "#C9A06A", offset=(5, 5))
+    for x, y, r, c in ((18, 16, 9, "#4A4760"), (30, 11, 10, "#6D6A86"), (41, 17, 8, "#4A4760")):
         p.toned(circle(x, y, r), c, offset=(2, 2), stroke=4)
-    p.toned(rrect(9, 16, 28, 7, 3), "#8E5529", offset=(1, 1), stroke=4)  # tied neck
-    p.line("M16,30 Q23,34 30,30", 3, "#8E6A40")
+    p.toned(rrect(12, 20, 34, 8, 3), "#8E5529", offset=(1, 1), stroke=4)  # tied neck
+    p.line("M19,38 Q29,43 39,38", 3, "#8E6A40")
+    p.gleam(17, 32, 5, 3)
     return p
 
 

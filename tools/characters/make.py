@@ -10,10 +10,11 @@ import sys
 sys.path.insert(0, os.path.dirname(__file__))
 
 import digger  # noqa: E402
+import ore  # noqa: E402
 
 ASSETS = os.path.join(os.path.dirname(__file__), "..", "..", "assets")
 
 if __name__ == "__main__":
     assets = os.path.normpath(ASSETS)
-    for character in (digger,):
+    for character in (digger, ore):
         character.build(assets)

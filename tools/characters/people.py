@@ -182,7 +182,7 @@ def build_body(rig, w, looks, extra_back=(), extra_front=(), beard=False):
     rig.bone("armFront", "torso", x=-9, y=SHOULDER_Y)
     rig.bone("handFront", "armFront", y=-31)
     rig.bone("handBack", "armBack", y=-31)
-    rig.bone("back", "torso", x=18, y=36)
+    rig.bone("back", "torso", x=26, y=40)
     rig.bone("chest", "torso", x=6, y=30)
 
     rig.slot("armBack", "armBack", "arm", color="#D8D0C8")

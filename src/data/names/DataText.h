@@ -471,4 +471,13 @@ inline constexpr std::array<std::string_view, 1> HIRE_MANAGER{
     "哇，你现在有钱了。请一位经理来为您自动化工作！"};
 }  // namespace TUTORIAL
 
+// Told on start when a stored document could not be used as it stood; the
+// damaged text is always kept aside in the store.
+namespace SAVE_NOTICE {
+inline constexpr std::string_view RESTORED = "存档损坏，已从上一次的备份恢复";
+inline constexpr std::string_view REPAIRED = "存档损坏，已尽量修复";
+inline constexpr std::string_view LOST = "存档无法读取，游戏重新开始；原存档已另外保存";
+inline constexpr std::string_view SETTINGS = "设置无法读取，已恢复默认设置";
+}  // namespace SAVE_NOTICE
+
 }  // namespace dv::DATA_TEXT

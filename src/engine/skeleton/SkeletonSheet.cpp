@@ -2,76 +2,102 @@
 
 #include <algorithm>
 
-#include "engine/Painter.h"
-#include "engine/RenderTarget.h"
-#include "engine/Resources.h"
-#include "engine/TextureCache.h"
+#include "engine/GameObject.h"
+#include "engine/Letterbox.h"
+#include "engine/RichTextLabel.h"
 #include "engine/World.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/skeleton/SkeletonLoader.h"
-#include "engine/skeleton/SkeletonRenderer.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 
 namespace dv {
+namespace {
 
-SkeletonSheet SkeletonSheet::AllAnimations(const std::string& rig, const std::string& skin) {
-    SkeletonSheet sheet;
-    sheet.rig = rig;
-    for (const AnimationData& a : LoadSkeleton(rig)->animations) sheet.rows.push_back({a.name, skin});
-    return sheet;
+constexpr Color kCream = Color::FromBytes(0xFF, 0xF4, 0xDC);
+constexpr Color kCreamShade = Color::FromBytes(0xF0, 0xDD, 0xB4);
+constexpr Color kTextDark = Color::FromBytes(0x3A, 0x2A, 0x1E);
+
+GameObject* Box(GameObject& parent, const char* name, Vector2 centre, Vector2 size) {
+    GameObject* o = parent.GetWorld().CreateObject(name, &parent);
+    auto* rect = o->AddComponent<RectTransform>();
+    rect->SetAnchors({0, 0}, {0, 0});
+    rect->SetSizeDelta(size);
+    rect->SetAnchoredPosition(centre);
+    return o;
 }
 
-bool SkeletonSheet::Write(const std::string& pngPath) const {
+void Fill(GameObject& parent, Vector2 centre, Vector2 size, Color color) {
+    auto* image = Box(parent, "Cell", centre, size)->AddComponent<Image>();
+    image->SetSprite("Images/UI/Blank");
+    image->SetType(Image::Type::Simple);
+    image->SetColor(color);
+}
+
+void Label(GameObject& parent, const std::string& text, Vector2 topLeft) {
+    const Vector2 size{520, 28};
+    auto* label = Box(parent, "Label", {topLeft.x + size.x / 2, topLeft.y - size.y / 2}, size)
+                      ->AddComponent<RichTextLabel>();
+    label->SetText(text);
+    label->SetFontSize(24);
+    label->SetColor(kTextDark);
+    label->SetSize(size);
+    label->SetAlignment(TextAlign::Left);
+}
+
+// A skeleton with its feet at `feet`, frozen `seconds` into the animation.
+void Character(GameObject& parent, const std::string& rig, const SkeletonSheet::Pose& pose, double seconds,
+               Vector2 feet) {
+    GameObject* o = parent.GetWorld().CreateObject(pose.animation, &parent);
+    o->GetTransform().SetLocalPosition({feet.x, feet.y, 0});
+    auto* s = o->AddComponent<SkeletonAnimation>();
+    s->SetSkeleton(rig);
+    s->SetSkin(pose.skin);
+    if (s->SetAnimation(pose.animation, false)) s->Advance(seconds);
+    s->SetTimeScale(0);
+}
+
+}  // namespace
+
+void SkeletonSheet::Build(GameObject& canvas) const {
     const auto data = LoadSkeleton(rig);
-    const size_t skins = data->skins.size() - 1;  // the default skin is only shared parts
-    const int columns = std::max<int>(frames, static_cast<int>(std::min<size_t>(skins, 10)));
-    const int skinRows = static_cast<int>((skins + columns - 1) / columns);
-    const int width = columns * cellWidth;
-    const int height = static_cast<int>(rows.size() + skinRows) * cellHeight;
+    std::vector<Pose> skinPoses;
+    for (size_t i = 1; i < data->skins.size(); ++i) {
+        const std::string& name = data->skins[i].name;
+        const auto given =
+            std::find_if(skins.begin(), skins.end(), [&](const Pose& p) { return p.skin == name; });
+        skinPoses.push_back(given != skins.end() ? *given
+                                                 : Pose{rows.empty() ? "" : rows.front().animation, name});
+    }
+    const int perSkinRow = 10;
+    const int skinRows = static_cast<int>((skinPoses.size() + perSkinRow - 1) / perSkinRow);
+    const int rowCount = static_cast<int>(rows.size()) + skinRows;
+    const float w = kCanvasWidth, h = kCanvasHeight;
+    const float rowHeight = std::min(240.f, h / static_cast<float>(std::max(rowCount, 1)));
 
-    auto target = RenderTarget::CreateHeadless(width, height);
-    TextureCache textures(target->Renderer(), [](std::string_view path) {
-        const auto file = Resources::Find(path, {".png"});
-        return file ? file->string() : std::string{};
-    });
-    const Painter painter(target->Renderer(), Letterbox::Fit(width, height, width, height));
-    painter.FillRect(0, 0, static_cast<float>(width), static_cast<float>(height),
-                     Color::FromBytes(0xF0, 0xDD, 0xB4));
-
-    World world;
-    world.CreateScene("Sheet");
-    auto* skeleton = world.CreateObject("Character")->AddComponent<SkeletonAnimation>();
-    skeleton->SetSkeleton(rig);
-    const auto* renderer = skeleton->GetGameObject().GetComponent<SkeletonRenderer>();
-    const DrawContext context{textures, 1.f};
-
-    // Cells alternate in tone so each one's extent shows; feet sit 24 px above a cell's bottom.
-    const auto drawCell = [&](int column, int row) {
-        const float x = static_cast<float>(column * cellWidth), y = static_cast<float>(row * cellHeight);
-        if ((column + row) % 2 == 0)
-            painter.FillRect(x, y, static_cast<float>(cellWidth), static_cast<float>(cellHeight),
-                             Color::FromBytes(0xFF, 0xF4, 0xDC));
-        const Affine2 place{1, 0, 0, -1, x + cellWidth / 2.f, y + cellHeight - 24.f};
-        renderer->Draw(const_cast<Painter&>(painter), context, place);
-    };
-
+    Fill(canvas, {w / 2, h / 2}, {w, h}, kCreamShade);
+    const auto rowTop = [&](int r) { return h - r * rowHeight; };
     for (size_t r = 0; r < rows.size(); ++r) {
+        const float top = rowTop(static_cast<int>(r));
+        const float cell = w / static_cast<float>(frames);
         const AnimationData* a = data->FindAnimation(rows[r].animation);
-        if (!a) continue;
-        skeleton->SetSkin(rows[r].skin);
         for (int f = 0; f < frames; ++f) {
-            skeleton->SetAnimation(a->name, false);
-            skeleton->Advance(frames > 1 ? a->duration * f / (frames - 1) * (f == frames - 1 ? 0.999 : 1.0)
-                                         : 0);
-            drawCell(f, static_cast<int>(r));
+            if ((f + r) % 2 == 0)
+                Fill(canvas, {(f + 0.5f) * cell, top - rowHeight / 2}, {cell, rowHeight}, kCream);
+            const double t = a && frames > 1 ? a->duration * f / (frames - 1) : 0;
+            Character(canvas, rig, rows[r], t, {(f + 0.5f) * cell, top - rowHeight + 8});
         }
+        Label(canvas, rows[r].animation + "  ·  " + rows[r].skin, {12, top - 4});
     }
-    const std::string first = rows.empty() ? std::string() : rows.front().animation;
-    for (size_t s = 0; s < skins; ++s) {
-        skeleton->SetSkin(data->skins[s + 1].name);
-        if (!first.empty()) skeleton->SetAnimation(first, false);
-        drawCell(static_cast<int>(s % columns), static_cast<int>(rows.size() + s / columns));
+    for (size_t i = 0; i < skinPoses.size(); ++i) {
+        const int r = static_cast<int>(rows.size() + i / perSkinRow);
+        const int column = static_cast<int>(i % perSkinRow);
+        const float cell = w / perSkinRow, top = rowTop(r);
+        if ((column + r) % 2 == 0)
+            Fill(canvas, {(column + 0.5f) * cell, top - rowHeight / 2}, {cell, rowHeight}, kCream);
+        Character(canvas, rig, skinPoses[i], 0, {(column + 0.5f) * cell, top - rowHeight + 8});
     }
-    return target->SavePng(pngPath);
+    if (skinRows > 0) Label(canvas, "skins", {12, rowTop(static_cast<int>(rows.size())) - 4});
 }
 
 }  // namespace dv

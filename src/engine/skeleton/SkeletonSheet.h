@@ -5,26 +5,25 @@
 
 namespace dv {
 
-// A contact sheet of a rig, for looking at its art: one row per animation,
-// `frames` moments spread over it (the first at 0, the last just before the
-// end of a loop or at the end of a one-shot), then a row of every skin in the
-// first row's animation at its start. Rig pixels are sheet pixels.
+class GameObject;
+
+// A contact sheet of a rig for the gallery: one labelled row per animation at
+// `frames` moments spread over it (the first at its start, the last at its
+// end), then every skin of the rig, each in its own animation at its start.
+// Every skeleton is frozen at its moment. One rig pixel is one canvas pixel.
 struct SkeletonSheet {
-    struct Row {
+    struct Pose {
         std::string animation;
         std::string skin;
     };
     std::string rig;
-    std::vector<Row> rows;
+    std::vector<Pose> rows;
+    // One per skin in the rig's order; a skin left out stands in the first row's animation.
+    std::vector<Pose> skins;
     int frames = 6;
-    int cellWidth = 190;
-    int cellHeight = 210;
 
-    // Every animation of the rig with `skin`, in the file's order.
-    static SkeletonSheet AllAnimations(const std::string& rig, const std::string& skin);
-
-    // Renders the sheet headless and writes it as a PNG; false (logged) when it cannot.
-    bool Write(const std::string& pngPath) const;
+    // Fills a 1080 × 1920 canvas.
+    void Build(GameObject& canvas) const;
 };
 
 }  // namespace dv

@@ -1,20 +1,12 @@
 #include "engine/ui/Button.h"
 
-#include <cmath>
-
 #include "engine/GameObject.h"
 #include "engine/Scheduler.h"
 #include "engine/World.h"
-#include "engine/ui/ScrollRect.h"
 
 namespace dv {
 
 DV_REGISTER_COMPONENT(Button);
-
-namespace {
-// How far a press may wander (canvas pixels) before it counts as a scroll.
-constexpr float kDragSlop = 24.f;
-}  // namespace
 
 void Button::Describe(PropertyTable<Button>& t) {
     using B = Button;
@@ -77,7 +69,7 @@ void Button::OnDisable() {
 }
 
 void Button::OnPointerDown(const PointerEvent&) {
-    draggedView_ = nullptr;
+    scroll_.Reset();
     if (!interactable_) return;
     held_ = true;
     if (!press_.IsActive()) restScale_ = GetTransform().LocalScale();
@@ -93,31 +85,16 @@ void Button::Release() {
 }
 
 void Button::OnPointerDrag(const PointerEvent& e) {
-    if (ScrollRect* view = draggedView_.Get()) {
-        view->Drag(e);
-        return;
-    }
-    const float moved = std::hypot(e.screen.x - e.pressScreen.x, e.screen.y - e.pressScreen.y);
-    if (moved < kDragSlop) return;
-    GameObject* parent = GetGameObject().Parent();
-    ScrollRect* view = parent ? parent->GetComponentInParent<ScrollRect>() : nullptr;
-    if (!view || !view->IsLive()) return;
-    Release();
-    draggedView_ = view;
-    view->BeginDrag(e);
+    if (scroll_.Drag(GetGameObject(), e)) Release();
 }
 
 void Button::OnPointerUp(const PointerEvent& e) {
-    if (ScrollRect* view = draggedView_.Get()) view->EndDrag(e);
+    scroll_.Release(e);
     Release();
 }
 
 void Button::OnPointerClick(const PointerEvent&) {
-    if (draggedView_) {
-        draggedView_ = nullptr;
-        return;
-    }
-    Click();
+    if (!scroll_.TakeClick()) Click();
 }
 
 }  // namespace dv

@@ -7,10 +7,9 @@
 #include "engine/Property.h"
 #include "engine/Tween.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ScrollHandOff.h"
 
 namespace dv {
-
-class ScrollRect;
 
 // A UI button: a click is a press that began on it and a release still over
 // it (the input decides that); a press that turns into a drag inside a scroll
@@ -68,7 +67,7 @@ private:
     Vector2 restScale_{1, 1};  // taken at each press, so scale the game sets between presses holds
     bool held_ = false;
     std::string normalSprite_;
-    Handle<ScrollRect> draggedView_;  // set once the press became a scroll
+    ScrollHandOff scroll_;
 };
 
 }  // namespace dv

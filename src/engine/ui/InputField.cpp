@@ -2,10 +2,14 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+
+#include "engine/DrawList.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/World.h"
 #include "engine/ui/InputFieldOverlay.h"
+#include "engine/ui/RectTransform.h"
 
 namespace dv {
 
@@ -63,6 +67,13 @@ void InputField::Focus() {
     focused_ = true;
     caretShown_ = true;
     blink_ = 0;
+    // The IME's candidate window opens beside the field, not at the corner of the window.
+    if (auto* rect = GetGameObject().GetComponent<RectTransform>()) {
+        const LocalRect r = rect->Rect();
+        const Affine2 m = DrawList::CanvasToScreen() * GetTransform().LocalToWorld();
+        const Vector2 a = m.Apply({r.x, r.y + r.height}), b = m.Apply({r.x + r.width, r.y});
+        input->SetArea({std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)});
+    }
     input->Focus(this, this);
     Refresh();
 }

@@ -7,6 +7,7 @@
 #include "engine/Property.h"
 #include "engine/RichTextLabel.h"
 #include "engine/TextInput.h"
+#include "engine/ui/ScrollHandOff.h"
 #include "engine/ui/TextEditBuffer.h"
 
 namespace dv {
@@ -56,7 +57,12 @@ protected:
     void Update() override;
     void OnDisable() override { Blur(); }
     void OnDestroy() override { Blur(); }
-    void OnPointerClick(const PointerEvent&) override { Focus(); }
+    void OnPointerDown(const PointerEvent&) override { scroll_.Reset(); }
+    void OnPointerDrag(const PointerEvent& e) override { scroll_.Drag(GetGameObject(), e); }
+    void OnPointerUp(const PointerEvent& e) override { scroll_.Release(e); }
+    void OnPointerClick(const PointerEvent&) override {
+        if (!scroll_.TakeClick()) Focus();
+    }
 
 private:
     void Refresh();
@@ -71,6 +77,7 @@ private:
     bool interactable_ = true;
 
     TextEditBuffer buffer_;
+    ScrollHandOff scroll_;
     CallbackList<const std::string&> onChanged_;
     CallbackList<const std::string&> onSubmit_;
     bool focused_ = false;

@@ -26,7 +26,7 @@ void Toggle::ShowState() {
 }
 
 void Toggle::OnPointerClick(const PointerEvent&) {
-    if (interactable_) SetIsOn(!isOn_);
+    if (!scroll_.TakeClick() && interactable_) SetIsOn(!isOn_);
 }
 
 }  // namespace dv

@@ -5,6 +5,7 @@
 #include "engine/ComponentRegistry.h"
 #include "engine/PointerTarget.h"
 #include "engine/Property.h"
+#include "engine/ui/ScrollHandOff.h"
 
 namespace dv {
 
@@ -29,6 +30,9 @@ public:
 
 protected:
     void Awake() override { ShowState(); }
+    void OnPointerDown(const PointerEvent&) override { scroll_.Reset(); }
+    void OnPointerDrag(const PointerEvent& e) override { scroll_.Drag(GetGameObject(), e); }
+    void OnPointerUp(const PointerEvent& e) override { scroll_.Release(e); }
     void OnPointerClick(const PointerEvent&) override;
 
 private:
@@ -39,6 +43,7 @@ private:
     Handle<GameObject> graphic_;
     Handle<GameObject> offGraphic_;
     CallbackList<bool> onValueChanged_;
+    ScrollHandOff scroll_;
 };
 
 }  // namespace dv

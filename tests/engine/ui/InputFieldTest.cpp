@@ -10,7 +10,7 @@ namespace {
 using Kind = TextInput::Action::Kind;
 
 class InputFieldTest : public testing::Test {
-  protected:
+protected:
     void SetUp() override {
         GameObject* box = ui.Box("Coupon", {540, 960}, {600, 120});
         GameObject* text = ui.stage.world.CreateObject("Text", box);
@@ -47,6 +47,11 @@ class InputFieldTest : public testing::Test {
 
 TEST_F(InputFieldTest, ATapFocusesAndTypingShowsInTheLabel) {
     EXPECT_TRUE(field->Focused());
+    // The IME is told where the field is on the screen (y down): x 240..840, canvas y 900..1020.
+    EXPECT_FLOAT_EQ(ui.text.Area().left, 240);
+    EXPECT_FLOAT_EQ(ui.text.Area().right, 840);
+    EXPECT_FLOAT_EQ(ui.text.Area().top, 1920 - 1020);
+    EXPECT_FLOAT_EQ(ui.text.Area().bottom, 1920 - 900);
     Type(Kind::Text, "VIP");
     EXPECT_EQ(field->Text(), "VIP");
     EXPECT_EQ(label->Text(), "VIP");
@@ -83,6 +88,22 @@ TEST_F(InputFieldTest, EnterSubmitsAndLetsGo) {
     EXPECT_FALSE(field->Focused());
     Type(Kind::Text, "more");  // nobody has the focus: dropped
     EXPECT_EQ(field->Text(), "ABC123");
+}
+
+TEST_F(InputFieldTest, ASecondFieldTakesTheFocusAway) {
+    GameObject* other = ui.Box("Other", {540, 500}, {600, 120});
+    auto* second = other->AddComponent<InputField>();
+    Type(Kind::Composition, "zh", 2);
+    ui.Frame();
+    ui.Press({540, 500});
+    ui.Release({540, 500});
+    ui.Frame();
+    EXPECT_TRUE(second->Focused());
+    EXPECT_FALSE(field->Focused());
+    EXPECT_FALSE(field->Buffer().Composing());
+    Type(Kind::Text, "7");
+    EXPECT_EQ(second->Text(), "7");
+    EXPECT_EQ(field->Text(), "");
 }
 
 TEST_F(InputFieldTest, APressElsewhereLetsGoAndDropsTheComposition) {

@@ -1,15 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include "UiStage.h"
+
 #include "engine/ui/Button.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/Toggle.h"
 
 namespace dv {
 namespace {
 
 // A 400 × 600 viewport at x 340..740, y 660..1260, over 2000 px of content.
 class ScrollView : public testing::Test {
-  protected:
+protected:
     void SetUp() override {
         viewport = ui.Box("Viewport", {540, 960}, {400, 600});
         GameObject* content = ui.stage.world.CreateObject("Content", viewport);
@@ -111,17 +116,48 @@ TEST_F(ScrollView, ChildrenOutsideTheViewportAreNotHit) {
     EXPECT_EQ(ui.HitAt({540, 1300}), nullptr);  // row 6 is above the viewport
 }
 
-TEST_F(ScrollView, DraggingAcrossAButtonScrollsInsteadOfClicking) {
+// A widget that fills the viewport, and whether it reacted (clicked, flipped, took the focus).
+struct Widget {
+    const char* name;
+    std::function<std::function<bool()>(GameObject&)> make;
+};
+
+class DragOverWidget : public ScrollView, public testing::WithParamInterface<Widget> {};
+
+TEST_P(DragOverWidget, ScrollsInsteadOfReacting) {
     GameObject* row = ui.Box("Row", {200, -300}, {400, 600}, &contentRect->GetGameObject());
     row->GetComponent<RectTransform>()->SetAnchors({0, 1}, {0, 1});
-    auto* button = row->AddComponent<Button>();
-    int clicks = 0;
-    button->AddListener(row, [&] { ++clicks; });
+    const auto reacted = GetParam().make(*row);
     ui.Frame();
     Fling(200, 5);
-    EXPECT_EQ(clicks, 0);
+    EXPECT_FALSE(reacted());
     EXPECT_GT(ContentTop(), 300);
+    // A tap without moving still reaches it.
+    ui.Press({540, 960});
+    ui.Release({540, 960});
+    ui.Frame();
+    EXPECT_TRUE(reacted());
 }
+
+INSTANTIATE_TEST_SUITE_P(Widgets, DragOverWidget,
+                         testing::Values(Widget{"Button",
+                                                [](GameObject& o) -> std::function<bool()> {
+                                                    auto clicks = std::make_shared<int>(0);
+                                                    o.AddComponent<Button>()->AddListener(
+                                                        &o, [clicks] { ++*clicks; });
+                                                    return [clicks] { return *clicks > 0; };
+                                                }},
+                                         Widget{"Toggle",
+                                                [](GameObject& o) -> std::function<bool()> {
+                                                    auto* toggle = o.AddComponent<Toggle>();
+                                                    return [toggle] { return toggle->IsOn(); };
+                                                }},
+                                         Widget{"InputField",
+                                                [](GameObject& o) -> std::function<bool()> {
+                                                    auto* field = o.AddComponent<InputField>();
+                                                    return [field] { return field->Focused(); };
+                                                }}),
+                         [](const auto& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace dv

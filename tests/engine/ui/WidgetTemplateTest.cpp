@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "engine/TempAssets.h"
 #include "engine/Canvas.h"
 #include "engine/RichTextLabel.h"
+#include "engine/TempAssets.h"
 #include "engine/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ContentSizeFitter.h"

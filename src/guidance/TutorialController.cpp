@@ -1,0 +1,9 @@
+#include "guidance/TutorialController.h"
+
+#include "engine/ComponentRegistry.h"
+
+namespace dv {
+
+DV_REGISTER_COMPONENT(TutorialController);
+
+}  // namespace dv

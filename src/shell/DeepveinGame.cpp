@@ -1,0 +1,86 @@
+#include "shell/DeepveinGame.h"
+
+#include <CLI/CLI.hpp>
+
+#include <memory>
+#include <optional>
+#include <stdexcept>
+
+#include "data/DataManager.h"
+#include "data/TableError.h"
+#include "data/names/Scene.h"
+#include "engine/Application.h"
+#include "engine/AssetError.h"
+#include "engine/Clock.h"
+#include "engine/Resources.h"
+#include "engine/World.h"
+#include "engine/demo/DemoScene.h"
+#include "services/LoggingNotificationService.h"
+#include "shell/GameServices.h"
+
+namespace dv {
+namespace {
+
+struct BootState {
+    bool demo = false;
+    std::string assetDir;
+    LoggingNotificationService notifications;
+    std::optional<GameServices> services;
+
+    ~BootState() {
+        if (services) GameServices::Install(nullptr);
+    }
+};
+
+DataTables LoadTablesAndCheckScenes(World& world) {
+    try {
+        DataTables tables = DataTables::Load(Resources::Root());
+        for (std::string_view scene : {SCENE::INIT, SCENE::LOAD, SCENE::MINE}) world.CheckScene(scene);
+        return tables;
+    } catch (const TableError& e) {
+        throw std::runtime_error(std::string("a data table cannot be used: ") + e.what());
+    } catch (const AssetError& e) {
+        throw std::runtime_error(std::string("a scene or template cannot be used: ") + e.what());
+    }
+}
+
+void Boot(Application& app, BootState& state) {
+    if (!state.assetDir.empty()) Resources::SetRoot(state.assetDir);
+    World& world = app.GetWorld();
+    DataTables tables = LoadTablesAndCheckScenes(world);
+
+    Clock& clock = app.GetClock();
+    DataManager::Create(app.Preferences(), std::move(tables), [&clock] { return clock.NowTicks(); });
+    state.services.emplace(GameServices{
+        .clock = clock,
+        .random = app.GetRandom(),
+        .preferences = app.Preferences(),
+        .audio = app.GetAudio(),
+        .notifications = state.notifications,
+        .setTargetFrameRate = [&app](int fps) { app.SetTargetFrameRate(fps); },
+        .setNeverSleep = [&app](bool on) { app.SetNeverSleep(on); },
+    });
+    GameServices::Install(&*state.services);
+    world.LoadScene(SCENE::INIT);
+}
+
+}  // namespace
+
+Game DeepveinGame() {
+    auto state = std::make_shared<BootState>();
+    Game game;
+    game.addOptions = [state](CLI::App& cli) {
+        cli.add_flag("--demo", state->demo, "Run the engine's demo scene instead of the game");
+        cli.add_option("--assets", state->assetDir,
+                       "Folder of the game's assets (default: beside the binary)");
+    };
+    game.boot = [state](Application& app) {
+        if (state->demo)
+            DemoGame().boot(app);
+        else
+            Boot(app, *state);
+    };
+    return game;
+}
+
+}  // namespace dv

@@ -1,0 +1,135 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/CallbackList.h"
+#include "engine/Handle.h"
+#include "engine/Routine.h"
+#include "shell/BaseController.h"
+
+namespace dv {
+
+class AdsManager;
+class AnalyticController;
+class APIHelper;
+class AudioController;
+class BoostController;
+class CashFlyEffect;
+class ChestController;
+class DialogController;
+class ExpeditionController;
+class IMineController;
+class LoadingController;
+class LocalNotificationController;
+class MineModel;
+class ProductionData;
+class SkillController;
+class ToastController;
+class TutorialController;
+
+// The central game object: made in the boot scene, kept across every scene
+// load until a wipe. It owns the shared components (its children), the mine
+// models (one per saved mine, at its mine order) and the change-callback lists
+// the views register in; it saves the game when the app goes to the background
+// in the mine, and schedules the reminders.
+class GameController final : public BaseController {
+public:
+    // The live instance; null before the boot scene and between a wipe and the reboot.
+    static GameController* Instance();
+
+    GameController();
+    ~GameController() override;
+
+    Handle<dv::DialogController> DialogController;
+    Handle<dv::BoostController> BoostController;
+    // The world map's controller, set by it when it is created.
+    Handle<Behaviour> WorldMapController;
+    Handle<dv::TutorialController> TutorialController;
+    Handle<dv::AudioController> AudioController;
+    Handle<dv::AdsManager> AdsManager;
+    Handle<dv::APIHelper> APIHelper;
+    Handle<dv::AnalyticController> AnalyticController;
+    Handle<dv::LoadingController> LoadingController;
+    Handle<dv::ToastController> ToastController;
+    Handle<dv::SkillController> SkillController;
+    Handle<dv::ChestController> ChestController;
+    Handle<dv::ExpeditionController> ExpeditionController;
+    Handle<dv::CashFlyEffect> CashFlyEffect;
+    Handle<dv::LocalNotificationController> LocalNotificationController;
+
+    // The loaded mine scene's controller; null without a mine scene. The
+    // controller is a behaviour implementing IMineController and sets itself.
+    IMineController* MineController() const;
+    void SetMineController(Behaviour& controller);
+
+    // Views add themselves bound to their own object, so a view that is gone
+    // is never called (a replaced mine scene leaves nothing behind).
+    CallbackList<> OnMineCashChangeCallback;
+    CallbackList<> OnGlobalCashChangeCallback;
+    CallbackList<> OnMineSuperCashChangeCallback;
+    CallbackList<> OnGlobalSuperCashChangeCallback;
+    CallbackList<> OnItemChangeCallback;
+    CallbackList<> OnSkillpointChangeCallback;
+    CallbackList<> OnWorkshopChangeCallback;
+    CallbackList<> OnMineWorkshopChangeCallback;
+    CallbackList<> OnChestChangeCallback;
+    CallbackList<> OnMineChestChangeCallback;
+
+    void InvokeOnCashChangeCallback();
+    void InvokeOnSuperCashChangeCallback();
+    void InvokeOnItemChangeCallback();
+    void InvokeOnSkillpointChangeCallback();
+    void InvokeOnWorkshopChangeCallback();
+    void InvokeOnChestChangeCallback();
+
+    std::vector<std::unique_ptr<MineModel>> MineModels;
+    void CreateMineModel();
+    void AddMineModel(int index);
+    void ResetMineModel(int index);
+    // Every mine's income factors from the laboratory skills and the active
+    // worker cards (the prestige factor is the mine model's own). Saved
+    // entries the tables do not know are skipped.
+    void UpdateStatIncreaseModel();
+
+    // Buys the next mine in mine order; answers false when all fifteen are owned.
+    bool CreateNewMine();
+    // Starts the mine again with one more prestige; everything else of it is dropped.
+    void PrestigeMine(int index);
+    // Saves, then enters the mine through the loading screen.
+    void GoToMine(int mineIndex);
+    // Wipes the store and boots again with a fresh central game object.
+    void DeleteDataAndReset();
+
+    void StartLoading();
+    void StopLoading();
+    void HandleBackButton();
+
+    // Seconds between saves while the mine scene is shown: a desktop process
+    // can be ended without the app ever being paused.
+    static constexpr double kAutosaveSeconds = 60;
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+    void OnApplicationPause(bool paused) override;
+    void OnApplicationQuit() override;
+
+private:
+    bool MineSceneActive() const;
+    void OnSceneLoaded(const std::string& name);
+    void OnSceneUnloaded(const std::string& name);
+    // Stamps the time, saves and schedules the reminders.
+    void OnAppInactive();
+    void ScheduleReminders();
+    void TellPlayerOfDamagedDocuments();
+    Routine Autosave();
+
+    std::unique_ptr<ProductionData> productionData_;
+    Handle<Behaviour> mineController_;
+};
+
+}  // namespace dv

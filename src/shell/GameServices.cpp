@@ -1,0 +1,23 @@
+#include "shell/GameServices.h"
+
+#include <stdexcept>
+
+namespace dv {
+namespace {
+GameServices* g_services = nullptr;
+}  // namespace
+
+GameServices& GameServices::Current() {
+    if (!g_services) throw std::logic_error("GameServices::Current() before GameServices::Install()");
+    return *g_services;
+}
+
+bool GameServices::Installed() {
+    return g_services != nullptr;
+}
+
+void GameServices::Install(GameServices* services) {
+    g_services = services;
+}
+
+}  // namespace dv
