@@ -56,6 +56,8 @@ void Members(S& s, V&& v) {
     v("IdleBonusCashGain", s.IdleBonusCashGain);
     v("MineLastTimeVisit", s.MineLastTimeVisit);
     v("MineBoostx2EndTime", s.MineBoostx2EndTime);
+    v("MineBoostx2StartTime", s.MineBoostx2StartTime);
+    v("PendingIdleOffer", s.PendingIdleOffer);
     v("MileStoneUnlockState", s.MileStoneUnlockState);
     v("MileStoneStartTime", s.MileStoneStartTime);
     v("AdMileStoneCount", s.AdMileStoneCount);
