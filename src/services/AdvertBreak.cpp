@@ -54,6 +54,13 @@ RichTextLabel* Text(GameObject& o, std::string text, float size, Color color, Ve
     return label;
 }
 
+// The picture of each card, in the order of the cards' texts.
+constexpr const char* kCardArt[] = {
+    "Images/UI/TextSprites/clock_icon",  "Images/Gameplay/TierRock/lock",  "Images/UI/TextSprites/bolt",
+    "Images/UI/TextSprites/chest3", "Images/UI/TextSprites/sakura_cash",
+};
+static_assert(std::size(kCardArt) == std::size(DATA_TEXT::ADS::BREAK_CARDS));
+
 }  // namespace
 
 AdvertBreak* AdvertBreak::Open(World& world, AdsAnswerQueuePtr answers, int card) {
@@ -67,7 +74,8 @@ AdvertBreak* AdvertBreak::Open(World& world, AdsAnswerQueuePtr answers, int card
 
 AdvertBreak* AdvertBreak::Build(GameObject& canvas, AdsAnswerQueuePtr answers, int card) {
     const auto& cards = DATA_TEXT::ADS::BREAK_CARDS;
-    const auto& shown = cards[static_cast<size_t>(card) % std::size(cards)];
+    const size_t index = static_cast<size_t>(card) % std::size(cards);
+    const auto& shown = cards[index];
 
     // The shade takes every press, so nothing under the break can be tapped while it runs.
     GameObject* view = Box(canvas, "Break", {540, 960}, {1080, 1920});
@@ -76,27 +84,27 @@ AdvertBreak* AdvertBreak::Build(GameObject& canvas, AdsAnswerQueuePtr answers, i
     self->answers_ = std::move(answers);
     self->root_ = view;
 
-    GameObject* header = Box(*view, "Header", {540, 1700}, {1000, 90});
+    GameObject* header = Box(*view, "Header", {540, 1640}, {1000, 90});
     Text(*header, std::string(DATA_TEXT::ADS::BREAK_HEADER), 52, kGold, {1000, 90})->SetBold(true);
 
-    GameObject* panel = Box(*view, "Card", {540, 1080}, {940, 980});
+    GameObject* panel = Box(*view, "Card", {540, 1030}, {940, 980});
     Picture(*panel, "Images/UI/Panel", Image::Type::Sliced);
     GameObject* title = Box(*panel, "Title", {470, 850}, {860, 120});
     Text(*title, std::string(shown.title), 72, kInk, {860, 120})->SetBold(true);
     GameObject* art = Box(*panel, "Art", {470, 520}, {420, 420});
-    Picture(*art, "Images/UI/RadialFill", Image::Type::Simple, kGold);
+    Picture(*art, kCardArt[index], Image::Type::Simple)->SetPreserveAspect(true);
     GameObject* line = Box(*panel, "Line", {470, 190}, {820, 220});
     Text(*line, std::string(shown.line), 44, kInk, {820, 220});
 
-    GameObject* back = Box(*view, "TimeBar", {540, 470}, {760, 56});
+    GameObject* back = Box(*view, "TimeBar", {540, 400}, {760, 56});
     Picture(*back, "Images/UI/ProgressBack", Image::Type::Sliced);
     GameObject* fill = Box(*back, "Fill", {380, 28}, {720, 32});
     self->bar_ = Picture(*fill, "Images/UI/ProgressFill", Image::Type::Filled);
-    GameObject* countdown = Box(*view, "Countdown", {540, 380}, {900, 80});
+    GameObject* countdown = Box(*view, "Countdown", {540, 310}, {900, 80});
     self->countdown_ = Text(*countdown, "", 48, kWhite, {900, 80});
     self->countdown_->SetOutline(4, kOutline);
 
-    GameObject* close = Box(*view, "ButtonClose", {540, 240}, {420, 140});
+    GameObject* close = Box(*view, "ButtonClose", {540, 170}, {420, 140});
     Picture(*close, "Images/UI/ButtonGreen", Image::Type::Sliced);
     GameObject* caption = Box(*close, "Label", {210, 75}, {400, 120});
     Text(*caption, std::string(DATA_TEXT::ADS::BREAK_CLOSE), 56, kWhite, {400, 120})->SetOutline(4, kOutline);
