@@ -17,6 +17,7 @@
 #include "mine/CorridorWorkerController.h"
 #include "mine/GroundWorkerController.h"
 #include "mine/MineLayout.h"
+#include "mine/ScrollCamera.h"
 #include "mine/ShaftBuyButton.h"
 #include "model/MineModel.h"
 #include "shell/GameController.h"
@@ -42,8 +43,15 @@ void MineController::Start() {
     model_ = game->MineModels[static_cast<size_t>(order)].get();
 
     camera_ = GetWorld().Find("Main Camera");
-    if (GameObject* camera = camera_.Get())
-        camera->GetTransform().SetLocalPosition({0, MineLayout::kCameraStartY});
+    if (GameObject* camera = camera_.Get()) {
+        auto* scroll = camera->GetComponent<ScrollCamera>();
+        if (!scroll) scroll = camera->AddComponent<ScrollCamera>();
+        const GameServices& services = GameServices::Current();
+        scroll->InitYPosition = ScrollCamera::CameraPositionY(static_cast<double>(services.screenPixelWidth) /
+                                                              services.screenPixelHeight);
+        scroll->yLimit = GetPositionAtTier(MineLayout::kMaxTiers);
+        camera->GetTransform().SetLocalPosition({0, scroll->InitYPosition});
+    }
 
     BuildUnderground();
     BuildColumn();
@@ -116,6 +124,11 @@ CorridorLevelController& MineController::AddShaft(bool bought) {
     shaft.SetActiveMine(bought);
     if (bought && model.IsManagerActive()) shaft.SetManagerActive(true);
     return shaft;
+}
+
+float MineController::GetPositionAtTier(int tier) {
+    // The camera height that shows shaft `tier` at the bottom of the screen.
+    return CorridorController::ShaftY(tier) - MineLayout::kShaftBandHalf + MineLayout::kHalfScreenHeight;
 }
 
 double MineController::ShaftPrice(int tier) const {

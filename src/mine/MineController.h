@@ -29,6 +29,7 @@ public:
     // Buys the shaft of `tier` with the continent's cash; false when the cash
     // is short or the shaft is not the one on offer.
     bool BuyShaft(int tier);
+    static float GetPositionAtTier(int tier);
     // The cash price of the shaft of `tier` while unbought.
     double ShaftPrice(int tier) const;
 

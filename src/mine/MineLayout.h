@@ -19,7 +19,8 @@ inline constexpr float kDiggerHomeX = -2.2f;      // diggers start beside the bo
 inline constexpr float kWarehouseX = 3.0f;        // the warehouse building
 inline constexpr float kTransporterHomeX = 1.0f;  // transporters wait at the warehouse door
 inline constexpr float kGroundWalkY = 2.55f;      // transporters walk along the grass
-inline constexpr float kCameraStartY = -0.44f;
+inline constexpr float kHalfScreenHeight = 9.6f;
+inline constexpr float kShaftBandHalf = 1.65f;
 inline constexpr int kMaxTiers = 30;
 
 // A child showing a picture, at a local position, drawn in `order`.
