@@ -19,6 +19,9 @@
 #include "engine/TextureCache.h"
 #include "engine/World.h"
 
+#include "EmptyFrameStage.h"
+#include "RatioReporter.h"
+
 namespace dv {
 namespace {
 
@@ -39,24 +42,7 @@ class Drifter : public Behaviour {
     }
 };
 
-struct Stage {
-    SdlSystem sdl{true};
-    std::unique_ptr<RenderTarget> target = RenderTarget::CreateHeadless();
-    TextureCache textures{target->Renderer(), [](std::string_view path) {
-                              const auto file = Resources::Find(path, {".png"});
-                              return file ? file->string() : std::string{};
-                          }};
-    World world;
-
-    Stage() { world.CreateScene("Bench"); }
-
-    void Frame() {
-        world.Step(kStep);
-        target->BeginFrame();
-        Painter painter(target->Renderer(), target->DrawLetterbox());
-        DrawList::Collect(world, textures).Draw(painter);
-    }
-};
+using Stage = bench::EmptyFrameStage;
 
 void EmptyFrame(benchmark::State& state) {
     Stage stage;
@@ -92,30 +78,15 @@ void MovingTurningSprites(benchmark::State& state) {
 BENCHMARK(MovingSprites)->Unit(benchmark::kMillisecond);
 BENCHMARK(MovingTurningSprites)->Unit(benchmark::kMillisecond);
 
-// Keeps every run's time per iteration so the ratio can be printed after the table.
-class RatioReporter : public benchmark::ConsoleReporter {
-  public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs)
-            if (run.run_type == Run::RT_Iteration && run.iterations > 0)
-                perIteration[run.run_name.function_name] = run.GetAdjustedRealTime();
-    }
-    std::map<std::string, double> perIteration;
-};
 
 }  // namespace
 }  // namespace dv
 
 int main(int argc, char** argv) {
     dv::Resources::SetRoot(DEEPVEIN_TEST_ASSETS);
-    benchmark::Initialize(&argc, argv);
-    dv::RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    const auto& t = reporter.perIteration;
-    for (const char* name : {"MovingSprites", "MovingTurningSprites"})
-        if (t.count("EmptyFrame") && t.count(name) && t.at("EmptyFrame") > 0)
-            std::printf("%s (2,000) / EmptyFrame: %.1f x\n", name, t.at(name) / t.at("EmptyFrame"));
-    benchmark::Shutdown();
-    return 0;
+    return dv::bench::RunWithFigures(argc, argv, [](const dv::bench::RatioReporter& r) {
+        dv::bench::PrintRatio(r, "2,000 moving sprites / empty frame", "MovingSprites", "EmptyFrame");
+        dv::bench::PrintRatio(r, "2,000 moving, turning sprites / empty frame", "MovingTurningSprites",
+                              "EmptyFrame");
+    });
 }

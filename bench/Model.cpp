@@ -76,13 +76,8 @@ BENCHMARK(EmptyFrame)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
     dv::Resources::SetRoot(DEEPVEIN_TEST_ASSETS);
-    benchmark::Initialize(&argc, argv);
-    dv::bench::RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    const auto& t = reporter.perIteration;
-    if (t.count("UpgradeDialogFrame") && t.count("EmptyFrame") && t.at("EmptyFrame") > 0)
-        std::printf("upgrade dialog frame of a 30-shaft mine / empty frame: %.3f\n",
-                    t.at("UpgradeDialogFrame") / t.at("EmptyFrame"));
-    benchmark::Shutdown();
-    return 0;
+    return dv::bench::RunWithFigures(argc, argv, [](const dv::bench::RatioReporter& r) {
+        dv::bench::PrintRatio(r, "upgrade-dialog reads of a 30-shaft mine / empty frame", "UpgradeDialogFrame",
+                              "EmptyFrame");
+    });
 }

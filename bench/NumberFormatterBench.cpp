@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "RatioReporter.h"
 #include "data/NumberFormatter.h"
 
 namespace {
@@ -44,4 +45,9 @@ BENCHMARK(MinifyFormat);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    return dv::bench::RunWithFigures(argc, argv, [](const dv::bench::RatioReporter& r) {
+        dv::bench::PrintRatio(r, "money texts / snprintf %.3g of the same amounts", "MinifyFormat",
+                              "BaselineSnprintf");
+    });
+}

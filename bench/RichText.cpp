@@ -21,24 +21,20 @@
 #include "engine/TextureCache.h"
 #include "engine/World.h"
 
+#include "EmptyFrameStage.h"
+#include "RatioReporter.h"
+
 namespace dv {
 namespace {
 
 constexpr int kLabels = 40;
 constexpr const char* kCash = R"(<sprite="sprites1" name="button_coin"> )";
 
-struct Stage {
-    SdlSystem sdl{true};
-    std::unique_ptr<RenderTarget> target = RenderTarget::CreateHeadless();
-    TextureCache textures{target->Renderer(), [](std::string_view path) {
-                              const auto file = Resources::Find(path, {".png"});
-                              return file ? file->string() : std::string{};
-                          }};
-    World world;
+// The engine's empty frame plus a canvas of money labels.
+struct Stage : bench::EmptyFrameStage {
     std::vector<RichTextLabel*> labels;
 
     explicit Stage(int count = kLabels) {
-        world.CreateScene("Bench");
         GameObject* canvas = world.CreateObject("Canvas");
         canvas->AddComponent<Canvas>();
         for (int i = 0; i < count; ++i) {
@@ -58,12 +54,6 @@ struct Stage {
             const double amount = 123.4 + static_cast<double>(i) * 17.3 + frame * 0.7;
             labels[i]->SetText(fmt::format("{}{:.2f}{}", kCash, amount, "KMBT"[i % 4]));
         }
-    }
-
-    void Frame() {
-        target->BeginFrame();
-        Painter painter(target->Renderer(), target->DrawLetterbox());
-        DrawList::Collect(world, textures).Draw(painter);
     }
 };
 
@@ -89,34 +79,19 @@ void ChangingMoneyLabels(benchmark::State& state) {
 }
 BENCHMARK(ChangingMoneyLabels)->Unit(benchmark::kMillisecond);
 
-class RatioReporter : public benchmark::ConsoleReporter {
-  public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs)
-            if (run.run_type == Run::RT_Iteration && run.iterations > 0)
-                perIteration[run.run_name.function_name] = run.GetAdjustedRealTime();
-    }
-    std::map<std::string, double> perIteration;
-};
 
 }  // namespace
 }  // namespace dv
 
 int main(int argc, char** argv) {
     dv::Resources::SetRoot(DEEPVEIN_TEST_ASSETS);
-    benchmark::Initialize(&argc, argv);
-    dv::RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    const auto& t = reporter.perIteration;
-    if (t.count("StaticMoneyLabels") && t.count("ChangingMoneyLabels") && t.at("StaticMoneyLabels") > 0) {
-        std::printf("ChangingMoneyLabels / StaticMoneyLabels (40 labels): %.2f x (goal <= 1.5)\n",
-                    t.at("ChangingMoneyLabels") / t.at("StaticMoneyLabels"));
-        const double empty = t.count("EmptyCanvas") ? t.at("EmptyCanvas") : 0;
-        if (t.at("StaticMoneyLabels") > empty)
-            std::printf("the labels alone, without the clear: %.2f x\n",
-                        (t.at("ChangingMoneyLabels") - empty) / (t.at("StaticMoneyLabels") - empty));
-    }
-    benchmark::Shutdown();
-    return 0;
+    return dv::bench::RunWithFigures(argc, argv, [](const dv::bench::RatioReporter& r) {
+        dv::bench::PrintRatio(r, "40 changing money labels / 40 static ones (goal <= 1.5)", "ChangingMoneyLabels",
+                              "StaticMoneyLabels");
+        const auto empty = r.Time("EmptyCanvas"), changing = r.Time("ChangingMoneyLabels"),
+                   still = r.Time("StaticMoneyLabels");
+        if (empty && changing && still && *still > *empty)
+            dv::bench::PrintFigure("the same, without the screen clear", (*changing - *empty) / (*still - *empty),
+                                   "x");
+    });
 }

@@ -10,6 +10,7 @@
 #include <sstream>
 #include <string>
 
+#include "RatioReporter.h"
 #include "data/SavegameFixups.h"
 #include "data/SavegameJson.h"
 
@@ -53,38 +54,15 @@ void LoadAndSave(benchmark::State& state) {
 }
 BENCHMARK(LoadAndSave);
 
-// Prints as usual and keeps each benchmark's time per iteration for the ratio.
-class RatioReporter : public benchmark::ConsoleReporter {
-  public:
-    RatioReporter() : ConsoleReporter(OO_Tabular) {}
-
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const auto& run : runs)
-            if (run.run_type == Run::RT_Iteration) seconds_[run.benchmark_name()] = run.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-    double Time(const std::string& name) const {
-        auto it = seconds_.find(name);
-        return it == seconds_.end() ? 0 : it->second;
-    }
-
-  private:
-    std::map<std::string, double> seconds_;
-};
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
     if (LateGameSave().empty()) {
         std::fprintf(stderr, "late-game.json not found under %s\n", DEEPVEIN_TEST_FIXTURES);
         return 1;
     }
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    const double bare = reporter.Time("BareParse"), full = reporter.Time("LoadAndSave");
-    if (bare > 0 && full > 0)
-        std::printf("load + save / bare parse = %.2f (%zu bytes)\n", full / bare, LateGameSave().size());
-    benchmark::Shutdown();
-    return 0;
+    return dv::bench::RunWithFigures(argc, argv, [](const dv::bench::RatioReporter& r) {
+        dv::bench::PrintRatio(r, "late-game save: load + save / bare JSON parse", "LoadAndSave", "BareParse");
+    });
 }

@@ -76,16 +76,9 @@ BENCHMARK(SkeletonsPosedNotDrawn)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     dv::Resources::SetRoot(DEEPVEIN_TEST_ASSETS);
-    benchmark::Initialize(&argc, argv);
-    dv::bench::RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    const auto& t = reporter.perIteration;
-    if (t.count("PlainSprites") && t.count("Skeletons") && t.at("PlainSprites") > 0)
-        std::printf("Skeletons (300) / PlainSprites (300): %.1f x\n",
-                    t.at("Skeletons") / t.at("PlainSprites"));
-    if (t.count("PlainSprites") && t.count("SkeletonsPosedNotDrawn") && t.at("PlainSprites") > 0)
-        std::printf("SkeletonsPosedNotDrawn (300) / PlainSprites (300): %.2f x\n",
-                    t.at("SkeletonsPosedNotDrawn") / t.at("PlainSprites"));
-    benchmark::Shutdown();
-    return 0;
+    return dv::bench::RunWithFigures(argc, argv, [](const dv::bench::RatioReporter& r) {
+        dv::bench::PrintRatio(r, "300 animated skeletons / 300 plain sprites", "Skeletons", "PlainSprites");
+        dv::bench::PrintRatio(r, "300 skeletons posed, not drawn / 300 plain sprites", "SkeletonsPosedNotDrawn",
+                              "PlainSprites");
+    });
 }

@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "RatioReporter.h"
 #include "data/DataTables.h"
 
 namespace {
@@ -70,35 +71,16 @@ void LoadAllTables(benchmark::State& state) {
 }
 BENCHMARK(LoadAllTables)->Unit(benchmark::kMillisecond);
 
-// Prints as usual and keeps each benchmark's time per iteration for the ratio.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const auto& run : runs)
-            if (run.run_type == Run::RT_Iteration) seconds_[run.benchmark_name()] = run.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-    double Time(const std::string& name) const {
-        auto it = seconds_.find(name);
-        return it == seconds_.end() ? 0 : it->second;
-    }
-
-private:
-    std::map<std::string, double> seconds_;
-};
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
     if (TableFiles().size() != 14) {
         std::fprintf(stderr, "the fourteen tables are not under %s/Data\n", kAssets.string().c_str());
         return 1;
     }
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    const double bare = reporter.Time("BareSplit"), full = reporter.Time("LoadAllTables");
-    if (bare > 0 && full > 0) std::printf("load all tables / bare CSV split = %.2f\n", full / bare);
-    benchmark::Shutdown();
-    return 0;
+    return dv::bench::RunWithFigures(argc, argv, [](const dv::bench::RatioReporter& r) {
+        dv::bench::PrintRatio(r, "load all 14 tables / bare CSV split of the same bytes", "LoadAllTables",
+                              "BareSplit");
+    });
 }

@@ -101,17 +101,12 @@ BENCHMARK(DelayedTweens);
 }  // namespace dv
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    dv::bench::RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    const auto& t = reporter.perIteration;
-    const auto base = t.find("HandWrittenLerp");
-    for (const char* name : {"FloatTweens", "MoveTweens", "DelayedTweens"}) {
-        const auto it = t.find(name);
-        if (base == t.end() || it == t.end() || base->second <= 0) continue;
-        std::printf("%s: %.3g ns per tween per frame, %.3g x the hand-written lerp\n", name,
-                    it->second / dv::kTweens, it->second / base->second);
-    }
-    benchmark::Shutdown();
-    return 0;
+    return dv::bench::RunWithFigures(argc, argv, [](const dv::bench::RatioReporter& r) {
+        for (const char* name : {"FloatTweens", "MoveTweens", "DelayedTweens"}) {
+            const auto t = r.Time(name);
+            if (!t) continue;
+            dv::bench::PrintFigure(std::string(name) + " (10,000), per tween per frame", *t / dv::kTweens, "ns");
+            dv::bench::PrintRatio(r, std::string(name) + " / hand-written lerp loop", name, "HandWrittenLerp");
+        }
+    });
 }

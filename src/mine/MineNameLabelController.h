@@ -6,7 +6,7 @@ namespace dv {
 
 // Shows the current mine's name ("煤矿") on the label of its object.
 class MineNameLabelController : public BaseController {
-  protected:
+protected:
     void Start() override;
 };
 

@@ -8,7 +8,7 @@ namespace dv {
 // central game object. The desktop has no such SDK; the bridge comes later,
 // and until then the consent calls reach nothing.
 class AdsManager : public BaseController {
-  public:
+public:
     // Asks the phone for the permissions the advert SDK needs.
     void requestPermission() {}
     // Tells the phone the player agreed to the privacy policy and user agreement.

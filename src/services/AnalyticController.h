@@ -10,12 +10,14 @@ namespace dv {
 // parameter. The game collects nothing: every report goes nowhere, so no
 // data leaves the device.
 class AnalyticController : public BaseController {
-  public:
+public:
     void LogEvent(std::string_view /*eventName*/) {}
     void LogEvent(std::string_view /*eventName*/, std::string_view /*paramName*/, int /*value*/) {}
     void LogEvent(std::string_view /*eventName*/, std::string_view /*paramName*/, double /*value*/) {}
-    void LogEvent(std::string_view /*eventName*/, std::string_view /*paramName*/, std::string_view /*value*/) {}
-    void FBLogEvent(std::string_view /*eventName*/, std::string_view /*paramName*/, std::string_view /*value*/) {}
+    void LogEvent(std::string_view /*eventName*/, std::string_view /*paramName*/,
+                  std::string_view /*value*/) {}
+    void FBLogEvent(std::string_view /*eventName*/, std::string_view /*paramName*/,
+                    std::string_view /*value*/) {}
 };
 
 }  // namespace dv

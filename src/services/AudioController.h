@@ -22,7 +22,7 @@ class Audio;
 // meanwhile (or just before) drops it; the gate opens again the same short
 // wait after the last other effect.
 class AudioController : public BaseController {
-  public:
+public:
     static void Describe(PropertyTable<AudioController>& t);
 
     void PlayOneShot(std::string_view audioName);
@@ -36,10 +36,10 @@ class AudioController : public BaseController {
     // Effects actually started (clicks included), for diagnostics and tests.
     int64_t EffectsPlayed() const { return effectsPlayed_; }
 
-  protected:
+protected:
     void Start() override;
 
-  private:
+private:
     Audio& Output() const;
     void Play(std::string_view audioName);
     Routine WaitAfterEffect();

@@ -23,8 +23,8 @@ void LocalNotificationController::ScheduleLocalNotification(LocalNotificationTyp
     GameServices& services = GameServices::Current();
     request.delaySeconds = SecondsFromTicks(at - services.clock.NowTicks());
     request.smallIconColor = {0.f, 0.6f, 1.f, 1.f};
-    request.smallIcon =
-        type == LocalNotificationType::BreakTierRockTimeout ? NotificationIcon::Clock : NotificationIcon::Star;
+    request.smallIcon = type == LocalNotificationType::BreakTierRockTimeout ? NotificationIcon::Clock
+                                                                            : NotificationIcon::Star;
     const int64_t id = services.notifications.Send(request);
     data.SavegameData().LocalNotificationDictionary.Set(static_cast<int>(type), id);
 }

@@ -8,12 +8,16 @@
 
 namespace dv {
 
-enum class LocalNotificationType { EnoughOpenNewMineShaft = 0, BreakTierRockTimeout = 1, DailyNotification = 2 };
+enum class LocalNotificationType {
+    EnoughOpenNewMineShaft = 0,
+    BreakTierRockTimeout = 1,
+    DailyNotification = 2
+};
 
 // Schedules the game's reminders with the device and remembers, in the saved
 // game, the id scheduled for each kind, so a kind is never scheduled twice.
 class LocalNotificationController : public BaseController {
-  public:
+public:
     // At `at` (UTC ticks); `param` fills the {0} of the kind's text. Nothing
     // while the player has turned notifications off. A moment already past is
     // handed to the device as due at once.

@@ -20,7 +20,7 @@ struct NotificationRequest {
 // The device's local notifications: shown with the app's icon after a delay,
 // even while the game is closed.
 class LocalNotificationService {
-  public:
+public:
     virtual ~LocalNotificationService() = default;
 
     // Answers the id to cancel it by.

@@ -10,7 +10,7 @@ class GameController;
 // Tweens are linear unless they ask for another curve, so the base has no
 // easing to set up.
 class BaseController : public Behaviour {
-  public:
+public:
     // The live central game object; after a reset it is the new one. Null
     // before the boot scene has loaded.
     static GameController* GetGameController();

@@ -7,7 +7,7 @@ namespace dv {
 // In the boot scene: works out the screen constants (CONST::Screen) from the
 // device's screen once, before anything lays itself out by them.
 class ConstInit : public BaseController {
-  protected:
+protected:
     void Awake() override;
 };
 

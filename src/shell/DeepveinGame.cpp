@@ -71,7 +71,8 @@ Game DeepveinGame() {
     Game game;
     game.addOptions = [state](CLI::App& cli) {
         cli.add_flag("--demo", state->demo, "Run the engine's demo scene instead of the game");
-        cli.add_option("--assets", state->assetDir, "Folder of the game's assets (default: beside the binary)");
+        cli.add_option("--assets", state->assetDir,
+                       "Folder of the game's assets (default: beside the binary)");
     };
     game.boot = [state](Application& app) {
         if (state->demo)

@@ -17,9 +17,9 @@
 #include "progression/ChestController.h"
 #include "progression/ExpeditionController.h"
 #include "progression/SkillController.h"
+#include "services/APIHelper.h"
 #include "services/AdsManager.h"
 #include "services/AnalyticController.h"
-#include "services/APIHelper.h"
 #include "services/AudioController.h"
 #include "services/LocalNotificationController.h"
 #include "shell/CashFlyEffect.h"
@@ -104,9 +104,15 @@ void GameController::TellPlayerOfDamagedDocuments() {
     const DataManager& data = DataManager::Instance();
     std::string_view notice;
     switch (data.SavegameLoad().outcome) {
-        case LoadOutcome::RestoredFromBackup: notice = DATA_TEXT::SAVE_NOTICE::RESTORED; break;
-        case LoadOutcome::Repaired: notice = DATA_TEXT::SAVE_NOTICE::REPAIRED; break;
-        case LoadOutcome::DefaultsAfterDamage: notice = DATA_TEXT::SAVE_NOTICE::LOST; break;
+        case LoadOutcome::RestoredFromBackup:
+            notice = DATA_TEXT::SAVE_NOTICE::RESTORED;
+            break;
+        case LoadOutcome::Repaired:
+            notice = DATA_TEXT::SAVE_NOTICE::REPAIRED;
+            break;
+        case LoadOutcome::DefaultsAfterDamage:
+            notice = DATA_TEXT::SAVE_NOTICE::LOST;
+            break;
         default:
             if (data.SettingLoad().TellPlayer()) notice = DATA_TEXT::SAVE_NOTICE::SETTINGS;
             break;
@@ -189,9 +195,12 @@ namespace {
 
 double& WorkerFactor(StatsIncreaseModel& factors, ManagerArea area) {
     switch (area) {
-        case ManagerArea::Elevator: return factors.ElevatorWorkerIncreaseFactor;
-        case ManagerArea::Ground: return factors.GroundWorkerIncreaseFactor;
-        default: return factors.CorridorWorkerIncreaseFactor;
+        case ManagerArea::Elevator:
+            return factors.ElevatorWorkerIncreaseFactor;
+        case ManagerArea::Ground:
+            return factors.GroundWorkerIncreaseFactor;
+        default:
+            return factors.CorridorWorkerIncreaseFactor;
     }
 }
 
@@ -213,7 +222,8 @@ void GameController::UpdateStatIncreaseModel() {
         } else if ((*row)->EffectId == kSingleMineSkill) {
             const int target = (*row)->ParamY;
             if (target >= 0 && static_cast<size_t>(target) < MineModels.size())
-                MineModels[static_cast<size_t>(target)]->GetStatsIncreaseModel().MineSkillIncreaseFactor *= factor;
+                MineModels[static_cast<size_t>(target)]->GetStatsIncreaseModel().MineSkillIncreaseFactor *=
+                    factor;
         }
     }
 
@@ -272,7 +282,8 @@ void GameController::PrestigeMine(int index) {
     if (AnalyticController)
         AnalyticController->LogEvent(
             "prestige_mine", "mine",
-            std::to_string(index) + "-" + std::to_string(save.Mines[static_cast<size_t>(index)].PrestigeCount));
+            std::to_string(index) + "-" +
+                std::to_string(save.Mines[static_cast<size_t>(index)].PrestigeCount));
 }
 
 void GameController::GoToMine(int mineIndex) {
@@ -347,7 +358,8 @@ void GameController::ScheduleReminders() {
     Ticks morning = NextLocalTime(now, 9);
     if (LocalDateOf(morning) == LocalDateOf(now)) morning = NextLocalTime(morning, 9);
     std::string reward;
-    if (const auto* const* item = data.Tables().DailyRewardList.Find(data.SavegameData().DailyRewardCycleCount))
+    if (const auto* const* item =
+            data.Tables().DailyRewardList.Find(data.SavegameData().DailyRewardCycleCount))
         reward = ItemDescription(**item);
     LocalNotificationController->ScheduleLocalNotification(LocalNotificationType::DailyNotification, morning,
                                                            reward);

@@ -35,7 +35,7 @@ class TutorialController;
 // the views register in; it saves the game when the app goes to the background
 // in the mine, and schedules the reminders.
 class GameController final : public BaseController {
-  public:
+public:
     // The live instance; null before the boot scene and between a wipe and the reboot.
     static GameController* Instance();
 
@@ -110,7 +110,7 @@ class GameController final : public BaseController {
     // can be ended without the app ever being paused.
     static constexpr double kAutosaveSeconds = 60;
 
-  protected:
+protected:
     void Awake() override;
     void Start() override;
     void Update() override;
@@ -118,7 +118,7 @@ class GameController final : public BaseController {
     void OnApplicationPause(bool paused) override;
     void OnApplicationQuit() override;
 
-  private:
+private:
     bool MineSceneActive() const;
     void OnSceneLoaded(const std::string& name);
     void OnSceneUnloaded(const std::string& name);

@@ -8,7 +8,7 @@ namespace dv {
 // scene's controller implements it and registers itself with the central
 // game object when it is created; the shell never depends on the mine scene.
 class IMineController {
-  public:
+public:
     virtual ~IMineController() = default;
 
     // Recomputes the mine's idle cash rate after its income factors changed.

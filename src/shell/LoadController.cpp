@@ -90,13 +90,14 @@ void LoadController::BindButtons() {
 void LoadController::Update() {
     if (!loadingCircle) return;
     Transform& circle = loadingCircle->GetTransform();
-    circle.SetLocalRotation(std::fmod(circle.LocalRotation() + speed * static_cast<float>(GetWorld().DeltaTime()),
-                                      360.f));
+    circle.SetLocalRotation(
+        std::fmod(circle.LocalRotation() + speed * static_cast<float>(GetWorld().DeltaTime()), 360.f));
 }
 
 void LoadController::Alert() {
     GameController* game = GetGameController();
-    if (game && game->AudioController) game->AudioController->PlayOneShot(DATA_RESOURCES::AUDIO::EFFECT_ALERT);
+    if (game && game->AudioController)
+        game->AudioController->PlayOneShot(DATA_RESOURCES::AUDIO::EFFECT_ALERT);
 }
 
 void LoadController::OnPrivacyBut() {

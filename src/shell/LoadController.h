@@ -16,7 +16,7 @@ class RichTextLabel;
 // user-agreement panel, which only agreeing leaves. Once the player has
 // agreed ("display" = 1) the mine opens a second later.
 class LoadController : public BaseController {
-  public:
+public:
     static void Describe(PropertyTable<LoadController>& t);
 
     // What the seven buttons do (a tap and Click() run these).
@@ -48,11 +48,11 @@ class LoadController : public BaseController {
     Handle<RichTextLabel> PrivacyText;
     Handle<RichTextLabel> AgreementText;
 
-  protected:
+protected:
     void Start() override;
     void Update() override;
 
-  private:
+private:
     void Alert();
     void BindButtons();
     // Runs once, however often the player taps while the panel is still up.

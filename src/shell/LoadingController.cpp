@@ -13,7 +13,8 @@
 namespace dv {
 
 void LoadingController::Describe(PropertyTable<LoadingController>& t) {
-    t.Add("LoadingText", &LoadingController::LoadingText).Add("LoadingImage", &LoadingController::LoadingImage);
+    t.Add("LoadingText", &LoadingController::LoadingText)
+        .Add("LoadingImage", &LoadingController::LoadingImage);
 }
 
 void LoadingController::ToggleLoading(bool loading) {

@@ -12,7 +12,7 @@ class RichTextLabel;
 // The "Loading ..." overlay over everything, on the overlay's own object:
 // while shown, the spinner turns and the dots cycle every half second.
 class LoadingController : public BaseController {
-  public:
+public:
     static void Describe(PropertyTable<LoadingController>& t);
 
     void ToggleLoading(bool loading);
@@ -20,10 +20,10 @@ class LoadingController : public BaseController {
     Handle<RichTextLabel> LoadingText;
     Handle<GameObject> LoadingImage;
 
-  protected:
+protected:
     void Update() override;
 
-  private:
+private:
     int shownDots_ = -1;
 };
 

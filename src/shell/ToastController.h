@@ -16,7 +16,7 @@ class RichTextLabel;
 // object: a toast opens the bar out vertically, shows for three seconds and
 // hides the bar again; a new toast replaces the one showing at once.
 class ToastController : public BaseController {
-  public:
+public:
     static void Describe(PropertyTable<ToastController>& t);
 
     void StartToast(std::string text);
@@ -26,7 +26,7 @@ class ToastController : public BaseController {
     Handle<RichTextLabel> ToastText;
     Tween ToastTween;
 
-  private:
+private:
     Routine ShowFor();
 
     double tweenTime_ = 0.5;

@@ -9,10 +9,10 @@
 #include "services/LocalNotificationController.h"
 #include "shell/CashFlyEffect.h"
 #include "shell/DialogController.h"
-#include "shell/LoadingController.h"
-#include "shell/ToastController.h"
 #include "shell/LoadController.h"
+#include "shell/LoadingController.h"
 #include "shell/ShellStage.h"
+#include "shell/ToastController.h"
 
 namespace dv::test {
 namespace {

@@ -8,7 +8,7 @@ namespace dv::test {
 
 // Records what the game asks of the device's notifications.
 class FakeNotificationService final : public LocalNotificationService {
-  public:
+public:
     struct Sent {
         int64_t id;
         NotificationRequest request;

@@ -15,10 +15,10 @@
 #include "engine/Resources.h"
 #include "engine/Scheduler.h"
 #include "engine/World.h"
+#include "shell/FakeNotificationService.h"
 #include "shell/GameController.h"
 #include "shell/GameServices.h"
 #include "shell/IMineController.h"
-#include "shell/FakeNotificationService.h"
 
 namespace dv::test {
 
@@ -34,7 +34,7 @@ inline constexpr Ticks kStageStart = TicksFromUnixSeconds(1'798'020'000);
 // at a time, a preference store in memory and recording fakes for the device.
 // `prepare` may fill the store before the data manager reads it.
 class ShellStage {
-  public:
+public:
     explicit ShellStage(DataTables tables = ShippedTables()) { Init(std::move(tables)); }
     template <class Prepare>
     ShellStage(Prepare prepare, DataTables tables = ShippedTables()) {
@@ -87,7 +87,7 @@ class ShellStage {
     std::unique_ptr<World> world = std::make_unique<World>();
     GameServices services{clock, random, store, audio, notifications, {}, {}};
 
-  private:
+private:
     void Init(DataTables tables) {
         Resources::SetRoot(DEEPVEIN_TEST_ASSETS);
         scheduler.Attach(*world);
@@ -98,7 +98,7 @@ class ShellStage {
 
 // A mine scene's controller as the central game object sees it.
 class FakeMineController : public Behaviour, public IMineController {
-  public:
+public:
     void UpdateIdleCash() override { ++idleCashUpdates; }
     bool CheckIdleTime() override { return awayLongEnough; }
     void ShowIdleCashGain() override { ++idleCashShown; }
