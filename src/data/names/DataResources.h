@@ -151,6 +151,8 @@ inline constexpr std::string_view TUTORIAL_ARROW = "Prefabs/TutorialArrow";
 inline constexpr std::string_view TUTORIAL_ARROW_UI = "Prefabs/TutorialArrowUI";
 
 inline constexpr std::string_view CASH_FLY_EFF = "Prefabs/Effects/CashFlyEff";
+// One flying coin of the flying-coin effect.
+inline constexpr std::string_view COIN_ITEM = "Prefabs/Effects/CoinItem";
 inline constexpr std::string_view FLASH_EFFECT = "Prefabs/Effects/FlashEffect";
 inline constexpr std::string_view FLASH_SPRITE_EFF = "Prefabs/Effects/FlashSpriteEff";
 inline constexpr std::string_view STAR_EFFECT = "Prefabs/Effects/StarEffect";

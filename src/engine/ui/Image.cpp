@@ -110,11 +110,16 @@ void Image::Draw(Painter& painter, const DrawContext& context, const Affine2& m)
     // Unturned and unmirrored (flipped scale mirrors the texture part too; leave that to triangles).
     if (!mesh.quads.empty() && m.b == 0 && m.c == 0 && m.a > 0 && m.d < 0) {
         for (const UiQuad& q : mesh.quads) {
+            // Pieces of one picture meet on whole pixels: rounding each piece's
+            // own origin and size apart leaves hairline seams once the button
+            // is scaled by its press animation.
             const Vector2 topLeft = m.Apply({q.rect.x, q.rect.y + q.rect.height});
+            const Vector2 bottomRight = m.Apply({q.rect.x + q.rect.width, q.rect.y});
+            const float left = std::round(topLeft.x), top = std::round(topLeft.y);
             TextureDraw d;
-            d.at = {topLeft.x, topLeft.y};
-            d.width = q.rect.width * m.a;
-            d.height = q.rect.height * -m.d;
+            d.at = {left, top};
+            d.width = std::round(bottomRight.x) - left;
+            d.height = std::round(bottomRight.y) - top;
             d.pivot = {0, 0};
             d.tint = tint;
             d.srcX = static_cast<int>(std::lround(q.u0 * texture->width));
