@@ -1,0 +1,67 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/Behaviour.h"
+#include "engine/CallbackList.h"
+#include "engine/Handle.h"
+
+namespace dv {
+
+class CorridorModel;
+class CorridorWorkerController;
+class GameObject;
+
+// One bought mine shaft in play: its diggers, its storage box (the ore waiting
+// for the elevator) and whether a digging cycle is running. Times, amounts and
+// the number of diggers all come from the shaft model.
+class CorridorLevelController : public Behaviour {
+public:
+    // Diggers of one tap leave this far apart.
+    static constexpr double kWorkerDelaySeconds = 0.5;
+    // Diggers stand at most this far (scaled by their count) either side of the box.
+    static constexpr float kWorkerSpreadX = 0.2f;
+
+    // `workerDelayTime` is the first digger's start delay.
+    void Init(CorridorModel& model, double workerDelayTime = 0);
+
+    CorridorModel& Model() const { return *model_; }
+    int Tier() const;
+    bool IsWorking() const { return isWorking_; }
+    // Bought: its diggers work and the elevator stops at it.
+    bool IsActiveMine() const { return isActiveMine_; }
+    void SetActiveMine(bool active);
+    double BoxAmount() const { return boxAmount_; }
+    // The elevator takes ore out of the box; never more than it holds.
+    void TakeFromBox(double amount);
+    const std::vector<Handle<CorridorWorkerController>>& Workers() const { return workers_; }
+
+    // Brings the diggers up to the model's count and lays them out, and the
+    // walking distance to the rock face up to the model's mined length.
+    void SyncWorkers();
+    float CorridorLength() const;
+
+    // A tap on a digger: starts every idle digger unless a cycle runs.
+    void CheckStartWork();
+    void OnWorkerComplete(CorridorWorkerController& worker, double cash);
+
+    // The shaft's manager was assigned or removed.
+    void SetManagerActive(bool active);
+
+    // Run after every deposit into the box (the elevator shows itself on the first).
+    CallbackList<> OnBoxFilled;
+
+private:
+    void StartIdleWorkers();
+    GameObject& WorkerGroup();
+
+    CorridorModel* model_ = nullptr;  // owned by the mine model, which outlives the scene
+    std::vector<Handle<CorridorWorkerController>> workers_;
+    Handle<GameObject> workerGroup_;
+    double boxAmount_ = 0;
+    double workerDelayTime_ = 0;
+    bool isWorking_ = false;
+    bool isActiveMine_ = false;
+};
+
+}  // namespace dv

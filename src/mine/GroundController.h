@@ -1,0 +1,53 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/Behaviour.h"
+#include "engine/Handle.h"
+#include "mine/ElevatorController.h"
+#include "mine/WarehouseSink.h"
+
+namespace dv {
+
+class GroundModel;
+class GroundWorkerController;
+class GameObject;
+
+// The warehouse station: its transporters carry ore from the elevator house
+// to the warehouse, where every delivery becomes cash of the mine's continent.
+class GroundController : public Behaviour {
+public:
+    // Transporters of one tap leave this far apart.
+    static constexpr double kWorkerDelaySeconds = 0.7;
+    static constexpr float kWorkerSpreadX = 0.3f;
+
+    void Init(GroundModel& model, ElevatorController& house, WarehouseSink sink);
+
+    GroundModel& Model() const { return *model_; }
+    ElevatorController* House() const { return house_.Get(); }
+    bool IsWorking() const { return isWorking_; }
+    const std::vector<Handle<GroundWorkerController>>& Workers() const { return workers_; }
+
+    // Brings the transporters up to the model's count and lays them out.
+    void SyncWorkers();
+
+    // A tap on a transporter: starts every idle transporter unless a cycle runs.
+    void CheckStartWork();
+    void OnWorkerComplete(GroundWorkerController& worker);
+    // Whether any transporter is loading at the house now.
+    bool AnyWorkerLoading() const;
+
+    // The warehouse's manager was assigned or removed.
+    void SetManagerActive(bool active);
+
+private:
+    void StartIdleWorkers();
+
+    GroundModel* model_ = nullptr;  // owned by the mine model, which outlives the scene
+    Handle<ElevatorController> house_;
+    WarehouseSink sink_;
+    std::vector<Handle<GroundWorkerController>> workers_;
+    bool isWorking_ = false;
+};
+
+}  // namespace dv

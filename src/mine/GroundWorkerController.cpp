@@ -1,0 +1,82 @@
+#include "mine/GroundWorkerController.h"
+
+#include "engine/GameObject.h"
+#include "engine/Scheduler.h"
+#include "mine/ElevatorController.h"
+#include "mine/GroundController.h"
+#include "model/GroundWorkerModel.h"
+
+namespace dv {
+
+void GroundWorkerController::Bind(GroundController& station, GroundWorkerModel& model) {
+    station_ = &station;
+    model_ = &model;
+    originalX_ = GetTransform().LocalPosition().x;
+}
+
+void GroundWorkerController::SetGroundDeltaX(float dx) {
+    groundDeltaX_ = dx;
+    if (inAnimation_) return;
+    Vector3 p = GetTransform().LocalPosition();
+    p.x = HomeX();
+    GetTransform().SetLocalPosition(p);
+}
+
+double GroundWorkerController::TakeCarried() {
+    const double cash = carried_;
+    carried_ = 0;
+    return cash;
+}
+
+void GroundWorkerController::OnTap() {
+    GroundController* station = station_.Get();
+    if (!station) return;
+    if (!inAnimation_) state_ = GroundWorkerState::Clicked;
+    station->CheckStartWork();
+}
+
+void GroundWorkerController::StartWithDelay() {
+    inAnimation_ = true;
+    Scheduler::Of(GetWorld()).Start(*this, Trip(delayTime_));
+}
+
+void GroundWorkerController::StartMoving() {
+    inAnimation_ = true;
+    Scheduler::Of(GetWorld()).Start(*this, Trip(0));
+}
+
+Routine GroundWorkerController::Trip(double delay) {
+    if (delay > 0) co_await WaitSeconds(delay);
+    Scheduler& scheduler = Scheduler::Of(GetWorld());
+    GameObject& self = GetGameObject();
+    const Vector3 p = GetTransform().LocalPosition();
+
+    state_ = GroundWorkerState::WalkingToElevator;
+    co_await scheduler.LocalMove(self, {HomeX() - kWalkDistance, p.y, p.z},
+                                 model_->SecondsOneWayStat().Value());
+    if (!station_) co_return;
+
+    state_ = GroundWorkerState::Loading;
+    ElevatorController* house = station_->House();
+    extraction_ = house ? house->ReserveFromHouse(model_->CapacityStat().Value()) : 0.0;
+    const double loading = extraction_ / model_->LoadingPerSecondStat().Value();
+    if (loading > 0) co_await WaitSeconds(loading);
+    if (!station_) co_return;
+
+    state_ = GroundWorkerState::WalkingToHouse;
+    if ((house = station_->House())) house->TakeReservedFromHouse(extraction_);
+    carried_ += extraction_;
+    co_await scheduler.LocalMove(self, {HomeX(), p.y, p.z}, model_->SecondsOneWayStat().Value());
+    if (!station_) co_return;
+
+    state_ = GroundWorkerState::Unloading;
+    const double unloading = extraction_ / model_->LoadingPerSecondStat().Value();
+    if (unloading > 0) co_await WaitSeconds(unloading);
+    if (!station_) co_return;
+
+    inAnimation_ = false;
+    state_ = GroundWorkerState::Waiting;
+    station_->OnWorkerComplete(*this);
+}
+
+}  // namespace dv

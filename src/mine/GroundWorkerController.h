@@ -1,0 +1,66 @@
+#pragma once
+
+#include "engine/Behaviour.h"
+#include "engine/Handle.h"
+#include "engine/PointerTarget.h"
+#include "engine/Routine.h"
+
+namespace dv {
+
+class GroundController;
+class GroundWorkerModel;
+
+enum class GroundWorkerState {
+    Waiting = 0,
+    Clicked = 1,
+    WalkingToHouse = 2,
+    WalkingToElevator = 3,
+    Loading = 4,
+    Unloading = 5,
+};
+
+// One transporter: walks to the elevator house, reserves and loads at most
+// its capacity, walks back and unloads into the warehouse.
+class GroundWorkerController : public Behaviour, public PointerTarget {
+public:
+    // Distance from a transporter's home to the elevator house.
+    static constexpr float kWalkDistance = 2.97f;
+
+    void Bind(GroundController& station, GroundWorkerModel& model);
+
+    bool InAnimation() const { return inAnimation_; }
+    GroundWorkerState State() const { return state_; }
+    double DelayTime() const { return delayTime_; }
+    float GroundDeltaX() const { return groundDeltaX_; }
+    // The load on its way to the warehouse (0 between trips).
+    double Carried() const { return carried_; }
+    // Empties the hands at the warehouse; answers what was carried.
+    double TakeCarried();
+
+    void SetDelayTime(double seconds) { delayTime_ = seconds; }
+    void SetGroundDeltaX(float dx);
+
+    void OnTap();
+    // Both mark the trip running at once, so a start asked for during the
+    // delay never runs a second trip.
+    void StartWithDelay();
+    void StartMoving();
+
+    void OnPointerClick(const PointerEvent&) override { OnTap(); }
+
+private:
+    Routine Trip(double delay);
+    float HomeX() const { return originalX_ - groundDeltaX_; }
+
+    Handle<GroundController> station_;
+    GroundWorkerModel* model_ = nullptr;  // owned by the warehouse model, which outlives the scene
+    float originalX_ = 0;
+    float groundDeltaX_ = 0;
+    double delayTime_ = 0;
+    double extraction_ = 0;
+    double carried_ = 0;
+    bool inAnimation_ = false;
+    GroundWorkerState state_ = GroundWorkerState::Waiting;
+};
+
+}  // namespace dv
