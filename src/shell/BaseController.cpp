@@ -408,8 +408,14 @@ bool BaseController::DailyRewardAvailable() {
 
 ReceiveEffect* BaseController::NewReceiveEffect() {
     World& world = GetWorld();
-    GameObject* made =
-        world.Instantiate(DATA_RESOURCES::PREFAB::RECEIVE_EFFECT, world.FindWithTag(TAG::EFFECT));
+    // Without the scene's effect layer the pop-up would be a full-screen UI
+    // box out in the world: show nothing rather than that.
+    GameObject* layer = world.FindWithTag(TAG::EFFECT);
+    if (!layer) {
+        log::Warn("rewards: the scene has no effect layer; no pop-up");
+        return nullptr;
+    }
+    GameObject* made = world.Instantiate(DATA_RESOURCES::PREFAB::RECEIVE_EFFECT, layer);
     return made ? made->GetComponent<ReceiveEffect>() : nullptr;
 }
 
@@ -421,7 +427,11 @@ ReceiveEffect* BaseController::CreateReceiveEffect(const std::string& title, con
 ReceiveEffect* BaseController::CreateReceiveEffect(const std::string& title, const ItemRow& itemParam,
                                                    int continent, std::function<void()> callback) {
     ReceiveEffect* effect = NewReceiveEffect();
-    if (!effect) return nullptr;
+    if (!effect) {
+        // The close action still runs, so a reward sequence goes on.
+        if (callback) callback();
+        return nullptr;
+    }
     effect->coinType = GetCoinType(continent);
     effect->Show(title, itemParam, std::move(callback));
     return effect;

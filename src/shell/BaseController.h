@@ -106,7 +106,8 @@ class BaseController : public Behaviour {
     static double GetMineFactor(int mineOrder, int prestigeCount = -1);
     static bool DailyRewardAvailable();
 
-    // --- reward pop-ups (null when the pop-up template cannot be used)
+    // --- reward pop-ups under the scene's "effect" layer; without one there is
+    // no pop-up (null) and the close action runs at once.
     ReceiveEffect* CreateReceiveEffect(const std::string& title, const ItemRow& itemParam,
                                        std::function<void()> callback = {});
     ReceiveEffect* CreateReceiveEffect(const std::string& title, const ItemRow& itemParam, int continent,

@@ -143,6 +143,20 @@ TEST(ReceiveEffect, ABundleShowsOnePopUpAfterAnother) {
     EXPECT_EQ(stage.PopUps()[0]->Value()->Text(), "10");
 }
 
+TEST(ReceiveEffect, WithoutAnEffectLayerTheRewardIsCreditedAndTheSequenceGoesOn) {
+    RewardStage stage;
+    stage.effects->SetTag("");
+    BaseController& wallet = stage.Wallet();
+    wallet.AddMultiItem({{kSuperCash10, 1}, {kSuperCash20, 2}}, 5);
+    EXPECT_EQ(stage.Save().Inventory.At(kSuperCash10), 1);
+    EXPECT_EQ(stage.Save().Inventory.At(kSuperCash20), 2);
+    EXPECT_EQ(stage.Save().SuperCash, 5);
+    EXPECT_TRUE(stage.GetWorld().FindObjectOfType<ReceiveEffect>(true) == nullptr);
+    bool closed = false;
+    EXPECT_EQ(wallet.CreateReceiveEffectSuperCash("获取", 1, [&] { closed = true; }), nullptr);
+    EXPECT_TRUE(closed);
+}
+
 TEST(CashFlyEffect, CoinsAimAtTheIconTheRewardNames) {
     struct Case {
         const char* name;
