@@ -34,6 +34,10 @@ bool CsvReader::NextRow() {
         return false;
     }
     pos_ = next;
+    // A row ends at its line break; a carriage return anywhere else is a
+    // damaged line ending, and a cell holding one could not be written back.
+    if (const std::size_t cr = line.find('\r'); cr != std::string_view::npos)
+        Fail(static_cast<int>(cr) + 1, "carriage return inside a row");
     SplitLine(line);
     return true;
 }

@@ -58,7 +58,8 @@ const TemplateBuilder::File& TemplateBuilder::Load(const std::string& resourcePa
     File file{name, {}};
     try {
         file.json = Json::parse(*text);
-    } catch (const Json::parse_error& e) {
+    } catch (const Json::exception& e) {
+        // Not only syntax: a number too large for a double is refused as well.
         throw AssetError(name, "", std::string("does not parse: ") + e.what());
     }
     return files_.emplace(resourcePath, std::move(file)).first->second;

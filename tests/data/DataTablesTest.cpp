@@ -258,6 +258,9 @@ const std::vector<BadTable> kBadTables = {
      "text after the closing quote"},
     {"Manager", kManager + "0,Dig\"ger,1,8,1,0.5,2,30,300,true,false,0\n", 2, 2,
      "quote inside an unquoted cell"},
+    // A stray carriage return (a damaged line ending) could not be written back.
+    {"ManagerEffect", "EffectID,EffectName,StringId,Area,EffectDescription\n1,A,B,5,90\r\r\n", 2, 11,
+     "carriage return inside a row"},
     {"Skill", kSkill + "1,0,2,0,2,3,false,5;x,0,1;2\n", 3, 8, "ParamX: item 2 \"x\" is not a finite number"},
     // Duplicate keys where an index refuses them, and references to missing rows.
     {"Corridor", kCorridor + "1,1,10,1,2,6,2,false,0\n1,2,20,1,2.5,7,2,true,5\n1,1,30,1,2,6,2,false,0\n", 4,

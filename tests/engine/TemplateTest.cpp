@@ -159,6 +159,7 @@ TEST_F(Templates, BadFilesNameTheFileAndTheMember) {
     };
     const Case cases[] = {
         {"does not parse", R"({"name": "A",)", "", "does not parse"},
+        {"number too large for a double", R"({"name": "A", "position": [1e400, 0]})", "", "does not parse"},
         {"unknown component", R"({"name": "A", "components": [{"type": "Nope"}]})", "A.components[0]",
          "unknown component type 'Nope'"},
         {"component without a type", R"({"name": "A", "components": [{"count": 1}]})", "A.components[0]",
