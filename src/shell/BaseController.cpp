@@ -10,8 +10,10 @@
 #include "data/names/DataText.h"
 #include "data/names/MiscParams.h"
 #include "data/names/Tags.h"
+#include "engine/Application.h"
 #include "engine/Clock.h"
 #include "engine/GameObject.h"
+#include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/Ticks.h"
 #include "engine/World.h"
@@ -60,6 +62,11 @@ double AddFinite(double total, double amount) {
 
 GameController* BaseController::GetGameController() {
     return GameController::Instance();
+}
+
+bool BaseController::CheckClickCanvas() {
+    Application* app = Application::Current();
+    return app && app->GetInput().IsPointerOverUI();
 }
 
 // ---------------------------------------------------------------- coin types

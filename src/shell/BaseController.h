@@ -30,7 +30,7 @@ class ReceiveEffect;
 // Tweens are linear unless they ask for another curve, so the base has no
 // easing to set up.
 class BaseController : public Behaviour {
-  public:
+public:
     using ItemRow = ItemsEntity::Param;
     // (item id, count) or (card id, parts), in the order they are handed out.
     using IdAmounts = std::vector<std::pair<int, int>>;
@@ -41,6 +41,9 @@ class BaseController : public Behaviour {
 
     // A mine's place in the saved list of mines and in the list of mine models.
     static constexpr int MineOrder(int continent, int mineIndex) { return mineIndex + continent * 5; }
+
+    // True while the pointer is over a UI element (a tap there is not a tap on the mine).
+    static bool CheckClickCanvas();
 
     // --- coin types
     static int CurrentContinent();
@@ -117,11 +120,11 @@ class BaseController : public Behaviour {
     ReceiveEffect* CreateReceiveEffectSuperCash(const std::string& title, double superCash,
                                                 std::function<void()> callback = {});
 
-  protected:
+protected:
     // Position in the reward sequence this controller is showing.
     int addItemCurrentIndex = 0;
 
-  private:
+private:
     ReceiveEffect* NewReceiveEffect();
     static void Toast(std::string text);
     void FlyCoins(CoinType coinType, GameObject* beginPos, ItemType type, int numberItem);

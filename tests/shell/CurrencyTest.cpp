@@ -10,6 +10,7 @@
 
 #include "data/names/DataResources.h"
 #include "data/names/DataText.h"
+#include "model/MineModel.h"
 #include "shell/GameController.h"
 #include "shell/RewardStage.h"
 
@@ -368,6 +369,39 @@ TEST(Currency, ChestsAreCountedByKindAndFlyToTheChestIcon) {
     EXPECT_FALSE(wallet.UseChest(ChestType::Epic));
     save.ChestSavegames.Set(2, 0);
     EXPECT_FALSE(wallet.UseChest(ChestType::Epic));
+}
+
+TEST(Currency, AMinesFactorAtAnotherPrestigeScalesByTheTablesRatio) {
+    RewardStage stage;
+    // Mine 0 (coal) has the prestige factors 1, 2, 4, 8, … in the shipped table.
+    stage.Save().Mines[0].PrestigeCount = 1;
+    const double now = stage.Game().MineModels[0]->GetStatsIncreaseModel().MineTotalFactor();
+    EXPECT_EQ(BaseController::GetMineFactor(0), now);
+    EXPECT_EQ(BaseController::GetMineFactor(0, 1), now);
+    EXPECT_EQ(BaseController::GetMineFactor(0, 3), now * 4);
+    EXPECT_EQ(BaseController::GetMineFactor(0, 0), now / 2);
+    // A prestige count the table does not have, or a mine not owned, changes nothing.
+    EXPECT_EQ(BaseController::GetMineFactor(0, 999), now);
+    EXPECT_EQ(BaseController::GetMineFactor(14, 1), 1);
+}
+
+TEST(Currency, TheDailyRewardComesOnceACalendarDay) {
+    RewardStage stage;
+    const Ticks now = stage.clock.NowTicks();
+    struct Case {
+        const char* name;
+        int64_t last;
+        bool available;
+    };
+    const std::vector<Case> cases{
+        {"never collected", 0, true},
+        {"collected just now", now, false},
+        {"collected yesterday", now - 86'400 * kTicksPerSecond, true},
+    };
+    for (const Case& c : cases) {
+        stage.Save().DailyRewardLastTime = c.last;
+        EXPECT_EQ(BaseController::DailyRewardAvailable(), c.available) << c.name;
+    }
 }
 
 TEST(Currency, CoinTypesByContinentAndChest) {

@@ -375,6 +375,16 @@ TEST(RewardScreens, PopUpAndCoinsInFlight) {
     stage.Game().CashFlyEffect->StartEff(CoinType::Cash, start, ItemType::AddCashAmount, 0);
     stage.Run(1.0);
     Shoot(stage, "cash-fly-effect.png");
+
+    // The form that shows its icons as text: skill points.
+    stage.Run(2);
+    ItemsEntity::Param skill;
+    skill.ItemType = static_cast<int>(ItemType::AddSkillPoint);
+    skill.SkillPathID = 1;
+    skill.SkillPointAmount = 5;
+    stage.Wallet().CreateReceiveEffect(std::string(DATA_TEXT::RECEIVE), skill);
+    stage.Run(1.2);
+    Shoot(stage, "receive-skill-points.png");
 }
 
 }  // namespace
