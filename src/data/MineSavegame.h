@@ -17,6 +17,12 @@ struct MineSavegame {
     double IdleBonusCashGain = 0;
     int64_t MineLastTimeVisit = 0;
     int64_t MineBoostx2EndTime = 0;
+    // When the running advert boost began; 0 = not known (saves from before it was kept), and the idle
+    // extra then counts the boost from the last earning.
+    int64_t MineBoostx2StartTime = 0;
+    // The idle offer shown and paid plain but whose advert extra is still to come, so a resume neither
+    // pays it twice nor replaces it with a new offer; 0 = none.
+    double PendingIdleOffer = 0;
     int MileStoneUnlockState = 0;
     int64_t MileStoneStartTime = 0;
     int AdMileStoneCount = 0;

@@ -56,6 +56,8 @@ void Members(S& s, V&& v) {
     v("IdleBonusCashGain", s.IdleBonusCashGain);
     v("MineLastTimeVisit", s.MineLastTimeVisit);
     v("MineBoostx2EndTime", s.MineBoostx2EndTime);
+    v("MineBoostx2StartTime", s.MineBoostx2StartTime);
+    v("PendingIdleOffer", s.PendingIdleOffer);
     v("MileStoneUnlockState", s.MileStoneUnlockState);
     v("MileStoneStartTime", s.MileStoneStartTime);
     v("AdMileStoneCount", s.AdMileStoneCount);
@@ -190,6 +192,12 @@ K ParseKey(const std::string& text, const Path& path) {
     return key;
 }
 
+// Members this version added: at their default they are left out, so a save from before them is written
+// back exactly as it was read (and older versions, reading ours, never meet them).
+bool WrittenOnlyWhenSet(std::string_view name) {
+    return name == "MineBoostx2StartTime" || name == "PendingIdleOffer";
+}
+
 template <class T>
 Out Encode(const T& value, const Path& path) {
     if constexpr (std::is_same_v<T, double>) {
@@ -222,6 +230,9 @@ Out Encode(const T& value, const Path& path) {
         Out object = Out::object();
         auto& entries = object.get_ref<Out::object_t&>();
         Members(value, [&](const char* name, const auto& member) {
+            if constexpr (std::is_arithmetic_v<std::remove_cvref_t<decltype(member)>>) {
+                if (WrittenOnlyWhenSet(name) && member == 0) return;
+            }
             entries.emplace_back(name, Encode(member, path.Of(name)));
         });
         return object;

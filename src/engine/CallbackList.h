@@ -10,9 +10,10 @@ namespace dv {
 
 // A list of change callbacks, each bound to an owner. A callback whose owner
 // has been destroyed is never called and is dropped on the next run.
-// Runs by index over the entries present when it started, copying each
-// callback before the call, so a callback may append to (or clear) the list it
-// is running from without invalidating anything.
+// Runs by index, re-reading the length at every step and copying each
+// callback before the call: a callback may append to (or clear) the list it is
+// running from without invalidating anything, and what it appends runs in the
+// same pass, as a view created by a change expects to hear that change.
 template <class... Args>
 class CallbackList {
 public:
@@ -30,8 +31,7 @@ public:
     void Clear() { entries_.clear(); }
 
     void Invoke(Args... args) {
-        const size_t count = entries_.size();
-        for (size_t i = 0; i < count && i < entries_.size(); ++i) {
+        for (size_t i = 0; i < entries_.size(); ++i) {
             if (!Live(entries_[i])) continue;
             Fn fn = entries_[i].fn;
             fn(args...);

@@ -50,10 +50,10 @@ TEST(CallbackList, CallbackMayAppendToTheListItRunsFrom) {
     });
     list.Invoke();
     EXPECT_EQ(outer, 1);
-    EXPECT_EQ(inner, 0) << "callbacks added during a run wait for the next run";
+    EXPECT_EQ(inner, 64) << "callbacks added during a run are reached in the same run";
     list.Invoke();
     EXPECT_EQ(outer, 2);
-    EXPECT_EQ(inner, 64);
+    EXPECT_EQ(inner, 64 + 2 * 64);
 }
 
 }  // namespace

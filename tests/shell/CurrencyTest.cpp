@@ -111,13 +111,13 @@ TEST(Currency, ACallbackMayAppendToTheListsWhileTheyRun) {
         if (appended) return;
         appended = true;
         game.OnGlobalCashChangeCallback.AddUnowned([&] { calls.push_back("new global"); });
-        // One appending to its own running list is kept for the next change.
+        // One appending to its own running list is reached in the same pass.
         game.OnMineCashChangeCallback.AddUnowned([&] { calls.push_back("new mine"); });
     });
     game.OnGlobalCashChangeCallback.AddUnowned([&] { calls.push_back("global"); });
 
     stage.Wallet().AddCash(1);
-    EXPECT_EQ(calls, (std::vector<std::string>{"mine", "global", "new global"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"mine", "new mine", "global", "new global"}));
     calls.clear();
     stage.Wallet().AddCash(1);
     EXPECT_EQ(calls, (std::vector<std::string>{"mine", "new mine", "global", "new global"}));

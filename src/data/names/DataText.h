@@ -443,6 +443,23 @@ inline constexpr std::string_view MAXED_TOAST = "Skill Point {0} Maxed";
 // Advert buttons.
 namespace ADS {
 inline constexpr std::string_view NEXT_VIDEO = "下一个视频:";
+
+// The desktop's own advert break: a card about one of the game's features.
+inline constexpr std::string_view BREAK_HEADER = "Deepvein Break";
+inline constexpr std::string_view BREAK_COUNTDOWN = "奖励 {0}秒";
+inline constexpr std::string_view BREAK_READY = "奖励已准备好!";
+inline constexpr std::string_view BREAK_CLOSE = "关闭";
+struct BreakCard {
+    std::string_view title;
+    std::string_view line;
+};
+inline constexpr BreakCard BREAK_CARDS[] = {
+    {"Hire Managers", "A manager keeps a shaft digging while you are away, and earns you idle cash."},
+    {"Break The Tier Rocks", "Every fifth shaft waits behind a rock. Pay, wait, and dig deeper."},
+    {"Boost Your Income", "Boost items add up, and an advert doubles them again."},
+    {"Send Expeditions", "Expeditions come back with items and super cash."},
+    {"Cross The Continents", "Sand and Sakura mines dig their own cash, faster and deeper."},
+};
 }  // namespace ADS
 
 // Settings and coupons.

@@ -1,0 +1,152 @@
+#include "services/AdvertBreak.h"
+
+#include <cmath>
+#include <iterator>
+
+#include "data/TextFormat.h"
+#include "data/names/DataText.h"
+#include "engine/Canvas.h"
+#include "engine/ComponentRegistry.h"
+#include "engine/Gallery.h"
+#include "engine/GameObject.h"
+#include "engine/RichTextLabel.h"
+#include "engine/World.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+
+namespace dv {
+
+namespace {
+
+constexpr Color kShade{0.06f, 0.04f, 0.03f, 0.92f};
+constexpr Color kInk = Color::FromBytes(0x3A, 0x2A, 0x1E);
+constexpr Color kGold = Color::FromBytes(0xF2, 0xC1, 0x4E);
+constexpr Color kWhite{1, 1, 1, 1};
+constexpr Color kOutline = Color::FromBytes(0x2B, 0x1D, 0x14);
+
+// A box of `size` whose centre is `centre`, measured from the parent box's bottom-left corner.
+GameObject* Box(GameObject& parent, const char* name, Vector2 centre, Vector2 size) {
+    GameObject* o = parent.GetWorld().CreateObject(name, &parent);
+    auto* rect = o->AddComponent<RectTransform>();
+    rect->SetAnchors({0, 0}, {0, 0});
+    rect->SetSizeDelta(size);
+    rect->SetAnchoredPosition(centre);
+    return o;
+}
+
+Image* Picture(GameObject& o, const char* sprite, Image::Type type, Color color = kWhite) {
+    auto* image = o.AddComponent<Image>();
+    image->SetSprite(sprite);
+    image->SetType(type);
+    image->SetColor(color);
+    return image;
+}
+
+RichTextLabel* Text(GameObject& o, std::string text, float size, Color color, Vector2 box) {
+    auto* label = o.AddComponent<RichTextLabel>();
+    label->SetText(std::move(text));
+    label->SetFontSize(size);
+    label->SetColor(color);
+    label->SetSize(box);
+    label->SetAlignment(TextAlign::Center);
+    label->SetVerticalAlignment(VerticalAlign::Middle);
+    label->SetWrap(true);
+    return label;
+}
+
+// The picture of each card, in the order of the cards' texts.
+constexpr const char* kCardArt[] = {
+    "Images/UI/TextSprites/clock_icon",  "Images/Gameplay/TierRock/lock",  "Images/UI/TextSprites/bolt",
+    "Images/UI/TextSprites/chest3", "Images/UI/TextSprites/sakura_cash",
+};
+static_assert(std::size(kCardArt) == std::size(DATA_TEXT::ADS::BREAK_CARDS));
+
+}  // namespace
+
+AdvertBreak* AdvertBreak::Open(World& world, AdsAnswerQueuePtr answers, int card) {
+    GameObject* canvas = world.CreateObject("AdvertBreak");
+    canvas->AddComponent<Canvas>();
+    world.DontDestroyOnLoad(canvas);
+    AdvertBreak* shown = Build(*canvas, std::move(answers), card);
+    shown->root_ = canvas;
+    return shown;
+}
+
+AdvertBreak* AdvertBreak::Build(GameObject& canvas, AdsAnswerQueuePtr answers, int card) {
+    const auto& cards = DATA_TEXT::ADS::BREAK_CARDS;
+    const size_t index = static_cast<size_t>(card) % std::size(cards);
+    const auto& shown = cards[index];
+
+    // The shade takes every press, so nothing under the break can be tapped while it runs.
+    GameObject* view = Box(canvas, "Break", {540, 960}, {1080, 1920});
+    Picture(*view, "Images/UI/Blank", Image::Type::Simple, kShade);
+    auto* self = view->AddComponent<AdvertBreak>();
+    self->answers_ = std::move(answers);
+    self->root_ = view;
+
+    GameObject* header = Box(*view, "Header", {540, 1640}, {1000, 90});
+    Text(*header, std::string(DATA_TEXT::ADS::BREAK_HEADER), 52, kGold, {1000, 90})->SetBold(true);
+
+    GameObject* panel = Box(*view, "Card", {540, 1030}, {940, 980});
+    Picture(*panel, "Images/UI/Panel", Image::Type::Sliced);
+    GameObject* title = Box(*panel, "Title", {470, 850}, {860, 120});
+    Text(*title, std::string(shown.title), 72, kInk, {860, 120})->SetBold(true);
+    GameObject* art = Box(*panel, "Art", {470, 520}, {420, 420});
+    Picture(*art, kCardArt[index], Image::Type::Simple)->SetPreserveAspect(true);
+    GameObject* line = Box(*panel, "Line", {470, 190}, {820, 220});
+    Text(*line, std::string(shown.line), 44, kInk, {820, 220});
+
+    GameObject* back = Box(*view, "TimeBar", {540, 400}, {760, 56});
+    Picture(*back, "Images/UI/ProgressBack", Image::Type::Sliced);
+    GameObject* fill = Box(*back, "Fill", {380, 28}, {720, 32});
+    self->bar_ = Picture(*fill, "Images/UI/ProgressFill", Image::Type::Filled);
+    GameObject* countdown = Box(*view, "Countdown", {540, 310}, {900, 80});
+    self->countdown_ = Text(*countdown, "", 48, kWhite, {900, 80});
+    self->countdown_->SetOutline(4, kOutline);
+
+    GameObject* close = Box(*view, "ButtonClose", {540, 170}, {420, 140});
+    Picture(*close, "Images/UI/ButtonGreen", Image::Type::Sliced);
+    GameObject* caption = Box(*close, "Label", {210, 75}, {400, 120});
+    Text(*caption, std::string(DATA_TEXT::ADS::BREAK_CLOSE), 56, kWhite, {400, 120})->SetOutline(4, kOutline);
+    self->close_ = close->AddComponent<Button>();
+    self->close_->AddListener(self, [self] { self->Close(); });
+    close->SetActive(false);
+
+    self->ShowTime();
+    return self;
+}
+
+void AdvertBreak::Update() {
+    if (remaining_ <= 0) return;
+    remaining_ = std::max(0.0, remaining_ - GetWorld().DeltaTime());
+    ShowTime();
+}
+
+void AdvertBreak::ShowTime() {
+    if (bar_) bar_->SetFillAmount(static_cast<float>(1 - remaining_ / kSeconds));
+    if (countdown_) {
+        countdown_->SetText(CanClose() ? std::string(DATA_TEXT::ADS::BREAK_READY)
+                                       : FormatText(DATA_TEXT::ADS::BREAK_COUNTDOWN,
+                                                    static_cast<int>(std::ceil(remaining_))));
+    }
+    if (close_) close_->GetGameObject().SetActive(CanClose());
+}
+
+void AdvertBreak::Close() {
+    if (!CanClose()) return;
+    if (answers_) answers_->Post("watched");
+    answers_.reset();
+    if (root_) GetWorld().Destroy(root_.Get());
+}
+
+DV_REGISTER_COMPONENT(AdvertBreak);
+
+// The break just opened, counting down, and once it may be closed.
+DV_GALLERY_SHEET(AdvertBreakCountdown, {"AdvertBreakCountdown", [](GameObject& canvas) {
+                     AdvertBreak::Build(canvas, nullptr, 1);
+                 }});
+DV_GALLERY_SHEET(AdvertBreakClose, {"AdvertBreakClose",
+                                    [](GameObject& canvas) { AdvertBreak::Build(canvas, nullptr, 2); },
+                                    AdvertBreak::kSeconds + 0.5});
+
+}  // namespace dv

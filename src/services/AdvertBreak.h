@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/Handle.h"
+#include "engine/ui/Button.h"
+#include "services/AdsBridge.h"
+
+namespace dv {
+
+class GameObject;
+class Image;
+class RichTextLabel;
+class World;
+
+// The desktop's own full-screen advert break: a card about one of the game's features, a countdown of a
+// few seconds, then a close button. Closing it answers the advert manager as a phone's finished advert
+// does, through the answer queue; the break then goes away.
+class AdvertBreak : public Behaviour {
+public:
+    static constexpr double kSeconds = 5;
+
+    // A break over everything, alive across scene loads until it is closed. `card` picks the feature.
+    static AdvertBreak* Open(World& world, AdsAnswerQueuePtr answers, int card);
+    // The break's view inside `canvas` (a whole canvas).
+    static AdvertBreak* Build(GameObject& canvas, AdsAnswerQueuePtr answers, int card);
+
+    double RemainingSeconds() const { return remaining_; }
+    bool CanClose() const { return remaining_ <= 0; }
+    // The close button's press: the reward is due.
+    void Close();
+    Button* CloseButton() const { return close_.Get(); }
+
+protected:
+    void Update() override;
+
+private:
+    void ShowTime();
+
+    AdsAnswerQueuePtr answers_;
+    double remaining_ = kSeconds;
+    Handle<RichTextLabel> countdown_;
+    Handle<Image> bar_;
+    Handle<Button> close_;
+    Handle<GameObject> root_;  // what goes when it closes: the break's own canvas, or its view in a sheet
+};
+
+}  // namespace dv
