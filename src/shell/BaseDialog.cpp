@@ -1,16 +1,16 @@
 #include "shell/BaseDialog.h"
 
 #include "data/names/DataResources.h"
-#include "engine/Application.h"
-#include "engine/Audio.h"
 #include "engine/Color.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
 #include "engine/Scheduler.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "services/AudioController.h"
 #include "shell/BackgroundDialog.h"
 #include "shell/DialogController.h"
+#include "shell/GameController.h"
 
 namespace dv {
 namespace {
@@ -67,8 +67,8 @@ void BaseDialog::OnShow() {
     // Shown again while still up, it comes to the top as a newly shown one does.
     GetGameObject().SetAsLastSibling();
     if (DialogController* controller = GetDialogController()) controller->OnDialogShow(*this);
-    if (Application* app = Application::Current())
-        app->GetAudio().PlayOneShot(DATA_RESOURCES::AUDIO::EFFECT_XUATHIENPOPUP);
+    if (GameController* game = GetGameController(); game && game->AudioController)
+        game->AudioController->PlayOneShot(DATA_RESOURCES::AUDIO::EFFECT_XUATHIENPOPUP);
     StopAllTweens();
 
     Scheduler& scheduler = Scheduler::Of(GetWorld());

@@ -65,7 +65,8 @@ TEST(SvgAssets, SizeIsReadFromTheRootElementOnly) {
     EXPECT_FALSE(SvgSize(R"(<svg viewBox="0 0 10 10"><rect stroke-width="4" width="3" height="3"/></svg>)"));
     EXPECT_FALSE(SvgSize(R"(<svg width="10mm" height="10mm">)"));
     EXPECT_FALSE(SvgSize(R"(<svg width="0" height="12">)"));
-    const auto size = SvgSize(R"(<?xml version="1.0"?><svg xmlns="x" width="128" height="64" viewBox="0 0 1 1">)");
+    const auto size =
+        SvgSize(R"(<?xml version="1.0"?><svg xmlns="x" width="128" height="64" viewBox="0 0 1 1">)");
     ASSERT_TRUE(size);
     EXPECT_EQ(size->width, 128);
     EXPECT_EQ(size->height, 64);

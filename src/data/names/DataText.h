@@ -497,4 +497,26 @@ inline constexpr std::string_view LOST = "存档无法读取，游戏重新开�
 inline constexpr std::string_view SETTINGS = "设置无法读取，已恢复默认设置";
 }  // namespace SAVE_NOTICE
 
+// The station upgrade dialog.
+namespace DIALOG_UPGRADE {
+inline constexpr std::string_view TITLE_CORRIDOR = "Mine Shaft {0} Level {1}";
+inline constexpr std::string_view TITLE_ELEVATOR = "Elevator Level {0}";
+inline constexpr std::string_view TITLE_GROUND = "Warehouse Level {0}";
+inline constexpr std::string_view MAX_LEVEL_REACHED = "达到最高等级!";
+inline constexpr std::string_view LEVEL_COUNT = "等级x{0}";
+inline constexpr std::string_view PER_SECOND = "/秒";
+inline constexpr std::string_view PER_SECOND_SHORT = "/s";
+inline constexpr std::string_view PLUS = "+";
+// Captions of the amount buttons, in UpgradeFactor order.
+inline constexpr std::array<std::string_view, 4> FACTOR{"x1", "x10", "x50", "Max"};
+}  // namespace DIALOG_UPGRADE
+
+// Super-cash purchases.
+namespace DIALOG_PURCHASE {
+inline constexpr std::string_view CONFIRM_TITLE = "Confirm Purchase";
+inline constexpr std::string_view CONFIRM_BUTTON = "确认";
+inline constexpr std::string_view GET_SUPER_CASH_TITLE = "获取现金";
+inline constexpr std::string_view WATCH_AD = "观看广告";
+}  // namespace DIALOG_PURCHASE
+
 }  // namespace dv::DATA_TEXT
