@@ -7,6 +7,7 @@
 #include "data/names/DataText.h"
 #include "engine/Canvas.h"
 #include "engine/ComponentRegistry.h"
+#include "engine/Drawable.h"
 #include "engine/Gallery.h"
 #include "engine/GameObject.h"
 #include "engine/RichTextLabel.h"
@@ -61,6 +62,11 @@ constexpr const char* kCardArt[] = {
 };
 static_assert(std::size(kCardArt) == std::size(DATA_TEXT::ADS::BREAK_CARDS));
 
+void RaiseAboveEverything(GameObject& object) {
+    for (Drawable* drawable : object.GetComponentsInChildren<Drawable>(true))
+        drawable->SetSortingOrder(AdvertBreak::kSortingOrder);
+}
+
 }  // namespace
 
 AdvertBreak* AdvertBreak::Open(World& world, AdsAnswerQueuePtr answers, int card) {
@@ -77,7 +83,6 @@ AdvertBreak* AdvertBreak::Build(GameObject& canvas, AdsAnswerQueuePtr answers, i
     const size_t index = static_cast<size_t>(card) % std::size(cards);
     const auto& shown = cards[index];
 
-    // The shade takes every press, so nothing under the break can be tapped while it runs.
     GameObject* view = Box(canvas, "Break", {540, 960}, {1080, 1920});
     Picture(*view, "Images/UI/Blank", Image::Type::Simple, kShade);
     auto* self = view->AddComponent<AdvertBreak>();
@@ -112,6 +117,7 @@ AdvertBreak* AdvertBreak::Build(GameObject& canvas, AdsAnswerQueuePtr answers, i
     self->close_->AddListener(self, [self] { self->Close(); });
     close->SetActive(false);
 
+    RaiseAboveEverything(*view);
     self->ShowTime();
     return self;
 }

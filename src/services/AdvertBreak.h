@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Handle.h"
+#include "engine/PointerTarget.h"
 #include "engine/ui/Button.h"
 #include "services/AdsBridge.h"
 
@@ -14,9 +15,12 @@ class World;
 // The desktop's own full-screen advert break: a card about one of the game's features, a countdown of a
 // few seconds, then a close button. Closing it answers the advert manager as a phone's finished advert
 // does, through the answer queue; the break then goes away.
-class AdvertBreak : public Behaviour {
+// It sits on the shade, which catches every press, so nothing under the break can be tapped while it runs.
+class AdvertBreak : public Behaviour, public PointerTarget {
 public:
     static constexpr double kSeconds = 5;
+    // Above every other picture, the game's dialogs and overlays included.
+    static constexpr int kSortingOrder = 10000;
 
     // A break over everything, alive across scene loads until it is closed. `card` picks the feature.
     static AdvertBreak* Open(World& world, AdsAnswerQueuePtr answers, int card);

@@ -1,5 +1,12 @@
 #include "shell/BaseController.h"
 
+#include "data/names/AdPlacement.h"
+#include "shell/DialogConfirmPurchase.h"
+#include "shell/DialogController.h"
+#include "shell/DialogNotEnoughSuperCash.h"
+
+#include <optional>
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -192,6 +199,43 @@ void BaseController::UpdateSuperCashText() {
 
 bool BaseController::CheckEnoughSuperCash(double amount) {
     return amount <= Data().SuperCash();
+}
+
+void BaseController::UseSuperCash(double superCash, SpendSuperCashType kind, std::function<void()> onConfirm,
+                                  const ItemRow* item, const SkillPointOffer* skill) {
+    if (!IsGain(superCash)) {
+        log::Warn("super cash: refused to spend {}", superCash);
+        return;
+    }
+    GameController* game = GetGameController();
+    DialogController* dialogs = game ? game->DialogController.Get() : nullptr;
+    if (!CheckEnoughSuperCash(superCash)) {
+        if (auto* notEnough = dialogs ? dialogs->Get<DialogNotEnoughSuperCash>(DialogId::DialogNotEnoughSuperCash)
+                                      : nullptr) {
+            notEnough->OnShow();
+            notEnough->OnSetADID(AD_PLACEMENT::ActiveGoldShop);
+        }
+        return;
+    }
+    if (kind == SpendSuperCashType::None) {
+        UseSuperCashSuccess(superCash, onConfirm);
+        return;
+    }
+    auto* confirm = dialogs ? dialogs->Get<DialogConfirmPurchase>(DialogId::DialogConfirmPurchase) : nullptr;
+    if (!confirm) return;
+    confirm->OnShow(superCash, kind, item, skill);
+    Handle<BaseController> self(this);
+    // The skill offer is the caller's; keep a copy for the confirmation.
+    std::optional<SkillPointOffer> skillCopy;
+    if (skill) skillCopy = *skill;
+    confirm->OnClickConfirm = [self, superCash, kind, item, skillCopy, onConfirm = std::move(onConfirm)] {
+        if (!self) return;
+        if (!CheckEnoughSuperCash(superCash)) {
+            self->UseSuperCash(superCash, kind, onConfirm, item, skillCopy ? &*skillCopy : nullptr);
+            return;
+        }
+        self->UseSuperCashSuccess(superCash, onConfirm);
+    };
 }
 
 void BaseController::UseSuperCashSuccess(double superCash, const std::function<void()>& onConfirmPurchase) {

@@ -8,6 +8,7 @@
 #include "data/ChestType.h"
 #include "data/CoinType.h"
 #include "data/ItemType.h"
+#include "data/SpendSuperCashType.h"
 #include "data/TableRows.h"
 #include "engine/Behaviour.h"
 
@@ -16,6 +17,7 @@ namespace dv {
 class GameController;
 class GameObject;
 class ReceiveEffect;
+struct SkillPointOffer;
 
 // The base of the game's behaviours: it reaches the central game object and
 // carries the operations on the player's currencies and goods. Each operation
@@ -75,6 +77,13 @@ public:
     void AddSuperCash(double superCash);
     void UpdateSuperCashText();
     static bool CheckEnoughSuperCash(double amount);
+    // Spends super cash on `kind`: short of it, the not-enough dialog opens and
+    // nothing else happens; with kind None it is paid at once, otherwise the
+    // confirmation dialog asks first. `onConfirm` runs once it is paid. The
+    // price is checked again when the player confirms: the wallet can have
+    // changed while the dialog was up.
+    void UseSuperCash(double superCash, SpendSuperCashType kind, std::function<void()> onConfirm,
+                      const ItemRow* item = nullptr, const SkillPointOffer* skill = nullptr);
     // The payment once it is confirmed; callers have checked the amount.
     void UseSuperCashSuccess(double superCash, const std::function<void()>& onConfirmPurchase);
 

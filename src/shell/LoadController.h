@@ -43,7 +43,7 @@ public:
     Handle<Button> UnableGameBut;
     Handle<Button> IsOkBut;
     Handle<GameObject> loadingCircle;
-    float speed = -180;  // degrees per second; negative turns clockwise
+    float speed = 240;  // degrees per second, counter-clockwise; negative turns clockwise
     // Where the two full texts are shown, filled from the text assets.
     Handle<RichTextLabel> PrivacyText;
     Handle<RichTextLabel> AgreementText;

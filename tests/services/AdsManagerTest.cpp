@@ -2,7 +2,15 @@
 
 #include "data/names/AdPlacement.h"
 #include "data/names/DataText.h"
+#include "engine/Canvas.h"
+#include "engine/DrawList.h"
 #include "engine/GameObject.h"
+#include "engine/RenderTarget.h"
+#include "engine/Resources.h"
+#include "engine/SdlSystem.h"
+#include "engine/TextureCache.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiLayout.h"
 #include "engine/RichTextLabel.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -180,6 +188,32 @@ TEST(DesktopAdsBridge, ModesAnswerAtOnceNeverOrAfterTheBreak) {
         EXPECT_EQ(desktop.ShowingBreak(), nullptr);
         stage.GetWorld().Destroy(owner);
     }
+}
+
+TEST(DesktopAdsBridge, TheBreakCoversTheSceneAndTakesItsTaps) {
+    AdsStage stage;
+    AdButtonController& under = stage.MakeButton(AD_PLACEMENT::ActiveGainDouble);
+    auto* rect = under.GetGameObject().AddComponent<RectTransform>();
+    rect->SetSizeDelta({1080, 1920});
+    rect->SetAnchoredPosition({540, 960});
+    GameObject* canvas = stage.GetWorld().CreateObject("Canvas");
+    canvas->AddComponent<Canvas>();
+    under.GetGameObject().SetParent(canvas);
+    SdlSystem sdl{true};
+    const std::unique_ptr<RenderTarget> target = RenderTarget::CreateHeadless();
+    TextureCache textures{target->Renderer(), [](std::string_view path) {
+                              const auto file = Resources::Find(path, {".png"});
+                              return file ? file->string() : std::string{};
+                          }};
+    auto topmost = [&] {
+        stage.Frame();
+        LayOutCanvases(stage.GetWorld());
+        return DrawList::Collect(stage.GetWorld(), textures).HitTest({540, 300}).object;
+    };
+    ASSERT_EQ(topmost(), &under.GetGameObject()) << "without the break the tap lands on the button";
+
+    AdvertBreak* shown = AdvertBreak::Open(stage.GetWorld(), stage.Ads().Answers(), 0);
+    EXPECT_EQ(topmost(), &shown->GetGameObject());
 }
 
 TEST(DesktopAdsBridge, ModeWords) {

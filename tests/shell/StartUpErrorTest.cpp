@@ -97,7 +97,7 @@ TEST_P(BrokenAssets, StopTheGameWithThePlaceAndTouchNoSave) {
 INSTANTIATE_TEST_SUITE_P(
     Assets, BrokenAssets,
     testing::Values(BrokenAsset{"Table", "Data/Skill.csv", "\n0,-1,0,", "\n0,-1,zero,", "Skill.csv:2:3"},
-                    BrokenAsset{"Scene", "Scenes/Load.json", "\"speed\": -240", "\"speed\": \"fast\"",
+                    BrokenAsset{"Scene", "Scenes/Load.json", "\"speed\": 240", "\"speed\": \"fast\"",
                                 "Load.json: LoadController.LoadController.speed"}),
     [](const auto& info) { return std::string(info.param.name); });
 

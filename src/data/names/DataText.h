@@ -493,7 +493,7 @@ inline constexpr std::array<std::string_view, 1> HIRE_MANAGER{
 namespace SAVE_NOTICE {
 inline constexpr std::string_view RESTORED = "存档损坏，已从上一次的备份恢复";
 inline constexpr std::string_view REPAIRED = "存档损坏，已尽量修复";
-inline constexpr std::string_view LOST = "存档无法读取，游戏重新开始；原存档已另外保存";
+inline constexpr std::string_view LOST = "存档无法读取，已重新开始，原存档另存";
 inline constexpr std::string_view SETTINGS = "设置无法读取，已恢复默认设置";
 }  // namespace SAVE_NOTICE
 

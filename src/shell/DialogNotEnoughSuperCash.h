@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/ComponentRegistry.h"
+#include "engine/Handle.h"
+#include "shell/BaseDialog.h"
+
+namespace dv {
+
+class Button;
+class RichTextLabel;
+
+// Opens whenever super cash falls short, and offers super cash for watching an advert.
+class DialogNotEnoughSuperCash : public BaseDialog {
+  public:
+    static void Describe(PropertyTable<DialogNotEnoughSuperCash>& t);
+
+    // The super cash one watched advert pays.
+    static constexpr double kAdvertSuperCash = 2000;
+
+    Handle<RichTextLabel> TitleText;
+    Handle<Button> ButtonWatchAd;
+
+    // Shows with the title "现金不足"; callers may replace it afterwards.
+    void OnShow() override;
+    void OnSetTitle(std::string_view title);
+    // The advert placement the button asks the bridge for.
+    void OnSetADID(std::string_view adId);
+    const std::string& AdId() const { return adId_; }
+    std::string Title() const;
+
+  protected:
+    void Awake() override;
+
+  private:
+    std::string adId_;
+};
+
+}  // namespace dv
