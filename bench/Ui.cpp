@@ -82,13 +82,8 @@ BENCHMARK(LayoutPass)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     dv::Resources::SetRoot(DEEPVEIN_TEST_ASSETS);
-    benchmark::Initialize(&argc, argv);
-    dv::bench::RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    const auto& t = reporter.perIteration;
-    for (const char* name : {"DialogFrame", "LayoutPass"})
-        if (t.count("EmptyFrame") && t.count(name) && t.at("EmptyFrame") > 0)
-            std::printf("%s (100-row list) / EmptyFrame: %.2f x\n", name, t.at(name) / t.at("EmptyFrame"));
-    benchmark::Shutdown();
-    return 0;
+    return dv::bench::RunWithFigures(argc, argv, [](const dv::bench::RatioReporter& r) {
+        dv::bench::PrintRatio(r, "dialog with a 100-row list / empty frame", "DialogFrame", "EmptyFrame");
+        dv::bench::PrintRatio(r, "layout pass of that dialog / empty frame", "LayoutPass", "EmptyFrame");
+    });
 }

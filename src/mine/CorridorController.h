@@ -4,10 +4,10 @@
 
 #include "engine/Behaviour.h"
 #include "engine/Handle.h"
+#include "mine/CorridorLevelController.h"
 
 namespace dv {
 
-class CorridorLevelController;
 class CorridorModel;
 
 // The column of mine shafts, tier 1 at the top.

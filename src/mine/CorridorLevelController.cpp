@@ -22,6 +22,10 @@ int CorridorLevelController::Tier() const {
 
 void CorridorLevelController::SetActiveMine(bool active) {
     isActiveMine_ = active;
+    // The bought view (frame, box, diggers) and the unbought one (buy buttons), when the scene made them.
+    for (const char* name : {"MineGroup", "Workers"})
+        if (GameObject* group = GetGameObject().FindChild(name)) group->SetActive(active);
+    if (GameObject* group = GetGameObject().FindChild("InitGroup")) group->SetActive(!active);
 }
 
 void CorridorLevelController::TakeFromBox(double amount) {

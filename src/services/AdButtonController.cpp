@@ -45,7 +45,8 @@ void AdButtonController::OnClickShowAdButton(std::function<void()> callbackVoid)
     GameController* game = GetGameController();
     if (!game || !game->AdsManager) return;
     // Bound to this button: if it is gone when the answer comes, so is the reward.
-    game->AdsManager->ShowAd(this, [this, callbackVoid] { Rewarded(callbackVoid); }, AdID);
+    game->AdsManager->ShowAd(
+        this, [this, callbackVoid] { Rewarded(callbackVoid); }, AdID);
 }
 
 void AdButtonController::Rewarded(const std::function<void()>& callbackVoid) {
@@ -61,7 +62,8 @@ void AdButtonController::Update() {
     switch (cooldown.Update(Now(), remaining)) {
         case AdCooldown::Step::Resting:
             SetButtonEnable(false);
-            setText(std::string(DATA_TEXT::ADS::NEXT_VIDEO) + "\n" + NumberFormatter::FormatTimeString(remaining, false));
+            setText(std::string(DATA_TEXT::ADS::NEXT_VIDEO) + "\n" +
+                    NumberFormatter::FormatTimeString(remaining, false));
             return;
         case AdCooldown::Step::RestEnded:
             if (OnAdChange) OnAdChange();

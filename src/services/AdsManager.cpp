@@ -17,7 +17,8 @@ AdsManager::AdsManager() = default;
 AdsManager::~AdsManager() = default;
 
 AdsBridge& AdsManager::getBridge() {
-    if (!bridge_) bridge_ = std::make_unique<DesktopAdsBridge>(GetWorld(), answers_, DesktopAdsModeFromEnvironment());
+    if (!bridge_)
+        bridge_ = std::make_unique<DesktopAdsBridge>(GetWorld(), answers_, DesktopAdsModeFromEnvironment());
     return *bridge_;
 }
 

@@ -57,8 +57,8 @@ RichTextLabel* Text(GameObject& o, std::string text, float size, Color color, Ve
 
 // The picture of each card, in the order of the cards' texts.
 constexpr const char* kCardArt[] = {
-    "Images/UI/TextSprites/clock_icon",  "Images/Gameplay/TierRock/lock",  "Images/UI/TextSprites/bolt",
-    "Images/UI/TextSprites/chest3", "Images/UI/TextSprites/sakura_cash",
+    "Images/UI/TextSprites/clock_icon", "Images/Gameplay/TierRock/lock",     "Images/UI/TextSprites/bolt",
+    "Images/UI/TextSprites/chest3",     "Images/UI/TextSprites/sakura_cash",
 };
 static_assert(std::size(kCardArt) == std::size(DATA_TEXT::ADS::BREAK_CARDS));
 
@@ -148,11 +148,10 @@ void AdvertBreak::Close() {
 DV_REGISTER_COMPONENT(AdvertBreak);
 
 // The break just opened, counting down, and once it may be closed.
-DV_GALLERY_SHEET(AdvertBreakCountdown, {"AdvertBreakCountdown", [](GameObject& canvas) {
-                     AdvertBreak::Build(canvas, nullptr, 1);
-                 }});
-DV_GALLERY_SHEET(AdvertBreakClose, {"AdvertBreakClose",
-                                    [](GameObject& canvas) { AdvertBreak::Build(canvas, nullptr, 2); },
-                                    AdvertBreak::kSeconds + 0.5});
+DV_GALLERY_SHEET(AdvertBreakCountdown, {"AdvertBreakCountdown",
+                                        [](GameObject& canvas) { AdvertBreak::Build(canvas, nullptr, 1); }});
+DV_GALLERY_SHEET(AdvertBreakClose,
+                 {"AdvertBreakClose", [](GameObject& canvas) { AdvertBreak::Build(canvas, nullptr, 2); },
+                  AdvertBreak::kSeconds + 0.5});
 
 }  // namespace dv

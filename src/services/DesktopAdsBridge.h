@@ -4,8 +4,8 @@
 #include <string_view>
 
 #include "engine/Handle.h"
-#include "services/AdvertBreak.h"
 #include "services/AdsBridge.h"
+#include "services/AdvertBreak.h"
 
 namespace dv {
 

@@ -1,6 +1,7 @@
 #include "data/DataTables.h"
 
 #include <gtest/gtest.h>
+#include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
@@ -188,10 +189,10 @@ TEST(TableCsv, AcceptsWindowsLineEndingsAByteOrderMarkAndTrailingBlankLines) {
 class BrokenTables : public ::testing::Test {
   protected:
     void SetUp() override {
-        root_ = fs::path(::testing::TempDir()) /
-                ("tables_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(root_);
-        fs::create_directories(root_);
+        // A folder of its own: two checkouts' test runs may share the temp folder.
+        std::string pattern = (fs::path(::testing::TempDir()) / "tables_XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        root_ = pattern;
         fs::copy(kFixtures / "Data", root_ / "Data", fs::copy_options::recursive);
     }
     void TearDown() override { fs::remove_all(root_); }

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <CLI/CLI.hpp>
 #include <cstdio>
@@ -29,7 +30,7 @@ TEST(AppOptions, DefaultsAreAWindowedRealTimeRun) {
 }
 
 TEST(AppOptions, EveryFlagIsRead) {
-    const std::string script = testing::TempDir() + "options_script.json";
+    const std::string script = testing::TempDir() + "options_script_" + std::to_string(getpid()) + ".json";
     std::ofstream(script) << R"({"events": []})";
     const auto r = Parse({"--headless", "--speed", "max", "--seed", "42", "--screenshot", "a.png@1.5",
                           "--screenshot", "dir/b@c.png@0", "--script", script, "--data-dir", "/tmp/dv",

@@ -72,9 +72,13 @@ TEST(BoostFactor, AdvertsExtendUpToTheCapFromTheLaterOfEndAndNow) {
     const Case cases[] = {
         {"one advert", {0, 0}, 1, {kNow, kNow + 14399 * kTicksPerSecond}},
         {"nine adverts hit the cap", {0, 0}, 9, {kNow, kNow + 115199 * kTicksPerSecond}},
-        {"running boost keeps its start", {kNow - kHour, kNow + kHour}, 1,
+        {"running boost keeps its start",
+         {kNow - kHour, kNow + kHour},
+         1,
          {kNow - kHour, kNow + kHour + 14399 * kTicksPerSecond}},
-        {"stale end from days ago counts from now", {kNow - 72 * kHour, kNow - 48 * kHour}, 1,
+        {"stale end from days ago counts from now",
+         {kNow - 72 * kHour, kNow - 48 * kHour},
+         1,
          {kNow, kNow + 14399 * kTicksPerSecond}},
     };
     for (const Case& c : cases) {

@@ -32,7 +32,8 @@ TEST(AdCooldown, RestEndsOnTheFirstCheckAfterItsEnd) {
     int64_t left = 0;
     EXPECT_EQ(cd.Update(kNow, left), AdCooldown::Step::Resting);
     EXPECT_EQ(left, 300);
-    EXPECT_EQ(cd.Update(kNow + 299 * kTicksPerSecond + kTicksPerSecond / 2, left), AdCooldown::Step::RestEnded)
+    EXPECT_EQ(cd.Update(kNow + 299 * kTicksPerSecond + kTicksPerSecond / 2, left),
+              AdCooldown::Step::RestEnded)
         << "less than a whole second left counts as over";
     EXPECT_EQ(cd.CurrentAdEndTime, 0);
     EXPECT_EQ(cd.Update(kNow + 400 * kTicksPerSecond, left), AdCooldown::Step::Available);

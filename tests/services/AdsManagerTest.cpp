@@ -7,13 +7,13 @@
 #include "engine/GameObject.h"
 #include "engine/RenderTarget.h"
 #include "engine/Resources.h"
+#include "engine/RichTextLabel.h"
 #include "engine/SdlSystem.h"
 #include "engine/TextureCache.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/UiLayout.h"
-#include "engine/RichTextLabel.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiLayout.h"
 #include "services/AdButtonController.h"
 #include "services/AdsManager.h"
 #include "services/AdvertBreak.h"
@@ -55,7 +55,8 @@ TEST(AdsManager, RewardComesOnlyFromTheAnswerOnTheMainThreadPath) {
     AdsStage stage;
     int rewards = 0;
     GameObject* owner = stage.GetWorld().CreateObject("Owner");
-    stage.Ads().ShowAd(owner, [&] { ++rewards; }, AD_PLACEMENT::ActiveGainDouble);
+    stage.Ads().ShowAd(
+        owner, [&] { ++rewards; }, AD_PLACEMENT::ActiveGainDouble);
     EXPECT_EQ(stage.bridge->placements, std::vector<std::string>{"10004422"});
     stage.Run(1);
     EXPECT_EQ(rewards, 0) << "an advert that is not answered grants nothing";
@@ -73,8 +74,10 @@ TEST(AdsManager, ASecondRequestReplacesTheFirstsReward) {
     AdsStage stage;
     std::vector<int> rewarded;
     GameObject* owner = stage.GetWorld().CreateObject("Owner");
-    stage.Ads().ShowAd(owner, [&] { rewarded.push_back(1); }, AD_PLACEMENT::ActiveOffLine);
-    stage.Ads().ShowAd(owner, [&] { rewarded.push_back(2); }, AD_PLACEMENT::ActiveInvester);
+    stage.Ads().ShowAd(
+        owner, [&] { rewarded.push_back(1); }, AD_PLACEMENT::ActiveOffLine);
+    stage.Ads().ShowAd(
+        owner, [&] { rewarded.push_back(2); }, AD_PLACEMENT::ActiveInvester);
     stage.bridge->Deliver();
     stage.Frame();
     EXPECT_EQ(rewarded, std::vector<int>{2});
@@ -84,7 +87,8 @@ TEST(AdsManager, ALateAnswerForAnOwnerThatIsGoneIsDropped) {
     AdsStage stage;
     bool rewarded = false;
     GameObject* owner = stage.GetWorld().CreateObject("Owner");
-    stage.Ads().ShowAd(owner, [&] { rewarded = true; }, AD_PLACEMENT::ActiveMinerUnlock);
+    stage.Ads().ShowAd(
+        owner, [&] { rewarded = true; }, AD_PLACEMENT::ActiveMinerUnlock);
     stage.GetWorld().Destroy(owner);
     stage.Frame();
     EXPECT_FALSE(stage.Ads().HasPendingAd());
@@ -99,8 +103,8 @@ TEST(AdsManager, ConsentCallsReachTheBridge) {
     stage.Ads().SendUserAgree();
     stage.Ads().AddIDUser("42");
     stage.Ads().ShowInsertVideo();
-    EXPECT_EQ(stage.bridge->calls,
-              (std::vector<std::string>{"requestPermission", "sendAgreed", "onLoginSuccess 42", "OnInsertScreen"}));
+    EXPECT_EQ(stage.bridge->calls, (std::vector<std::string>{"requestPermission", "sendAgreed",
+                                                             "onLoginSuccess 42", "OnInsertScreen"}));
     EXPECT_EQ(stage.Ads().GetChannel(), "test");
 }
 
@@ -170,7 +174,8 @@ TEST(DesktopAdsBridge, ModesAnswerAtOnceNeverOrAfterTheBreak) {
         stage.Ads().SetBridge(std::move(made));
         bool rewarded = false;
         GameObject* owner = stage.GetWorld().CreateObject("Owner");
-        stage.Ads().ShowAd(owner, [&] { rewarded = true; }, AD_PLACEMENT::ActiveOffLine);
+        stage.Ads().ShowAd(
+            owner, [&] { rewarded = true; }, AD_PLACEMENT::ActiveOffLine);
         if (c.mode == DesktopAdsMode::Break) {
             ASSERT_NE(desktop.ShowingBreak(), nullptr);
             stage.Run(1);

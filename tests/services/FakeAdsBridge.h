@@ -16,7 +16,9 @@ public:
     void requestPermission() override { calls.push_back("requestPermission"); }
     void sendAgreed() override { calls.push_back("sendAgreed"); }
     void showRewardedVideo(std::string_view placement) override { placements.emplace_back(placement); }
-    void onLoginSuccess(std::string_view userId) override { calls.push_back("onLoginSuccess " + std::string(userId)); }
+    void onLoginSuccess(std::string_view userId) override {
+        calls.push_back("onLoginSuccess " + std::string(userId));
+    }
     void OnInsertScreen() override { calls.push_back("OnInsertScreen"); }
     std::string getChannel() override { return "test"; }
 

@@ -1,0 +1,226 @@
+#include "mine/MineController.h"
+
+#include <string>
+
+#include "data/DataManager.h"
+#include "data/MineSavegame.h"
+#include "data/NumberFormatter.h"
+#include "data/names/DataResources.h"
+#include "engine/Clock.h"
+#include "engine/ComponentRegistry.h"
+#include "engine/GameObject.h"
+#include "engine/Random.h"
+#include "engine/RichTextLabel.h"
+#include "engine/SpriteRenderer.h"
+#include "engine/World.h"
+#include "mine/CorridorLevelController.h"
+#include "mine/CorridorWorkerController.h"
+#include "mine/GroundWorkerController.h"
+#include "mine/MineLayout.h"
+#include "mine/ScrollCamera.h"
+#include "mine/ShaftBuyButton.h"
+#include "model/MineModel.h"
+#include "shell/GameController.h"
+#include "shell/GameServices.h"
+
+namespace dv {
+
+namespace IMG = DATA_RESOURCES::IMAGE;
+using MineLayout::AddSprite;
+
+void MineController::Awake() {
+    if (GameController* game = GetGameController()) game->SetMineController(*this);
+}
+
+MineSavegame& MineController::Record() const {
+    return DataManager::Instance().CurrentMineSavegame();
+}
+
+void MineController::Start() {
+    GameController* game = GetGameController();
+    const int order = DataManager::Instance().SavegameData().CurrentMine;
+    if (!game || order < 0 || static_cast<size_t>(order) >= game->MineModels.size()) return;
+    model_ = game->MineModels[static_cast<size_t>(order)].get();
+
+    camera_ = GetWorld().Find("Main Camera");
+    if (GameObject* camera = camera_.Get()) {
+        auto* scroll = camera->GetComponent<ScrollCamera>();
+        if (!scroll) scroll = camera->AddComponent<ScrollCamera>();
+        const GameServices& services = GameServices::Current();
+        scroll->InitYPosition = ScrollCamera::CameraPositionY(static_cast<double>(services.screenPixelWidth) /
+                                                              services.screenPixelHeight);
+        scroll->yLimit = GetPositionAtTier(MineLayout::kMaxTiers);
+        camera->GetTransform().SetLocalPosition({0, scroll->InitYPosition});
+    }
+
+    BuildUnderground();
+    BuildColumn();
+    BuildElevator();
+    BuildWarehouse();
+    UpdateIdleCash();
+}
+
+void MineController::BuildUnderground() {
+    const int continent = CurrentContinent();
+    GameObject* underground = GetWorld().CreateObject("Underground");
+    underground_ = underground;
+    AddSprite(*underground, "Sky", IMG::GAMEPLAY_CONTINENT_BACKGROUND(continent), 0, 7.5f, -30);
+    AddSprite(*underground, "Surface", IMG::GAMEPLAY_CONTINENT_BACKGROUND_GRASS(continent), 0, 3.1f, -20);
+    AddSprite(*underground, "FirstRock", IMG::GAMEPLAY_CONTINENT_FIRST_ROCK(continent), 0, 1.56f, -19);
+    for (int tier = 1; tier <= MineLayout::kMaxTiers; ++tier)
+        AddSprite(*underground, "TierBackground", IMG::GAMEPLAY_CONTINENT_LAYER_ROCK(continent), 1.0f,
+                  CorridorController::ShaftY(tier), -25);
+}
+
+void MineController::BuildColumn() {
+    column_ = GetWorld().CreateObject("Corridors")->AddComponent<CorridorController>();
+    std::vector<int>& levels = Record().CorridorLevel;
+    if (levels.empty()) levels.push_back(0);
+    for (int level : levels) {
+        if (level <= 0) break;
+        AddShaft(true);
+    }
+    if (column_->Shafts().size() < static_cast<size_t>(MineLayout::kMaxTiers)) AddShaft(false);
+}
+
+CorridorLevelController& MineController::AddShaft(bool bought) {
+    const int tier = static_cast<int>(column_->Shafts().size()) + 1;
+    const int continent = CurrentContinent();
+    CorridorModel& model = model_->GetCorridorModel(tier);
+    // A shaft that kept its manager starts a little late, so managed shafts do not march in step.
+    double delay = 0;
+    if (bought && Record().GetCorridorSavegame(tier))
+        delay = GameServices::Current().random.Range(0, 5) * 0.3;
+
+    CorridorLevelController& shaft = column_->CreateCorridorLevel(model, delay);
+    GameObject& object = shaft.GetGameObject();
+    const int order = CorridorController::ShaftSortingOrder(tier);
+
+    GameObject* mineGroup = GetWorld().CreateObject("MineGroup", &object);
+    AddSprite(*mineGroup, "MineLevel", "Images/Gameplay/MineLevel/mine_level/0", 1.0f, 0, order - 10);
+    AddSprite(*mineGroup, "RockFace", IMG::GAMEPLAY_CONTINENT_RESOURCE_SAND(continent)[0],
+              MineLayout::kDiggerHomeX + shaft.CorridorLength() + 1.6f, -0.1f, order - 9);
+    AddSprite(*mineGroup, "Box", "Images/Gameplay/MineLevel/Box/0", MineLayout::kBoxX, -0.6f, order);
+    AddSprite(*mineGroup, "ElevatorPart", IMG::GAMEPLAY_CONTINENT_ELEVATOR_DOWN(continent),
+              MineLayout::kElevatorX, 0, order - 11);
+    GameObject* workers = object.FindChild("Workers");
+    workers->GetTransform().SetLocalPosition({MineLayout::kDiggerHomeX, -0.55f});
+    for (const auto& digger : shaft.Workers()) {
+        auto* body = digger->GetGameObject().AddComponent<SpriteRenderer>();
+        body->SetSprite("Images/Characters/Digger/torso_common1");
+        body->SetSortingOrder(order + 1);
+    }
+
+    GameObject* initGroup = GetWorld().CreateObject("InitGroup", &object);
+    GameObject& button =
+        AddSprite(*initGroup, "ButtonNewShaft", "Images/Gameplay/Shaft/buy_cash", 1.0f, 0, order);
+    button.AddComponent<ShaftBuyButton>()->Init(*this, tier);
+    auto* price = GetWorld().CreateObject("Price", &button)->AddComponent<RichTextLabel>();
+    price->SetFontSize(0.42f);
+    price->SetSortingOrder(order + 1);
+    price->SetText(NumberFormatter::MinifyFormat(ShaftPrice(tier)));
+
+    shaft.OnBoxFilled.Add(this, [this] { CheckShowElevator(); });
+    shaft.SetActiveMine(bought);
+    if (bought && model.IsManagerActive()) shaft.SetManagerActive(true);
+    return shaft;
+}
+
+float MineController::GetPositionAtTier(int tier) {
+    // The camera height that shows shaft `tier` at the bottom of the screen.
+    return CorridorController::ShaftY(tier) - MineLayout::kShaftBandHalf + MineLayout::kHalfScreenHeight;
+}
+
+double MineController::ShaftPrice(int tier) const {
+    return model_->GetCorridorModel(tier).CorridorUpgradeCostStat().Value();
+}
+
+bool MineController::BuyShaft(int tier) {
+    CorridorLevelController* shaft = column_ ? column_->Shaft(tier) : nullptr;
+    if (!shaft || shaft->IsActiveMine() || tier != column_->NumberActiveCorridor() + 1) return false;
+    if (!UseCash(ShaftPrice(tier))) return false;
+    // The purchase is written at once: a save taken before any effect ends keeps the paid shaft.
+    std::vector<int>& levels = Record().CorridorLevel;
+    if (levels.size() < static_cast<size_t>(tier)) levels.resize(static_cast<size_t>(tier), 0);
+    levels[static_cast<size_t>(tier - 1)] = 1;
+    shaft->Model().SetLevel(1);
+    shaft->SetActiveMine(true);
+    if (column_->Shafts().size() < static_cast<size_t>(MineLayout::kMaxTiers)) {
+        AddShaft(false);
+        if (levels.size() < column_->Shafts().size()) levels.push_back(0);
+    }
+    UpdateIdleCash();
+    return true;
+}
+
+void MineController::BuildElevator() {
+    const int continent = CurrentContinent();
+    GameObject* station = GetWorld().CreateObject("Elevator");
+    AddSprite(*station, "ElevatorHouse", IMG::GAMEPLAY_CONTINENT_ELEVATOR_HOUSE(continent),
+              MineLayout::kElevatorX, 3.3f, 5);
+    GameObject& cabin =
+        AddSprite(*station, "ElevatorWorker", DATA_RESOURCES::IMAGE::GAMEPLAY_ELEVATOR_FRONT[0],
+                  MineLayout::kElevatorX, MineLayout::kCabinRestY, 60);
+    elevator_ = station->AddComponent<ElevatorController>();
+    elevator_->Init(model_->Elevator(), *column_, *cabin.AddComponent<ElevatorWorkerController>());
+    elevator_->OnHouseFilled.Add(this, [this] { CheckShowWarehouse(); });
+    if (model_->Elevator().IsManagerActive()) elevator_->SetManagerActive(true);
+    station->SetActive(Record().ElevatorLevel > 0);
+}
+
+void MineController::BuildWarehouse() {
+    const int continent = CurrentContinent();
+    GameObject* station = GetWorld().CreateObject("Ground");
+    AddSprite(*station, "WareHouse", IMG::GAMEPLAY_CONTINENT_WAREHOUSE(continent), MineLayout::kWarehouseX,
+              4.0f, 5);
+    GameObject* workers = GetWorld().CreateObject("Workers", station);
+    workers->GetTransform().SetLocalPosition({MineLayout::kTransporterHomeX, MineLayout::kGroundWalkY});
+    ground_ = workers->AddComponent<GroundController>();
+
+    WarehouseSink sink;
+    sink.addCash = [this, continent](double cash) { AddCash(cash, continent); };
+    sink.stampDelivery = [this] { Record().MineLastTimeVisit = GameServices::Current().clock.NowTicks(); };
+    ground_->Init(model_->Ground(), *elevator_, std::move(sink));
+    for (const auto& transporter : ground_->Workers()) {
+        auto* body = transporter->GetGameObject().AddComponent<SpriteRenderer>();
+        body->SetSprite("Images/Characters/Digger/torso_common2");
+        body->SetSortingOrder(20);
+    }
+    if (model_->Ground().IsManagerActive()) ground_->SetManagerActive(true);
+    station->SetActive(Record().GroundLevel > 0);
+}
+
+void MineController::CheckShowElevator() {
+    GameObject& station = elevator_->GetGameObject();
+    if (station.ActiveSelf()) return;
+    station.SetActive(true);
+    if (Record().ElevatorLevel == 0) Record().ElevatorLevel = 1;
+}
+
+void MineController::CheckShowWarehouse() {
+    GameObject* station = ground_->GetGameObject().Parent();
+    if (!station || station->ActiveSelf()) return;
+    station->SetActive(true);
+    if (Record().GroundLevel == 0) Record().GroundLevel = 1;
+}
+
+void MineController::UpdateIdleCash() {
+    if (model_) model_->UpdateIdleCash();
+    OnUpdateIdleCash.Invoke();
+}
+
+void MineController::SetMainCameraActive(bool active) {
+    // The camera object itself: the world map shown on top brings its own.
+    if (GameObject* camera = camera_.Get()) camera->SetActive(active);
+}
+
+std::optional<double> MineController::NextPurchaseCashPrice() const {
+    if (!column_ || !model_) return std::nullopt;
+    const int next = column_->NumberActiveCorridor() + 1;
+    if (next > MineLayout::kMaxTiers) return std::nullopt;
+    return ShaftPrice(next);
+}
+
+DV_REGISTER_COMPONENT(MineController);
+
+}  // namespace dv

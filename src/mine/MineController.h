@@ -1,0 +1,68 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/CallbackList.h"
+#include "engine/Handle.h"
+#include "mine/CorridorController.h"
+#include "mine/ElevatorController.h"
+#include "mine/GroundController.h"
+#include "shell/BaseController.h"
+#include "shell/IMineController.h"
+
+namespace dv {
+
+class MineModel;
+struct MineSavegame;
+
+// The mine scene's main behaviour. It binds the scene to the current mine's
+// model and builds it in a fixed order (underground, shaft column, elevator,
+// warehouse), so nothing depends on the order in which the engine wakes the
+// pieces; it sells shafts and keeps the idle rate current.
+class MineController : public BaseController, public IMineController {
+public:
+    MineModel& Model() const { return *model_; }
+    CorridorController& Column() const { return *column_; }
+    ElevatorController& Elevator() const { return *elevator_; }
+    GroundController& Ground() const { return *ground_; }
+
+    // Buys the shaft of `tier` with the continent's cash; false when the cash
+    // is short or the shaft is not the one on offer.
+    bool BuyShaft(int tier);
+    static float GetPositionAtTier(int tier);
+    // The cash price of the shaft of `tier` while unbought.
+    double ShaftPrice(int tier) const;
+
+    // Run after every recomputation of the idle income.
+    CallbackList<> OnUpdateIdleCash;
+
+    // --- IMineController
+    void UpdateIdleCash() override;
+    bool CheckIdleTime() override { return false; }
+    void ShowIdleCashGain() override {}
+    void SetMainCameraActive(bool active) override;
+    std::optional<double> NextPurchaseCashPrice() const override;
+
+protected:
+    void Awake() override;
+    void Start() override;
+
+private:
+    MineSavegame& Record() const;
+    void BuildUnderground();
+    void BuildColumn();
+    void BuildElevator();
+    void BuildWarehouse();
+    CorridorLevelController& AddShaft(bool bought);
+    void CheckShowElevator();
+    void CheckShowWarehouse();
+
+    MineModel* model_ = nullptr;  // owned by the central game object, which outlives the scene
+    Handle<CorridorController> column_;
+    Handle<ElevatorController> elevator_;
+    Handle<GroundController> ground_;
+    Handle<GameObject> underground_;
+    Handle<GameObject> camera_;
+};
+
+}  // namespace dv

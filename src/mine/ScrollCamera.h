@@ -1,0 +1,54 @@
+#pragma once
+
+#include <deque>
+
+#include "engine/Behaviour.h"
+
+namespace dv {
+
+// The mine camera's vertical drag with inertia. A drag moves the camera with
+// the pointer; on release it keeps the mean of the last drag speeds and slows
+// linearly to a stop within the inertia window. The height always stays
+// within [yLimit, the surface's start height].
+class ScrollCamera : public Behaviour {
+public:
+    // World units per viewport height.
+    static constexpr float kScrollRate = 19.2f;
+    // A fling stops this many seconds after the release.
+    static constexpr double kInertiaSeconds = 0.5;
+    static constexpr size_t kDragSamples = 5;
+
+    float yLimit = -95;
+    bool IsActive = true;
+    // The highest height (the surface's start height for the screen's shape).
+    float InitYPosition = -0.44f;
+
+    float YVelocity() const { return yVelocity_; }
+
+    // The pointer, in viewport units (0 at the bottom, 1 at the top), and the
+    // frame: what LateUpdate reads from the input each frame.
+    void Press(float d);
+    void Hold(float d, double frameSeconds);
+    void Release(double now);
+    // Inertia and the clamp; places the camera.
+    void Settle(double frameSeconds, double now);
+
+    // The start height by screen shape (width / height).
+    static float CameraPositionY(double aspect);
+
+protected:
+    void LateUpdate() override;
+
+private:
+    float Height() const;
+    void SetHeight(float y);
+
+    std::deque<float> dragSpeeds_;
+    float yVelocity_ = 0;
+    float oldTouchY_ = 0;
+    double releasedAt_ = 0;
+    bool wasRotating_ = false;
+    bool held_ = false;
+};
+
+}  // namespace dv

@@ -1,0 +1,122 @@
+// The mine scene as the game opens it: built from the saved mine, selling shafts.
+#include <gtest/gtest.h>
+
+#include "mine/CorridorWorkerController.h"
+#include "mine/MineController.h"
+#include "model/CorridorModel.h"
+#include "model/MineModel.h"
+#include "shell/ShellStage.h"
+
+namespace dv::test {
+namespace {
+
+MineController& Mine(ShellStage& stage) {
+    auto* mine = stage.GetWorld().FindObjectOfType<MineController>();
+    EXPECT_NE(mine, nullptr);
+    return *mine;
+}
+
+// A save with `bought` shafts at level 1 and the elevator and warehouse shown.
+auto SavedMine(int bought) {
+    return [bought](MemoryPreferenceStore& store) {
+        SavegameData save;
+        save.Mines.resize(1);
+        save.Mines[0].CorridorLevel.assign(static_cast<size_t>(bought), 1);
+        save.Mines[0].ElevatorLevel = bought > 0 ? 1 : 0;
+        save.Mines[0].GroundLevel = bought > 0 ? 1 : 0;
+        save.Cash = 1e6;
+        store.SetString(PLAYER_PEF::SAVE_GAME_DATA, WriteSavegameJson(save));
+    };
+}
+
+TEST(MineScene, BuildsTheSavedShaftsAndOffersTheNext) {
+    struct Case {
+        int bought;
+        bool stationsShown;
+    };
+    for (const Case c : {Case{0, false}, Case{1, true}, Case{5, true}}) {
+        SCOPED_TRACE(c.bought);
+        ShellStage stage(SavedMine(c.bought));
+        stage.BootIntoMine();
+        MineController& mine = Mine(stage);
+        const auto& shafts = mine.Column().Shafts();
+        ASSERT_EQ(shafts.size(), static_cast<size_t>(c.bought + 1));
+        EXPECT_EQ(mine.Column().NumberActiveCorridor(), c.bought);
+        for (size_t i = 0; i < shafts.size(); ++i) {
+            const int tier = static_cast<int>(i) + 1;
+            SCOPED_TRACE(tier);
+            EXPECT_EQ(shafts[i]->Tier(), tier);
+            EXPECT_FLOAT_EQ(shafts[i]->GetTransform().LocalPosition().y, -(tier - 1) * 3.3f - 0.89f);
+            EXPECT_EQ(shafts[i]->GetGameObject().FindChild("InitGroup")->ActiveSelf(), tier > c.bought);
+            EXPECT_EQ(shafts[i]->GetGameObject().FindChild("MineGroup")->ActiveSelf(), tier <= c.bought);
+        }
+        EXPECT_EQ(mine.Elevator().GetGameObject().ActiveSelf(), c.stationsShown);
+        EXPECT_EQ(&mine.Model(), stage.Game().MineModels[0].get());
+    }
+}
+
+// The purchase is in the saved game the moment the cash is spent.
+TEST(MineScene, BuyingAShaftWritesItAtOnceAndRefreshesTheIdleRate) {
+    ShellStage stage(SavedMine(1));
+    stage.BootIntoMine();
+    MineController& mine = Mine(stage);
+    int idleUpdates = 0;
+    mine.OnUpdateIdleCash.AddUnowned([&] { ++idleUpdates; });
+    const double price = mine.ShaftPrice(2);
+    ASSERT_GT(price, 0);
+    const double cash = stage.Save().Cash;
+
+    ASSERT_TRUE(mine.BuyShaft(2));
+    EXPECT_DOUBLE_EQ(stage.Save().Cash, cash - price);
+    ASSERT_GE(stage.Save().Mines[0].CorridorLevel.size(), 2u);
+    EXPECT_EQ(stage.Save().Mines[0].CorridorLevel[1], 1);
+    EXPECT_EQ(mine.Model().NumberActiveCorridor(), 2);
+    EXPECT_EQ(mine.Column().NumberActiveCorridor(), 2);
+    EXPECT_EQ(mine.Column().Shafts().size(), 3u);
+    EXPECT_EQ(idleUpdates, 1);
+}
+
+TEST(MineScene, AShaftIsSoldOnlyInTurnAndOnlyForEnoughCash) {
+    struct Case {
+        const char* name;
+        double cash;
+        int tier;
+    };
+    const Case cases[] = {
+        {"too little cash", 0, 2},
+        {"already bought", 1e6, 1},
+        {"not yet on offer", 1e6, 3},
+        {"no such shaft", 1e6, 40},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ShellStage stage(SavedMine(1));
+        stage.BootIntoMine();
+        stage.Save().Cash = c.cash;
+        MineController& mine = Mine(stage);
+        EXPECT_FALSE(mine.BuyShaft(c.tier));
+        EXPECT_DOUBLE_EQ(stage.Save().Cash, c.cash);
+        EXPECT_EQ(mine.Column().NumberActiveCorridor(), 1);
+        EXPECT_EQ(stage.Save().Mines[0].CorridorLevel[0], 1);
+        EXPECT_LE(stage.Save().Mines[0].CorridorLevel.size(), 2u);
+    }
+}
+
+// The first load in a box shows the elevator, its first unload the
+// warehouse, and each raises a saved level of 0 to 1.
+TEST(MineScene, TheFirstOreShowsTheElevatorAndThenTheWarehouse) {
+    ShellStage stage(SavedMine(0));
+    stage.BootIntoMine();
+    MineController& mine = Mine(stage);
+    ASSERT_TRUE(mine.BuyShaft(1));
+    CorridorLevelController& shaft = *mine.Column().Shaft(1);
+    shaft.OnWorkerComplete(*shaft.Workers()[0], 5);
+    EXPECT_TRUE(mine.Elevator().GetGameObject().ActiveSelf());
+    EXPECT_EQ(stage.Save().Mines[0].ElevatorLevel, 1);
+    EXPECT_EQ(stage.Save().Mines[0].GroundLevel, 0);
+    mine.Elevator().CompleteCollect(5);
+    EXPECT_EQ(stage.Save().Mines[0].GroundLevel, 1);
+}
+
+}  // namespace
+}  // namespace dv::test
