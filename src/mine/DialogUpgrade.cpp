@@ -39,9 +39,7 @@ ManagerArea AreaOf(const IUpgradeStation::Model& model) {
     }
 }
 
-double CurrentCash() {
-    return DataManager::Instance().Cash();
-}
+double CurrentCash() { return DataManager::Instance().Cash(); }
 
 }  // namespace
 
@@ -75,9 +73,7 @@ void DialogUpgrade::Awake() {
         });
 }
 
-IUpgradeStation* DialogUpgrade::Station() const {
-    return dynamic_cast<IUpgradeStation*>(station_.Get());
-}
+IUpgradeStation* DialogUpgrade::Station() const { return dynamic_cast<IUpgradeStation*>(station_.Get()); }
 
 void DialogUpgrade::Show(Behaviour& station) {
     auto* upgradeable = dynamic_cast<IUpgradeStation*>(&station);
@@ -96,9 +92,7 @@ void DialogUpgrade::OnShow() {
     UpdateData();
 }
 
-void DialogUpgrade::Update() {
-    UpdateData();
-}
+void DialogUpgrade::Update() { UpdateData(); }
 
 UpgradeState DialogUpgrade::CurrentState() const {
     IUpgradeStation* station = Station();
@@ -179,9 +173,8 @@ void DialogUpgrade::UpdateCashGroup(const UpgradeState& state) {
     if (ButtonLevelUpText)
         ButtonLevelUpText->SetText(std::string(max ? DATA_TEXT::MAX : DATA_TEXT::DIALOG_UPGRADE_TEXT));
     if (TextNextBoost)
-        TextNextBoost->SetText(
-            max ? std::string(TEXT::MAX_LEVEL_REACHED)
-                : FormatText(DATA_TEXT::SHAFT::NEXT_BIG_UPGRADE, state.nextBigUpgradeLevel));
+        TextNextBoost->SetText(max ? std::string(TEXT::MAX_LEVEL_REACHED)
+                                   : FormatText(DATA_TEXT::SHAFT::NEXT_BIG_UPGRADE, state.nextBigUpgradeLevel));
     if (TextSuperCoin && !max)
         TextSuperCoin->SetText(std::string(TEXT::PLUS) +
                                std::to_string(static_cast<long long>(state.nextSuperCashGain)));
