@@ -18,6 +18,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "mine/DialogUpgradeItem.h"
+#include "services/AnalyticController.h"
 #include "services/AudioController.h"
 #include "shell/BackgroundDialog.h"
 #include "shell/CoinController.h"
@@ -39,7 +40,20 @@ ManagerArea AreaOf(const IUpgradeStation::Model& model) {
     }
 }
 
-double CurrentCash() { return DataManager::Instance().Cash(); }
+std::string_view LevelUpEvent(ManagerArea area) {
+    switch (area) {
+        case ManagerArea::Elevator:
+            return "level_up_elevator";
+        case ManagerArea::Ground:
+            return "level_up_warehouse";
+        default:
+            return "level_up_mine_shaft";
+    }
+}
+
+double CurrentCash() {
+    return DataManager::Instance().Cash();
+}
 
 }  // namespace
 
@@ -73,7 +87,9 @@ void DialogUpgrade::Awake() {
         });
 }
 
-IUpgradeStation* DialogUpgrade::Station() const { return dynamic_cast<IUpgradeStation*>(station_.Get()); }
+IUpgradeStation* DialogUpgrade::Station() const {
+    return dynamic_cast<IUpgradeStation*>(station_.Get());
+}
 
 void DialogUpgrade::Show(Behaviour& station) {
     auto* upgradeable = dynamic_cast<IUpgradeStation*>(&station);
@@ -92,7 +108,9 @@ void DialogUpgrade::OnShow() {
     UpdateData();
 }
 
-void DialogUpgrade::Update() { UpdateData(); }
+void DialogUpgrade::Update() {
+    UpdateData();
+}
 
 UpgradeState DialogUpgrade::CurrentState() const {
     IUpgradeStation* station = Station();
@@ -127,6 +145,9 @@ void DialogUpgrade::OnClickLevelUp() {
     if (GameController* game = GetGameController(); game && game->AudioController)
         game->AudioController->PlayOneShot(DATA_RESOURCES::AUDIO::EFFECT_LEVELUP);
     station->LevelUp(state.offer.levels);
+    if (GameController* game = GetGameController(); game && game->AnalyticController)
+        game->AnalyticController->LogEvent(LevelUpEvent(managerArea_), "level",
+                                           state.level + state.offer.levels);
     UpdateData();
 }
 
@@ -173,8 +194,9 @@ void DialogUpgrade::UpdateCashGroup(const UpgradeState& state) {
     if (ButtonLevelUpText)
         ButtonLevelUpText->SetText(std::string(max ? DATA_TEXT::MAX : DATA_TEXT::DIALOG_UPGRADE_TEXT));
     if (TextNextBoost)
-        TextNextBoost->SetText(max ? std::string(TEXT::MAX_LEVEL_REACHED)
-                                   : FormatText(DATA_TEXT::SHAFT::NEXT_BIG_UPGRADE, state.nextBigUpgradeLevel));
+        TextNextBoost->SetText(
+            max ? std::string(TEXT::MAX_LEVEL_REACHED)
+                : FormatText(DATA_TEXT::SHAFT::NEXT_BIG_UPGRADE, state.nextBigUpgradeLevel));
     if (TextSuperCoin && !max)
         TextSuperCoin->SetText(std::string(TEXT::PLUS) +
                                std::to_string(static_cast<long long>(state.nextSuperCashGain)));

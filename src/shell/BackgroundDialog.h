@@ -15,7 +15,7 @@ class Image;
 // The animated background part of a dialog: the full-screen shade, the framed
 // group that grows in, its picture and the close button.
 class BackgroundDialog : public Behaviour {
-  public:
+public:
     static void Describe(PropertyTable<BackgroundDialog>& t);
 
     Handle<Button> BackgroundBlur;

@@ -21,9 +21,13 @@ constexpr Color kClear{0, 0, 0, 0};
 
 DV_REGISTER_COMPONENT(BaseDialog);
 
-bool BaseDialog::isShowing() const { return GetGameObject().ActiveSelf(); }
+bool BaseDialog::isShowing() const {
+    return GetGameObject().ActiveSelf();
+}
 
-void BaseDialog::setShowing(bool showing) { GetGameObject().SetActive(showing); }
+void BaseDialog::setShowing(bool showing) {
+    GetGameObject().SetActive(showing);
+}
 
 void BaseDialog::Awake() {
     BackgroundDialog* background = Background();
@@ -33,7 +37,9 @@ void BaseDialog::Awake() {
     if (auto* shade = background->BackgroundBlur.Get()) shade->AddListener(this, [this] { OnHide(); });
 }
 
-void BaseDialog::OnEnable() { GetGameObject().SetAsLastSibling(); }
+void BaseDialog::OnEnable() {
+    GetGameObject().SetAsLastSibling();
+}
 
 BackgroundDialog* BaseDialog::Background() {
     if (!partsFound_) {

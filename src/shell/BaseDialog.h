@@ -1,8 +1,8 @@
 #pragma once
 
-#include "shell/BaseController.h"
 #include "engine/Handle.h"
 #include "engine/Tween.h"
+#include "shell/BaseController.h"
 #include "shell/DialogController.h"
 
 namespace dv {
@@ -16,7 +16,7 @@ class ContentDialog;
 // dialog becomes active it moves to the end of its parent's children, so the
 // newest one draws above the others.
 class BaseDialog : public BaseController {
-  public:
+public:
     // The registry that made it; null for a dialog made some other way.
     DialogController* GetDialogController() const { return dialogController_.Get(); }
 
@@ -32,7 +32,7 @@ class BaseDialog : public BaseController {
     static constexpr double kShadeSeconds = 0.4;
     static constexpr float kShadeAlpha = 0.3f;
 
-  protected:
+protected:
     virtual float BackgroundScale() const { return 1.f; }
     virtual float OnShowScaleAmount() const { return 0.05f; }
 
@@ -42,7 +42,7 @@ class BaseDialog : public BaseController {
     BackgroundDialog* Background();
     ContentDialog* Content();
 
-  private:
+private:
     friend class DialogController;
 
     Handle<DialogController> dialogController_;

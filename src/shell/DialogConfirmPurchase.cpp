@@ -19,7 +19,9 @@
 namespace dv {
 namespace {
 
-std::string Cost(double superCash) { return NumberFormatter::MinifyFormat(superCash); }
+std::string Cost(double superCash) {
+    return NumberFormatter::MinifyFormat(superCash);
+}
 
 void SetActive(GameObject* object, bool active) {
     if (object) object->SetActive(active);
@@ -68,8 +70,8 @@ void DialogConfirmPurchase::ShowPicture(std::string_view path, float scale) {
     PurchaseIcon->GetTransform().SetLocalScale(scale);
 }
 
-void DialogConfirmPurchase::OnShow(double superCashCost, SpendSuperCashType kind, const ItemsEntity::Param* item,
-                                   const SkillPointOffer* skill) {
+void DialogConfirmPurchase::OnShow(double superCashCost, SpendSuperCashType kind,
+                                   const ItemsEntity::Param* item, const SkillPointOffer* skill) {
     BaseDialog::OnShow();
     OnClickConfirm = nullptr;
     const std::string title(DATA_TEXT::DIALOG_PURCHASE::CONFIRM_TITLE);
@@ -104,19 +106,21 @@ void DialogConfirmPurchase::OnShow(double superCashCost, SpendSuperCashType kind
                 if (CashIcon) CashIcon->SetText(CoinStringByInstantTime(seconds));
                 confirm = FormatText(DATA_TEXT::CONFIRM_BUY_INSTANT_CASH, Cost(superCashCost));
                 if (TextDescription)
-                    TextDescription->SetText(FormatText(
-                        DATA_TEXT::CONFIRM_BUY_INSTANT_CASH_DETAIL,
-                        NumberFormatter::MinifyFormat(CashFromInstantTime(seconds)) + " " + CurrentCashSprite()));
+                    TextDescription->SetText(
+                        FormatText(DATA_TEXT::CONFIRM_BUY_INSTANT_CASH_DETAIL,
+                                   NumberFormatter::MinifyFormat(CashFromInstantTime(seconds)) + " " +
+                                       CurrentCashSprite()));
             } else {
-                const std::string factor = NumberFormatter::MinifyIncomeFactor(item->CompleteIncomeIncreaseFactor);
+                const std::string factor =
+                    NumberFormatter::MinifyIncomeFactor(item->CompleteIncomeIncreaseFactor);
                 ShowPicture(DataUtils::GetItemBoostImage(static_cast<int>(item->CompleteIncomeIncreaseFactor),
                                                          item->ActiveTimeSeconds),
                             1);
                 confirm = FormatText(DATA_TEXT::CONFIRM_BUY_BOOST_ITEM, factor, Cost(superCashCost));
                 if (TextDescription)
-                    TextDescription->SetText(FormatText(
-                        DATA_TEXT::CONFIRM_BUY_BOOST_ITEM_DETAIL, factor,
-                        NumberFormatter::FormatTimeString(item->ActiveTimeSeconds, false)));
+                    TextDescription->SetText(
+                        FormatText(DATA_TEXT::CONFIRM_BUY_BOOST_ITEM_DETAIL, factor,
+                                   NumberFormatter::FormatTimeString(item->ActiveTimeSeconds, false)));
             }
             break;
         case SpendSuperCashType::PurchaseSkillPoint:
@@ -132,8 +136,8 @@ void DialogConfirmPurchase::OnShow(double superCashCost, SpendSuperCashType kind
     if (TextConfirm) TextConfirm->SetText(confirm);
 }
 
-void DialogConfirmPurchase::OnShow(std::string_view title, std::string_view topText, std::string_view bottomText,
-                                   std::string_view imageURL, float scale) {
+void DialogConfirmPurchase::OnShow(std::string_view title, std::string_view topText,
+                                   std::string_view bottomText, std::string_view imageURL, float scale) {
     BaseDialog::OnShow();
     OnClickConfirm = nullptr;
     if (TitleText) TitleText->SetText(std::string(title));

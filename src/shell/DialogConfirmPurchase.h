@@ -28,7 +28,7 @@ struct SkillPointOffer {
 // Asks before super cash is spent on a shaft, a rock break, a shop item or
 // skill points. The caller shows it and then sets the action confirming runs.
 class DialogConfirmPurchase : public BaseDialog {
-  public:
+public:
     static void Describe(PropertyTable<DialogConfirmPurchase>& t);
 
     Handle<RichTextLabel> TitleText;
@@ -54,10 +54,10 @@ class DialogConfirmPurchase : public BaseDialog {
                 std::string_view imageURL, float scale);
     void Confirm();
 
-  protected:
+protected:
     void Awake() override;
 
-  private:
+private:
     void ShowPicture(std::string_view path, float scale);
 };
 

@@ -3,8 +3,8 @@
 #include <array>
 #include <vector>
 
-#include "shell/BaseController.h"
 #include "engine/Handle.h"
+#include "shell/BaseController.h"
 #include "shell/DialogId.h"
 
 namespace dv {
@@ -17,7 +17,7 @@ class BaseDialog;
 // A dialog whose template the game does not carry (its feature is not built
 // yet) answers null, and so does a template without a dialog on its root.
 class DialogController : public BaseController {
-  public:
+public:
     // The cached dialog, made when there is none or the cached one is gone.
     BaseDialog* Get(DialogId id);
     template <class T>
@@ -41,7 +41,7 @@ class DialogController : public BaseController {
     // The back key closes nothing in this game: the answer is always "not handled".
     bool HandleBackButton() { return false; }
 
-  private:
+private:
     BaseDialog* createDialog(const DialogEntry& entry);
 
     std::vector<Handle<BaseDialog>> listDialogs_;

@@ -96,6 +96,8 @@ inline constexpr std::array<DialogEntry, DIALOG_COUNT> DIALOG_REGISTRY{{
     {"DialogExpInfo"},
 }};
 
-inline const DialogEntry& RegistryEntry(DialogId id) { return DIALOG_REGISTRY[static_cast<size_t>(id)]; }
+inline const DialogEntry& RegistryEntry(DialogId id) {
+    return DIALOG_REGISTRY[static_cast<size_t>(id)];
+}
 
 }  // namespace dv

@@ -33,8 +33,12 @@ void DialogNotEnoughSuperCash::OnSetTitle(std::string_view title) {
     if (BackgroundDialog* background = Background()) background->SetTitle(title);
 }
 
-void DialogNotEnoughSuperCash::OnSetADID(std::string_view adId) { adId_ = adId; }
+void DialogNotEnoughSuperCash::OnSetADID(std::string_view adId) {
+    adId_ = adId;
+}
 
-std::string DialogNotEnoughSuperCash::Title() const { return TitleText ? TitleText->Text() : std::string(); }
+std::string DialogNotEnoughSuperCash::Title() const {
+    return TitleText ? TitleText->Text() : std::string();
+}
 
 }  // namespace dv

@@ -14,7 +14,7 @@ class RichTextLabel;
 
 // Opens whenever super cash falls short, and offers super cash for watching an advert.
 class DialogNotEnoughSuperCash : public BaseDialog {
-  public:
+public:
     static void Describe(PropertyTable<DialogNotEnoughSuperCash>& t);
 
     // The super cash one watched advert pays.
@@ -31,10 +31,10 @@ class DialogNotEnoughSuperCash : public BaseDialog {
     const std::string& AdId() const { return adId_; }
     std::string Title() const;
 
-  protected:
+protected:
     void Awake() override;
 
-  private:
+private:
     std::string adId_;
 };
 

@@ -7,7 +7,7 @@ namespace dv {
 // A dialog the registry keeps once per station kind (the manager and upgrade
 // dialogs); the registry tells each instance which kind it serves.
 class IStationDialog {
-  public:
+public:
     virtual ~IStationDialog() = default;
     virtual void SetManagerArea(ManagerArea area) = 0;
 };

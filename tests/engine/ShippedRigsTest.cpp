@@ -73,13 +73,22 @@ TEST_P(ShippedCharacter, CarriesEveryAnimationAndSkinTheGameUses) {
 
 using namespace ANIMATION;
 
-INSTANTIATE_TEST_SUITE_P(Rigs, ShippedCharacter,
-                         testing::Values(Character{"Skeletons/Digger",
-                                                   Names({IDLE, WALK, WALK_BAG, SMASH, DIG, DRILL,
-                                                          T_IDLE_WALK, T_WALK_DIG, T_BAG_IDLE}),
-                                                   Names(WORKER_SKIN)},
-                                         Character{"Skeletons/Ore", Names({ANIMATION::ANIMATION}),
-                                                   AllResourceSkins()}));
+const Character kCharacters[] = {
+    {"Skeletons/Digger",
+     Names({IDLE, WALK, WALK_BAG, SMASH, DIG, DRILL, T_IDLE_WALK, T_WALK_DIG, T_BAG_IDLE}),
+     Names(WORKER_SKIN)},
+    {"Skeletons/Transporter",
+     Names({IDLE, WALK, IDLE_RARE, WALK_RARE, IDLE_EPIC, WALK_EPIC, IDLE_LEGENDARY, WALK_LEGENDARY}),
+     Names(WORKER_SKIN)},
+    {"Skeletons/Operator", Names({IDLE, WAVE}), Names(WORKER_SKIN)},
+    {"Skeletons/Manager",
+     Names({IDLE, WAVE, JUN_AURA_IDLE, JUN_AURA_WAVE, SEN_AURA_IDLE, SEN_AURA_WAVE, EXE_AURA_IDLE,
+            EXE_AURA_WAVE}),
+     Names(MANAGER_SKIN)},
+    {"Skeletons/Ore", Names({ANIMATION::ANIMATION}), AllResourceSkins()},
+};
+
+INSTANTIATE_TEST_SUITE_P(Rigs, ShippedCharacter, testing::ValuesIn(kCharacters));
 
 }  // namespace
 }  // namespace dv

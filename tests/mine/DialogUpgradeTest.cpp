@@ -27,7 +27,7 @@ namespace {
 
 // A station in play as the dialog sees it: its level-up raises the model.
 class FakeStation : public Behaviour, public IUpgradeStation {
-  public:
+public:
     Model UpgradeModel() const override { return model; }
     void LevelUp(int levels) override {
         std::visit([levels](auto* m) { m->SetLevel(m->Level() + levels); }, model);
@@ -38,7 +38,7 @@ class FakeStation : public Behaviour, public IUpgradeStation {
 };
 
 class DialogUpgradeTest : public ::testing::Test {
-  protected:
+protected:
     DialogUpgradeTest() {
         stage.Boot();
         stage.Frame();
@@ -94,7 +94,7 @@ TEST_F(DialogUpgradeTest, EachPressChargesThePriceShownAndReachesTheLevelShown) 
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const IUpgradeStation::Model model =
-            c.dialog == DialogId::DialogUpgradeCorridor ? IUpgradeStation::Model(&mine->GetCorridorModel(1))
+            c.dialog == DialogId::DialogUpgradeCorridor   ? IUpgradeStation::Model(&mine->GetCorridorModel(1))
             : c.dialog == DialogId::DialogUpgradeElevator ? IUpgradeStation::Model(&mine->Elevator())
                                                           : IUpgradeStation::Model(&mine->Ground());
         const int start = c.levelsBelowMax > 0 ? MaxLevel(model) - c.levelsBelowMax : 1;

@@ -20,7 +20,7 @@ namespace {
 
 // A dialog that counts its own hides and learns its station from the registry.
 class CountingDialog : public BaseDialog, public IStationDialog {
-  public:
+public:
     void OnHide() override {
         ++hides;
         BaseDialog::OnHide();
@@ -46,9 +46,10 @@ std::string DialogTemplate(const char* type) {
 }
 
 class DialogFrameworkTest : public ::testing::Test {
-  protected:
+protected:
     DialogFrameworkTest() {
-        controller = ui.stage.world.CreateObject("DialogController", ui.canvas)->AddComponent<DialogController>();
+        controller =
+            ui.stage.world.CreateObject("DialogController", ui.canvas)->AddComponent<DialogController>();
     }
 
     test::UiStage ui;
@@ -193,8 +194,8 @@ TEST(GestureDirection, ClassifiesADrag) {
         DraggedDirection expected;
     };
     const Case cases[] = {
-        {{-5, 3}, DraggedDirection::Left}, {{2, 2}, DraggedDirection::Up},
-        {{0, 0}, DraggedDirection::Down},  {{0, -1}, DraggedDirection::Down},
+        {{-5, 3}, DraggedDirection::Left},  {{2, 2}, DraggedDirection::Up},
+        {{0, 0}, DraggedDirection::Down},   {{0, -1}, DraggedDirection::Down},
         {{3, -1}, DraggedDirection::Right}, {{-2, -2}, DraggedDirection::Down},
     };
     for (const Case& c : cases)

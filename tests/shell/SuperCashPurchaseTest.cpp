@@ -7,9 +7,9 @@
 #include "data/names/AdPlacement.h"
 #include "engine/GameObject.h"
 #include "engine/RichTextLabel.h"
-#include "engine/ui/Image.h"
 #include "engine/World.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "shell/BaseController.h"
 #include "shell/DialogConfirmPurchase.h"
 #include "shell/DialogController.h"
@@ -20,7 +20,7 @@ namespace dv {
 namespace {
 
 class SuperCashPurchaseTest : public ::testing::Test {
-  protected:
+protected:
     SuperCashPurchaseTest() {
         stage.Boot();
         stage.Frame();
@@ -60,19 +60,23 @@ TEST_F(SuperCashPurchaseTest, ConfirmingPaysOnceAndRunsTheActionOnce) {
         bool lock, description, cashIcon, skillIcon, x10, picture;
     };
     const Case cases[] = {
-        {"shaft", SpendSuperCashType::UnlockMineShaft, nullptr, nullptr, false, false, false, false, false, true},
-        {"rock", SpendSuperCashType::UnlockTierRock, nullptr, nullptr, true, false, false, false, false, true},
-        {"instant cash", SpendSuperCashType::PurchaseBoostItem, &instant, nullptr, false, true, true, false, false,
-         false},
-        {"boost", SpendSuperCashType::PurchaseBoostItem, &boost, nullptr, false, true, false, false, false, true},
-        {"skill points", SpendSuperCashType::PurchaseSkillPoint, nullptr, &ten, false, false, false, true, true,
-         false},
+        {"shaft", SpendSuperCashType::UnlockMineShaft, nullptr, nullptr, false, false, false, false, false,
+         true},
+        {"rock", SpendSuperCashType::UnlockTierRock, nullptr, nullptr, true, false, false, false, false,
+         true},
+        {"instant cash", SpendSuperCashType::PurchaseBoostItem, &instant, nullptr, false, true, true, false,
+         false, false},
+        {"boost", SpendSuperCashType::PurchaseBoostItem, &boost, nullptr, false, true, false, false, false,
+         true},
+        {"skill points", SpendSuperCashType::PurchaseSkillPoint, nullptr, &ten, false, false, false, true,
+         true, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         stage.Data().SetSuperCash(500);
         int runs = 0;
-        wallet->UseSuperCash(120, c.kind, [&runs] { ++runs; }, c.item, c.skill);
+        wallet->UseSuperCash(
+            120, c.kind, [&runs] { ++runs; }, c.item, c.skill);
         DialogConfirmPurchase& dialog = Confirm();
         ASSERT_TRUE(dialog.isShowing());
         EXPECT_EQ(dialog.TitleText->Text(), "Confirm Purchase");

@@ -60,6 +60,8 @@ def torso(look):
     p = Part(60, 62, (30, 58))
     style = look["style"]
     base = look["shirt"] if style in ("plain", "plaid", "overalls", "vest") else look["over"]
+    if style == "suit":
+        base = look["over"]
     p.toned(rrect(5, 6, 50, 52, 17), base, offset=(5, 5))
     if style == "plaid":
         for x in (18, 30, 42):
@@ -83,7 +85,13 @@ def torso(look):
     if style == "royal":
         p.line("M11,10 C 14,30 14,44 12,56 M45,10 C 42,30 42,44 44,56", 5, GOLD)
         p.flat(poly((22, 8), (28, 20), (34, 8)), "#FFF4DC", True, 3)
-    belt = "#4A2E1A" if style != "royal" else GOLD
+    if style == "suit":
+        p.flat(poly((20, 7), (30, 24), (40, 7)), look["shirt"], True, 3)  # collar
+        p.toned(poly((27, 12), (33, 12), (35, 40), (30, 46), (25, 40)), look["tie"], offset=(2, 2), stroke=4)
+        p.line("M20,8 L28,30 M40,8 L32,30", 4, shade(look["over"], 0.3))  # lapels
+        if look.get("trim"):
+            p.line("M9,14 C12,30 12,44 10,56 M51,14 C48,30 48,44 50,56", 4, look["trim"])
+    belt = GOLD if style == "royal" else shade(look["over"], 0.3) if style == "suit" else "#4A2E1A"
     p.flat(rrect(6, 44, 44, 9, 3), belt, True, DETAIL)
     buckle = GOLD_LIGHT if style in ("royal", "armour") else "#C9C2B0"
     p.flat(rrect(22, 43, 12, 11, 3), buckle, True, DETAIL)
@@ -131,7 +139,7 @@ def helmet(look):
 def arm(look):
     """From the shoulder (joint) down to the glove, 31 px."""
     p = Part(28, 50, (14, 8))
-    sleeve = look["shirt"] if look["style"] not in ("armour",) else look["over"]
+    sleeve = look["shirt"] if look["style"] not in ("armour", "suit") else look["over"]
     p.toned(rrect(6, 2, 16, 24, 8), sleeve, offset=(3, 3))
     p.toned(rrect(8, 22, 12, 12, 5), SKIN_TONE, offset=(2, 2), stroke=5)
     p.toned(circle(14, 39, 8), look["glove"], offset=(3, 3))
@@ -191,10 +199,13 @@ def build_body(rig, w, looks, extra_back=(), extra_front=(), beard=False):
         rig.slot(*s)
     rig.slot("legFront", "legFront", "leg")
     rig.slot("torso", "torso", "torso")
-    rig.slot("badge", "chest", "badge")
+    def worn(key):
+        return any(look.get(key) for look in looks.values())
+
+    rig.slot("badge", "chest", "badge" if worn("badge") else None)
     rig.slot("head", "head", "head")
-    rig.slot("helmet", "head", "helmet")
-    rig.slot("sparkle", "head", "sparkle")
+    rig.slot("helmet", "head", "helmet" if worn("helmet") or worn("hat") else None)
+    rig.slot("sparkle", "head", "sparkle" if worn("sparkle") else None)
     for s in extra_front:
         rig.slot(*s)
     rig.slot("armFront", "armFront", "arm")
@@ -206,7 +217,9 @@ def build_body(rig, w, looks, extra_back=(), extra_front=(), beard=False):
         rig.attach(name, "torso", "torso", w.attach(f"torso_{name}", torso(look)))
         rig.attach(name, "armFront", "arm", w.attach(f"arm_{name}", arm(look)))
         rig.attach(name, "armBack", "arm", w.attach(f"arm_{name}", arm(look)))
-        if look.get("helmet"):
+        if look.get("hat"):
+            rig.attach(name, "helmet", "helmet", w.attach(f"hat_{name}", look["hat"](look), x=1, y=36))
+        elif look.get("helmet"):
             rig.attach(name, "helmet", "helmet", w.attach(f"helmet_{name}", helmet(look), x=1, y=35))
         if look.get("badge"):
             rig.attach(name, "badge", "badge", w.attach(f"badge_{name}", badge(look["badge"])))
@@ -242,8 +255,8 @@ def walk(rig, name="walk", duration=0.6, stride=25, swing=20, lean=4, bob=3):
 
 def wave(rig, name="wave", duration=1.2):
     a = rig.animation(name, duration)
-    a.rotate("armFront", (0, -4, "quadOut"), (0.2, -160, "sineInOut"), (0.4, -135, "sineInOut"),
-             (0.6, -165, "sineInOut"), (0.8, -135, "sineInOut"), (1.0, -160, "quadIn"), (duration, -4))
+    a.rotate("armFront", (0, -4, "quadOut"), (0.2, -172, "sineInOut"), (0.4, -148, "sineInOut"),
+             (0.6, -176, "sineInOut"), (0.8, -148, "sineInOut"), (1.0, -172, "quadIn"), (duration, -4))
     a.rotate("head", (0, 0, "sineInOut"), (0.3, -6, "sineInOut"), (0.9, -6, "sineInOut"), (duration, 0))
     a.rotate("torso", (0, 0, "sineInOut"), (0.3, -3, "sineInOut"), (0.9, -3, "sineInOut"), (duration, 0))
     a.translate("hip", (0, 0, 0, "sineInOut"), (0.6, 0, 1.5, "sineInOut"), (duration, 0, 0))

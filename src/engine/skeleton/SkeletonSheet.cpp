@@ -47,9 +47,10 @@ void Label(GameObject& parent, const std::string& text, Vector2 topLeft) {
 
 // A skeleton with its feet at `feet`, frozen `seconds` into the animation.
 void Character(GameObject& parent, const std::string& rig, const SkeletonSheet::Pose& pose, double seconds,
-               Vector2 feet) {
+               Vector2 feet, float scale) {
     GameObject* o = parent.GetWorld().CreateObject(pose.animation, &parent);
     o->GetTransform().SetLocalPosition({feet.x, feet.y, 0});
+    o->GetTransform().SetLocalScale(scale);
     auto* s = o->AddComponent<SkeletonAnimation>();
     s->SetSkeleton(rig);
     s->SetSkin(pose.skin);
@@ -74,6 +75,8 @@ void SkeletonSheet::Build(GameObject& canvas) const {
     const int rowCount = static_cast<int>(rows.size()) + skinRows;
     const float w = kCanvasWidth, h = kCanvasHeight;
     const float rowHeight = std::min(240.f, h / static_cast<float>(std::max(rowCount, 1)));
+    // Characters stand up to about 170 px; crowded sheets shrink them to fit their rows.
+    const float scale = std::min(1.f, (rowHeight - 30) / 170);
 
     Fill(canvas, {w / 2, h / 2}, {w, h}, kCreamShade);
     const auto rowTop = [&](int r) { return h - r * rowHeight; };
@@ -85,7 +88,7 @@ void SkeletonSheet::Build(GameObject& canvas) const {
             if ((f + r) % 2 == 0)
                 Fill(canvas, {(f + 0.5f) * cell, top - rowHeight / 2}, {cell, rowHeight}, kCream);
             const double t = a && frames > 1 ? a->duration * f / (frames - 1) : 0;
-            Character(canvas, rig, rows[r], t, {(f + 0.5f) * cell, top - rowHeight + 8});
+            Character(canvas, rig, rows[r], t, {(f + 0.5f) * cell, top - rowHeight + 8}, scale);
         }
         Label(canvas, rows[r].animation + "  ·  " + rows[r].skin, {12, top - 4});
     }
@@ -95,7 +98,7 @@ void SkeletonSheet::Build(GameObject& canvas) const {
         const float cell = w / perSkinRow, top = rowTop(r);
         if ((column + r) % 2 == 0)
             Fill(canvas, {(column + 0.5f) * cell, top - rowHeight / 2}, {cell, rowHeight}, kCream);
-        Character(canvas, rig, skinPoses[i], 0, {(column + 0.5f) * cell, top - rowHeight + 8});
+        Character(canvas, rig, skinPoses[i], 0, {(column + 0.5f) * cell, top - rowHeight + 8}, scale);
     }
     if (skinRows > 0) Label(canvas, "skins", {12, rowTop(static_cast<int>(rows.size())) - 4});
 }

@@ -38,7 +38,53 @@ SkeletonSheet OreSheet() {
     return sheet;
 }
 
+// Transporters idle and walk with the cart of their rarity: common, rare, epic, legendary.
+SkeletonSheet TransporterSheet() {
+    SkeletonSheet sheet{"Skeletons/Transporter",
+                        {{S(IDLE), "common1"},
+                         {S(WALK), "common2"},
+                         {S(IDLE_RARE), "rare1"},
+                         {S(WALK_RARE), "rare3"},
+                         {S(IDLE_EPIC), "epic1"},
+                         {S(WALK_EPIC), "epic2"},
+                         {S(IDLE_LEGENDARY), "legendary"},
+                         {S(WALK_LEGENDARY), "legendary"}},
+                        {}};
+    const std::string_view walks[] = {WALK,      WALK,      WALK,      WALK,      WALK_RARE,
+                                      WALK_RARE, WALK_RARE, WALK_EPIC, WALK_EPIC, WALK_LEGENDARY};
+    for (size_t k = 0; k < WORKER_SKIN.size(); ++k) sheet.skins.push_back({S(walks[k]), S(WORKER_SKIN[k])});
+    return sheet;
+}
+
+SkeletonSheet OperatorSheet() {
+    SkeletonSheet sheet{"Skeletons/Operator", {}, {}};
+    for (const char* skin : {"common1", "rare2", "epic1", "legendary"}) {
+        sheet.rows.push_back({S(IDLE), skin});
+        sheet.rows.push_back({S(WAVE), skin});
+    }
+    sheet.frames = 7;
+    return sheet;
+}
+
+// Each rank idles, waves, and glows with its aura idling and waving.
+SkeletonSheet ManagerSheet() {
+    SkeletonSheet sheet{"Skeletons/Manager", {}, {}};
+    for (size_t rank = 0; rank < MANAGER_SKIN.size(); ++rank) {
+        const std::string skin = S(MANAGER_SKIN[rank]);
+        sheet.rows.push_back({S(IDLE), skin});
+        sheet.rows.push_back({S(WAVE), skin});
+        sheet.rows.push_back({S(MANAGER_AURA_IDLE[rank]), skin});
+        sheet.rows.push_back({S(MANAGER_AURA_WAVE[rank]), skin});
+    }
+    sheet.frames = 6;
+    return sheet;
+}
+
 DV_GALLERY_SHEET(RigDigger, {"RigDigger", [](GameObject& canvas) { DiggerSheet().Build(canvas); }});
+DV_GALLERY_SHEET(RigTransporter,
+                 {"RigTransporter", [](GameObject& canvas) { TransporterSheet().Build(canvas); }});
+DV_GALLERY_SHEET(RigOperator, {"RigOperator", [](GameObject& canvas) { OperatorSheet().Build(canvas); }});
+DV_GALLERY_SHEET(RigManager, {"RigManager", [](GameObject& canvas) { ManagerSheet().Build(canvas); }});
 DV_GALLERY_SHEET(RigOre, {"RigOre", [](GameObject& canvas) { OreSheet().Build(canvas); }});
 
 }  // namespace
