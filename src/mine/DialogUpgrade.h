@@ -25,7 +25,7 @@ class RichTextLabel;
 // the rates with what the chosen amount adds, the price, and the progress to
 // the next big upgrade with its super cash.
 class DialogUpgrade : public BaseDialog, public IStationDialog {
-  public:
+public:
     static void Describe(PropertyTable<DialogUpgrade>& t);
 
     // Pixels the highlight moves per amount button.
@@ -60,11 +60,11 @@ class DialogUpgrade : public BaseDialog, public IStationDialog {
     UpgradeState CurrentState() const;
     const std::vector<Handle<DialogUpgradeItem>>& Items() const { return items_; }
 
-  protected:
+protected:
     void Awake() override;
     void Update() override;
 
-  private:
+private:
     IUpgradeStation* Station() const;
     void BuildRows(const UpgradeState& state);
     void UpdateCashGroup(const UpgradeState& state);

@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "data/Utils.h"
 #include "data/names/DataResources.h"
 #include "data/names/DataText.h"
-#include "data/Utils.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
 #include "engine/RichTextLabel.h"

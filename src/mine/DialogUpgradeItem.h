@@ -15,7 +15,7 @@ struct UpgradeRow;
 // One stat row of the upgrade dialog: icon, label, the value and what the
 // chosen levels add.
 class DialogUpgradeItem : public BaseController {
-  public:
+public:
     static void Describe(PropertyTable<DialogUpgradeItem>& t);
 
     Handle<Image> ParamIcon;
@@ -29,7 +29,7 @@ class DialogUpgradeItem : public BaseController {
     // The value is bold at the maximum, where the gain is hidden.
     void Show(const UpgradeRow& row, bool atMaxLevel, CoinType cashType);
 
-  private:
+private:
     UpgradeType upgradeType_ = UpgradeType::Load;
 };
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "data/MineSavegame.h"
 #include <fmt/format.h>
+#include "data/MineSavegame.h"
 
 #include "data/names/MiscParams.h"
 
@@ -12,12 +12,14 @@ namespace dv {
 
 std::optional<TierRockTerms> RockTerms(int shafts, double durationReductionPercent,
                                        double costReductionPercent) {
-    if (shafts < 0 || shafts >= static_cast<int>(MISC_PARAMS::MILE_STONE_DELAY_TIME.size())) return std::nullopt;
+    if (shafts < 0 || shafts >= static_cast<int>(MISC_PARAMS::MILE_STONE_DELAY_TIME.size()))
+        return std::nullopt;
     const int hours = MISC_PARAMS::MILE_STONE_DELAY_TIME[static_cast<size_t>(shafts)];
     if (hours == 0) return std::nullopt;
     TierRockTerms terms;
     terms.durationSeconds = hours * 3600.0 * (1 - durationReductionPercent / 100);
-    terms.price = MISC_PARAMS::MILESTONE_BREAK_COST[static_cast<size_t>(shafts)] * (1 - costReductionPercent / 100);
+    terms.price =
+        MISC_PARAMS::MILESTONE_BREAK_COST[static_cast<size_t>(shafts)] * (1 - costReductionPercent / 100);
     return terms;
 }
 

@@ -52,7 +52,7 @@ RowReading Read(const AbstractStatValue<T>& stat, RowKind kind, int levels) {
 }
 
 class RowBuilder {
-  public:
+public:
     RowBuilder(int levels, bool isMax) : levels_(levels), isMax_(isMax) {}
 
     template <typename T>
@@ -87,7 +87,7 @@ class RowBuilder {
 
     std::vector<UpgradeRow> Take() { return std::move(rows_); }
 
-  private:
+private:
     int levels_;
     bool isMax_;
     bool anyBonus_ = false;
@@ -103,10 +103,11 @@ void FillCommon(UpgradeState& state, const Station& station, const AbstractStatV
     state.affordable = state.offer.CanBuy(cash);
     state.nextBigUpgradeLevel = station.NextBigUpgradeLevel();
     state.nextSuperCashGain = station.NextSuperCashGain();
-    state.progress = state.isMaxLevel ? 1.f
-                                      : static_cast<float>(BigUpgradeProgress(
-                                            station.Level(), station.LastBigUpgradeAtLevel(),
-                                            station.NextBigUpgradeLevel()));
+    state.progress =
+        state.isMaxLevel
+            ? 1.f
+            : static_cast<float>(BigUpgradeProgress(station.Level(), station.LastBigUpgradeAtLevel(),
+                                                    station.NextBigUpgradeLevel()));
 }
 
 UpgradeState Corridor(const CorridorModel& shaft, UpgradeFactor factor, double cash) {
@@ -164,9 +165,15 @@ UpgradeState ReadUpgradeState(const IUpgradeStation::Model& model, UpgradeFactor
     struct Visitor {
         UpgradeFactor factor;
         double cash;
-        UpgradeState operator()(const CorridorModel* m) const { return m ? Corridor(*m, factor, cash) : UpgradeState{}; }
-        UpgradeState operator()(const ElevatorModel* m) const { return m ? Elevator(*m, factor, cash) : UpgradeState{}; }
-        UpgradeState operator()(const GroundModel* m) const { return m ? Ground(*m, factor, cash) : UpgradeState{}; }
+        UpgradeState operator()(const CorridorModel* m) const {
+            return m ? Corridor(*m, factor, cash) : UpgradeState{};
+        }
+        UpgradeState operator()(const ElevatorModel* m) const {
+            return m ? Elevator(*m, factor, cash) : UpgradeState{};
+        }
+        UpgradeState operator()(const GroundModel* m) const {
+            return m ? Ground(*m, factor, cash) : UpgradeState{};
+        }
     };
     return std::visit(Visitor{factor, cash}, model);
 }

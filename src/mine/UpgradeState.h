@@ -16,7 +16,7 @@ struct UpgradeRow {
     double amount = 0;
     std::string suffix;  // "/秒" for rates
     std::string value;   // the amount as shown: short money format and the suffix
-    std::string gain;   // what the chosen levels add; empty at the maximum
+    std::string gain;    // what the chosen levels add; empty at the maximum
     bool withIcon = false;
     bool bonus = false;  // a manager skill raises it: shown in the bonus colour
 };

@@ -13,7 +13,7 @@ class GroundModel;
 // station behaviours implement it; the dialog reaches them through a handle,
 // so a station that left with its scene is never touched.
 class IUpgradeStation {
-  public:
+public:
     using Model = std::variant<CorridorModel*, ElevatorModel*, GroundModel*>;
 
     virtual ~IUpgradeStation() = default;
