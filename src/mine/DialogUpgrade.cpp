@@ -18,6 +18,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "mine/DialogUpgradeItem.h"
+#include "services/AnalyticController.h"
 #include "services/AudioController.h"
 #include "shell/BackgroundDialog.h"
 #include "shell/CoinController.h"
@@ -36,6 +37,17 @@ ManagerArea AreaOf(const IUpgradeStation::Model& model) {
             return ManagerArea::Elevator;
         default:
             return ManagerArea::Ground;
+    }
+}
+
+std::string_view LevelUpEvent(ManagerArea area) {
+    switch (area) {
+        case ManagerArea::Elevator:
+            return "level_up_elevator";
+        case ManagerArea::Ground:
+            return "level_up_warehouse";
+        default:
+            return "level_up_mine_shaft";
     }
 }
 
@@ -133,6 +145,9 @@ void DialogUpgrade::OnClickLevelUp() {
     if (GameController* game = GetGameController(); game && game->AudioController)
         game->AudioController->PlayOneShot(DATA_RESOURCES::AUDIO::EFFECT_LEVELUP);
     station->LevelUp(state.offer.levels);
+    if (GameController* game = GetGameController(); game && game->AnalyticController)
+        game->AnalyticController->LogEvent(LevelUpEvent(managerArea_), "level",
+                                           state.level + state.offer.levels);
     UpdateData();
 }
 
