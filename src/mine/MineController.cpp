@@ -6,6 +6,7 @@
 #include "data/MineSavegame.h"
 #include "data/NumberFormatter.h"
 #include "data/names/DataResources.h"
+#include "data/names/DataText.h"
 #include "engine/Clock.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
@@ -57,7 +58,31 @@ void MineController::Start() {
     BuildColumn();
     BuildElevator();
     BuildWarehouse();
+
+    if (RichTextLabel* idle = TopLabel("TextIdleCash")) idle->GetGameObject().SetActive(false);
+    game->OnMineCashChangeCallback.Add(this, [this] { OnCashChange(); });
+    game->OnMineSuperCashChangeCallback.Add(this, [this] { OnSuperCashChange(); });
+    OnCashChange();
+    OnSuperCashChange();
     UpdateIdleCash();
+}
+
+RichTextLabel* MineController::TopLabel(const char* name) const {
+    // Inactive labels too: the idle label is hidden until the mine earns idle income.
+    GameObject* canvas = GetWorld().Find("Canvas");
+    GameObject* menu = canvas ? canvas->FindChild("TopMenu") : nullptr;
+    GameObject* label = menu ? menu->FindChild(name) : nullptr;
+    return label ? label->GetComponent<RichTextLabel>() : nullptr;
+}
+
+void MineController::OnCashChange() {
+    if (RichTextLabel* label = TopLabel("TextCash"))
+        label->SetText(NumberFormatter::MinifyFormat(DataManager::Instance().Cash()));
+}
+
+void MineController::OnSuperCashChange() {
+    if (RichTextLabel* label = TopLabel("TextSuperCash"))
+        label->SetText(NumberFormatter::MinifyFormat(DataManager::Instance().SuperCash()));
 }
 
 void MineController::BuildUnderground() {
@@ -205,7 +230,13 @@ void MineController::CheckShowWarehouse() {
 }
 
 void MineController::UpdateIdleCash() {
-    if (model_) model_->UpdateIdleCash();
+    if (!model_) return;
+    const double idle = model_->UpdateIdleCash();
+    if (RichTextLabel* label = TopLabel("TextIdleCash")) {
+        if (DataManager::Instance().SavegameData().CurrentMineUnlocked > 0 || idle > 0)
+            label->GetGameObject().SetActive(true);
+        label->SetText(NumberFormatter::MinifyFormat(idle) + std::string(DATA_TEXT::MINES::IDLE_PER_SECOND));
+    }
     OnUpdateIdleCash.Invoke();
 }
 

@@ -13,6 +13,7 @@
 namespace dv {
 
 class MineModel;
+class RichTextLabel;
 struct MineSavegame;
 
 // The mine scene's main behaviour. It binds the scene to the current mine's
@@ -49,6 +50,10 @@ protected:
 
 private:
     MineSavegame& Record() const;
+    // The top menu's money labels.
+    void OnCashChange();
+    void OnSuperCashChange();
+    RichTextLabel* TopLabel(const char* name) const;
     void BuildUnderground();
     void BuildColumn();
     void BuildElevator();

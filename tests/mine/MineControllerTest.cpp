@@ -1,6 +1,8 @@
 // The mine scene as the game opens it: built from the saved mine, selling shafts.
 #include <gtest/gtest.h>
 
+#include "data/NumberFormatter.h"
+#include "engine/RichTextLabel.h"
 #include "mine/CorridorWorkerController.h"
 #include "mine/MineController.h"
 #include "model/CorridorModel.h"
@@ -116,6 +118,31 @@ TEST(MineScene, TheFirstOreShowsTheElevatorAndThenTheWarehouse) {
     EXPECT_EQ(stage.Save().Mines[0].GroundLevel, 0);
     mine.Elevator().CompleteCollect(5);
     EXPECT_EQ(stage.Save().Mines[0].GroundLevel, 1);
+}
+
+}  // namespace
+}  // namespace dv::test
+
+namespace dv::test {
+namespace {
+
+const RichTextLabel& TopLabel(ShellStage& stage, const char* name) {
+    GameObject* label = stage.GetWorld().Find("Canvas")->FindChild("TopMenu")->FindChild(name);
+    return *label->GetComponent<RichTextLabel>();
+}
+
+// The cash label follows every currency operation; the idle label waits for idle income.
+TEST(MineScene, TheTopMenuShowsTheContinentCashAsItChanges) {
+    ShellStage stage(SavedMine(1));
+    stage.BootIntoMine();
+    EXPECT_EQ(TopLabel(stage, "TextCash").Text(), "1M");
+    EXPECT_FALSE(TopLabel(stage, "TextIdleCash").GetGameObject().ActiveSelf());
+    MineController& mine = Mine(stage);
+    stage.Save().Cash = mine.ShaftPrice(2) * 2;
+    ASSERT_TRUE(mine.BuyShaft(2));
+    EXPECT_EQ(TopLabel(stage, "TextCash").Text(), NumberFormatter::MinifyFormat(stage.Save().Cash));
+    EXPECT_NE(TopLabel(stage, "TextCash").Text(), "1M");
+    EXPECT_EQ(TopLabel(stage, "TextSuperCash").Text(), "0");
 }
 
 }  // namespace

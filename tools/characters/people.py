@@ -255,8 +255,9 @@ def walk(rig, name="walk", duration=0.6, stride=25, swing=20, lean=4, bob=3):
 
 def wave(rig, name="wave", duration=1.2):
     a = rig.animation(name, duration)
-    a.rotate("armFront", (0, -4, "quadOut"), (0.2, -172, "sineInOut"), (0.4, -148, "sineInOut"),
-             (0.6, -176, "sineInOut"), (0.8, -148, "sineInOut"), (1.0, -172, "quadIn"), (duration, -4))
+    # Held out in front, so the waving hand does not cover the face (the arm has no elbow).
+    a.rotate("armFront", (0, -4, "quadOut"), (0.2, -140, "sineInOut"), (0.4, -112, "sineInOut"),
+             (0.6, -142, "sineInOut"), (0.8, -112, "sineInOut"), (1.0, -140, "quadIn"), (duration, -4))
     a.rotate("head", (0, 0, "sineInOut"), (0.3, -6, "sineInOut"), (0.9, -6, "sineInOut"), (duration, 0))
     a.rotate("torso", (0, 0, "sineInOut"), (0.3, -3, "sineInOut"), (0.9, -3, "sineInOut"), (duration, 0))
     a.translate("hip", (0, 0, 0, "sineInOut"), (0.6, 0, 1.5, "sineInOut"), (duration, 0, 0))

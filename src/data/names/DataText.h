@@ -191,6 +191,8 @@ inline constexpr std::array<std::array<std::string_view, 5>, 3> CONTINENT_MINES{
     {"月光石", "水晶", "玉", "蓝宝石", "樱花"},
 }};
 inline constexpr std::string_view MINE = "矿";
+// Follows the mine's idle income in the top menu.
+inline constexpr std::string_view IDLE_PER_SECOND = "/秒";
 }  // namespace MINES
 
 // Laboratory skill descriptions.
