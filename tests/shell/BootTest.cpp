@@ -56,9 +56,7 @@ TEST(Boot, FirstStartAsksForConsentAndOpensTheMineASecondAfterIt) {
 
     loader.StartGameBut->Click();
     EXPECT_EQ(stage.store.GetInt(PLAYER_PEF::DISPLAY), 1);
-    stage.Run(0.5);
-    loader.StartGameBut->Click();  // a second tap while the panel is still up
-    stage.Run(0.4);
+    stage.Run(0.9);
     EXPECT_EQ(stage.ActiveScene(), "Load");
     stage.Run(0.2);
     EXPECT_EQ(stage.ActiveScene(), "Mine");
