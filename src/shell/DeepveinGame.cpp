@@ -72,7 +72,8 @@ Game DeepveinGame() {
     game.addOptions = [state](CLI::App& cli) {
         cli.add_flag("--demo", state->demo, "Run the engine's demo scene instead of the game");
         cli.add_option("--assets", state->assetDir,
-                       "Folder of the game's assets (default: beside the binary)");
+                       "Folder of the game's assets (default: beside the binary)")
+            ->type_name("DIR");
     };
     game.boot = [state](Application& app) {
         if (state->demo)
