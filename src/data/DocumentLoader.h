@@ -70,15 +70,21 @@ LoadedDocument<T> LoadDocument(PreferenceStore& store, std::string_view key, int
     };
 
     LoadedDocument<T> result;
+    // The store itself may have found the stored bytes damaged and set them
+    // aside (it then answers the last sound generation, or nothing): the
+    // player hears of it as of any other damage.
+    const bool damagedInStore = store.WasDamaged(key);
+    if (damagedInStore) result.report.problem = "the stored file failed its check and was kept aside";
     if (!store.HasKey(key)) {
         result.value = defaults();
+        if (damagedInStore) result.report.outcome = LoadOutcome::DefaultsAfterDamage;
         return result;
     }
     const std::string text = store.GetString(key);
     Attempt current = attempt(text);
     if (current.value && current.problem.empty()) {
         result.value = std::move(*current.value);
-        result.report.outcome = LoadOutcome::Clean;
+        result.report.outcome = damagedInStore ? LoadOutcome::RestoredFromBackup : LoadOutcome::Clean;
         return result;
     }
 

@@ -119,6 +119,7 @@ const FilePreferenceStore::Entry& FilePreferenceStore::Load(std::string_view key
     std::optional<PreferenceValue> backup;
     const FileState main = ReadGeneration(path, entry.current);
     ReadGeneration(WithSuffix(path, ".bak"), backup);
+    entry.damaged = main == FileState::Damaged;
     if (main == FileState::Sound) {
         entry.previous = std::move(backup);
     } else {
@@ -128,6 +129,10 @@ const FilePreferenceStore::Entry& FilePreferenceStore::Load(std::string_view key
         entry.current = std::move(backup);
     }
     return cache_.emplace(std::string(key), std::move(entry)).first->second;
+}
+
+bool FilePreferenceStore::WasDamaged(std::string_view key) const {
+    return Load(key).damaged;
 }
 
 void FilePreferenceStore::Set(std::string_view key, PreferenceValue value) {

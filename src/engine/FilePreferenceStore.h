@@ -36,6 +36,7 @@ class FilePreferenceStore : public PreferenceStore {
     // Removes every key and its backup; files set aside as damaged stay.
     void DeleteAll() override;
     std::optional<std::string> GetPreviousString(std::string_view key) const override;
+    bool WasDamaged(std::string_view key) const override;
 
     // False once a write could not reach the disk (the value is still kept in
     // memory for this session); the failure is also logged.
@@ -49,6 +50,7 @@ class FilePreferenceStore : public PreferenceStore {
     struct Entry {
         std::optional<PreferenceValue> current;
         std::optional<PreferenceValue> previous;
+        bool damaged = false;  // the main file failed its check and was set aside
     };
     const Entry& Load(std::string_view key) const;
     void Set(std::string_view key, PreferenceValue value);

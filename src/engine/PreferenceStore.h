@@ -25,6 +25,11 @@ public:
     // The value this key held before its last write, if the store keeps one
     // (the file-backed store keeps the previous generation as a backup).
     virtual std::optional<std::string> GetPreviousString(std::string_view key) const = 0;
+
+    // True when the store found this key's stored value damaged and set it
+    // aside (what it answers now is the last sound generation, or nothing),
+    // so the caller can tell the player instead of starting over silently.
+    virtual bool WasDamaged(std::string_view /*key*/) const { return false; }
 };
 
 }  // namespace dv

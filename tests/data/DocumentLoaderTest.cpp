@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "SaveFixtures.h"
 #include "data/DocumentLoader.h"
 #include "data/SavegameJson.h"
+#include "engine/FilePreferenceStore.h"
 #include "engine/MemoryPreferenceStore.h"
 
 namespace dv {
@@ -107,6 +112,35 @@ TEST(DocumentLoader, SoundOrMissingSaveIsNotNews) {
     EXPECT_FALSE(clean.report.TellPlayer());
     EXPECT_TRUE(clean.report.keptAsideKey.empty());
     EXPECT_FALSE(store.HasKey(std::string(kKey) + ".corrupt." + std::to_string(kStamp)));
+}
+
+// Bytes damaged on disk are caught by the file store's own check, before the
+// document is read: the player must still hear that the save was not used as
+// it stood, whether the backup took over or nothing was left.
+TEST(DocumentLoader, DamageTheFileStoreCaughtIsNewsToo) {
+    namespace fs = std::filesystem;
+    const std::string good = test::ReadSaveFixture("late-game.json");
+    for (const bool withBackup : {true, false}) {
+        std::string pattern = (fs::temp_directory_path() / "dvdoc-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        const fs::path folder = pattern;
+        {
+            FilePreferenceStore store(folder);
+            if (withBackup) store.SetString(kKey, good);
+            store.SetString(kKey, good);
+        }
+        for (const auto& file : fs::directory_iterator(folder))
+            if (file.path().extension() == ".pref") std::ofstream(file.path(), std::ios::trunc) << "torn";
+
+        FilePreferenceStore reopened(folder);
+        const auto loaded = Load(reopened);
+        EXPECT_EQ(loaded.report.outcome,
+                  withBackup ? LoadOutcome::RestoredFromBackup : LoadOutcome::DefaultsAfterDamage)
+            << withBackup;
+        EXPECT_TRUE(loaded.report.TellPlayer()) << withBackup;
+        EXPECT_EQ(loaded.value.Mines.size(), withBackup ? 15u : 1u) << withBackup;
+        fs::remove_all(folder);
+    }
 }
 
 }  // namespace
