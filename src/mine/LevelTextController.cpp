@@ -51,7 +51,8 @@ void LevelTextController::Refresh() {
         [this, cash](auto* model) {
             if (!model) return;
             SetLevel(model->Level());
-            SetUpgradableByLevel(model->IsMaxLevel() ? 0 : model->GetMaxAffordableNumbersOfLevelsToUpgrade(cash));
+            SetUpgradableByLevel(model->IsMaxLevel() ? 0
+                                                     : model->GetMaxAffordableNumbersOfLevelsToUpgrade(cash));
         },
         station->UpgradeModel());
 }
