@@ -335,7 +335,10 @@ void GameController::OnApplicationPause(bool paused) {
         return;
     }
     IMineController* mine = MineController();
-    if (mine && mine->CheckIdleTime()) mine->ShowIdleCashGain();
+    if (!mine || !mine->CheckIdleTime()) return;
+    // The idle offer comes up alone, not under a dialog left open on pause.
+    if (DialogController) DialogController->HideAllDialog();
+    mine->ShowIdleCashGain();
 }
 
 void GameController::OnApplicationQuit() {

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "GameProcess.h"
 #include "engine/FilePreferenceStore.h"
 #include "engine/Gallery.h"
 #include "engine/demo/DemoScene.h"
@@ -24,59 +25,15 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct Child {
-    pid_t pid = -1;
-    int stderrFd = -1;
-};
-
-// Starts the binary on the engine's demo scene (these tests are about the
-// engine, not the game) with the given arguments, its stderr on a pipe.
-Child Spawn(const std::vector<std::string>& args) {
-    int pipeFds[2];
-    if (pipe(pipeFds) != 0) return {};
-    const pid_t pid = fork();
-    if (pid == 0) {
-        dup2(pipeFds[1], STDERR_FILENO);
-        close(pipeFds[0]);
-        close(pipeFds[1]);
-        std::vector<char*> argv;
-        static std::string binary = DEEPVEIN_GAME_BINARY;
-        argv.push_back(binary.data());
-        static std::string demo = "--demo";
-        argv.push_back(demo.data());
-        for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-        argv.push_back(nullptr);
-        execv(binary.c_str(), argv.data());
-        _exit(127);
-    }
-    close(pipeFds[1]);
-    return {pid, pipeFds[0]};
+// These tests are about the engine, not the game: the binary runs its demo scene.
+test::GameChild Spawn(std::vector<std::string> args) {
+    args.insert(args.begin(), "--demo");
+    return test::SpawnGame(args);
 }
 
-// Reads the child's stderr until `marker` shows up (or the pipe closes).
-std::string ReadUntil(int fd, const std::string& marker) {
-    std::string text;
-    char buffer[256];
-    while (text.find(marker) == std::string::npos) {
-        const ssize_t n = read(fd, buffer, sizeof buffer);
-        if (n <= 0) break;
-        text.append(buffer, static_cast<size_t>(n));
-    }
-    return text;
-}
-
-// Exit code, or -signal when it was killed.
-int Wait(const Child& child) {
-    int status = 0;
-    waitpid(child.pid, &status, 0);
-    close(child.stderrFd);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
-}
-
-int RunGame(const std::vector<std::string>& args) {
-    const Child child = Spawn(args);
-    ReadUntil(child.stderrFd, "\x01never");  // drain so the child never blocks on a full pipe
-    return Wait(child);
+int RunGame(std::vector<std::string> args) {
+    args.insert(args.begin(), "--demo");
+    return test::RunGame(args).exitCode;
 }
 
 class GameBinary : public testing::Test {
@@ -185,14 +142,14 @@ class QuitSignal : public GameBinary, public testing::WithParamInterface<int> {}
 TEST_P(QuitSignal, RunsTheQuitHooksAndExitsZero) {
     // Paced to real time with no end, so only the signal stops it. The
     // screenshot's log line says the loop is running.
-    const Child child = Spawn({"--headless", "--speed", "1", "--data-dir", Path("data"), "--screenshot",
+    const test::GameChild child = Spawn({"--headless", "--speed", "1", "--data-dir", Path("data"), "--screenshot",
                                Path("running.png") + "@0.1"});
     ASSERT_GT(child.pid, 0);
-    const std::string seen = ReadUntil(child.stderrFd, "screenshot");
+    const std::string seen = test::ReadUntil(child.stderrFd, "screenshot");
     ASSERT_NE(seen.find("screenshot"), std::string::npos) << seen;
     kill(child.pid, GetParam());
-    ReadUntil(child.stderrFd, "\x01never");
-    EXPECT_EQ(Wait(child), 0);
+    test::ReadUntil(child.stderrFd, "\x01never");
+    EXPECT_EQ(test::WaitGame(child), 0);
     FilePreferenceStore store(dir / "data");
     EXPECT_TRUE(store.HasKey(DemoLifecycle::kQuitKey));
     EXPECT_GT(store.GetInt(DemoLifecycle::kQuitKey), 0);

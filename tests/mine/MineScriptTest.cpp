@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "GameProcess.h"
 #include "data/PlayerPrefKeys.h"
 #include "data/SavegameJson.h"
 #include "engine/FilePreferenceStore.h"
@@ -16,21 +17,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-int RunGame(const std::vector<std::string>& args) {
-    const pid_t pid = fork();
-    if (pid == 0) {
-        std::vector<char*> argv;
-        static std::string binary = DEEPVEIN_GAME_BINARY;
-        argv.push_back(binary.data());
-        for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-        argv.push_back(nullptr);
-        execv(binary.c_str(), argv.data());
-        _exit(127);
-    }
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
 
 // A new player agrees to the privacy panel, buys the first shaft with the
 // starting cash and then taps the digger, the elevator operator and a
@@ -55,8 +41,9 @@ TEST(MineScript, BuyingTheFirstShaftAndTappingThroughDeliveriesEarnsCash) {
     std::ofstream(dir / "script.json") << R"({"events": [)" << events << "]}";
 
     const int exitCode =
-        RunGame({"--headless", "--speed", "max", "--seed", "7", "--quit-after", "175", "--script",
-                 (dir / "script.json").string(), "--data-dir", (dir / "data").string()});
+        test::RunGame({"--headless", "--speed", "max", "--seed", "7", "--quit-after", "175", "--script",
+                 (dir / "script.json").string(), "--data-dir", (dir / "data").string()})
+            .exitCode;
     ASSERT_EQ(exitCode, 0);
 
     FilePreferenceStore store(dir / "data");

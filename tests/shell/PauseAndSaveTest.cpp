@@ -1,6 +1,10 @@
 // When the game is written and which reminders it leaves behind.
 #include <gtest/gtest.h>
 
+#include "shell/BaseDialog.h"
+#include "shell/DialogController.h"
+#include "shell/DialogId.h"
+
 #include "data/ItemDescription.h"
 #include "data/names/DataText.h"
 #include "shell/ShaftReminder.h"
@@ -136,6 +140,26 @@ TEST(ResumeInTheMine, OffersIdleCashWhenTheMineSaysSo) {
     mine.awayLongEnough = true;
     stage.GetWorld().ApplicationPause(true);
     stage.GetWorld().ApplicationPause(false);
+    EXPECT_EQ(mine.idleCashShown, 1);
+}
+
+TEST(ResumeInTheMine, ClosesOpenDialogsOnlyWhenTheIdleOfferComesUp) {
+    ShellStage stage;
+    stage.BootIntoMine();
+    FakeMineController& mine = AddFakeMineController(stage);
+    BaseDialog* dialog = stage.Game().DialogController->Get(DialogId::DialogNotEnoughSuperCash);
+    ASSERT_NE(dialog, nullptr);
+    dialog->OnShow();
+    ASSERT_TRUE(dialog->isShowing());
+
+    stage.GetWorld().ApplicationPause(true);
+    stage.GetWorld().ApplicationPause(false);
+    EXPECT_TRUE(dialog->isShowing()) << "nothing to offer: the dialog stays";
+
+    mine.awayLongEnough = true;
+    stage.GetWorld().ApplicationPause(true);
+    stage.GetWorld().ApplicationPause(false);
+    EXPECT_FALSE(dialog->isShowing());
     EXPECT_EQ(mine.idleCashShown, 1);
 }
 

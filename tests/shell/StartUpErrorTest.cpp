@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "GameProcess.h"
 #include "data/PlayerPrefKeys.h"
 #include "engine/FilePreferenceStore.h"
 
@@ -18,37 +19,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct Result {
-    int exitCode;
-    std::string errors;
-};
-
-Result RunGame(const std::vector<std::string>& args) {
-    int pipeFds[2];
-    if (pipe(pipeFds) != 0) return {-1, ""};
-    const pid_t pid = fork();
-    if (pid == 0) {
-        dup2(pipeFds[1], STDERR_FILENO);
-        close(pipeFds[0]);
-        close(pipeFds[1]);
-        std::vector<char*> argv;
-        static std::string binary = DEEPVEIN_GAME_BINARY;
-        argv.push_back(binary.data());
-        for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-        argv.push_back(nullptr);
-        execv(binary.c_str(), argv.data());
-        _exit(127);
-    }
-    close(pipeFds[1]);
-    std::string text;
-    char buffer[512];
-    for (ssize_t n; (n = read(pipeFds[0], buffer, sizeof buffer)) > 0;)
-        text.append(buffer, static_cast<size_t>(n));
-    close(pipeFds[0]);
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, text};
-}
 
 void Replace(const fs::path& file, const std::string& from, const std::string& to) {
     std::ifstream in(file);
@@ -84,7 +54,7 @@ TEST_P(BrokenAssets, StopTheGameWithThePlaceAndTouchNoSave) {
         store.SetString(PLAYER_PEF::SAVE_GAME_DATA, "the player's game");
     }
 
-    const Result run = RunGame({"--headless", "--speed", "max", "--quit-after", "1", "--assets",
+    const test::GameRun run = test::RunGame({"--headless", "--speed", "max", "--quit-after", "1", "--assets",
                                 (dir / "assets").string(), "--data-dir", (dir / "data").string()});
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_NE(run.errors.find(c.reported), std::string::npos) << run.errors;
