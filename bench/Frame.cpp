@@ -28,11 +28,11 @@ namespace {
 constexpr double kStep = 1.0 / 60.0;
 
 class Drifter : public Behaviour {
-  public:
+public:
     float phase = 0;
     bool spin = false;
 
-  protected:
+protected:
     void Update() override {
         phase += static_cast<float>(kStep);
         Transform& t = GetTransform();
@@ -77,7 +77,6 @@ void MovingTurningSprites(benchmark::State& state) {
 }
 BENCHMARK(MovingSprites)->Unit(benchmark::kMillisecond);
 BENCHMARK(MovingTurningSprites)->Unit(benchmark::kMillisecond);
-
 
 }  // namespace
 }  // namespace dv

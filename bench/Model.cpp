@@ -19,7 +19,7 @@ namespace dv {
 namespace {
 
 class FullMine final : public IMineRecord {
-  public:
+public:
     std::vector<int> levels = std::vector<int>(30, 150);
     int MineIndex() const override { return 0; }
     int PrestigeCount() const override { return 0; }
@@ -77,7 +77,7 @@ BENCHMARK(EmptyFrame)->Unit(benchmark::kMicrosecond);
 int main(int argc, char** argv) {
     dv::Resources::SetRoot(DEEPVEIN_TEST_ASSETS);
     return dv::bench::RunWithFigures(argc, argv, [](const dv::bench::RatioReporter& r) {
-        dv::bench::PrintRatio(r, "upgrade-dialog reads of a 30-shaft mine / empty frame", "UpgradeDialogFrame",
-                              "EmptyFrame");
+        dv::bench::PrintRatio(r, "upgrade-dialog reads of a 30-shaft mine / empty frame",
+                              "UpgradeDialogFrame", "EmptyFrame");
     });
 }

@@ -79,19 +79,18 @@ void ChangingMoneyLabels(benchmark::State& state) {
 }
 BENCHMARK(ChangingMoneyLabels)->Unit(benchmark::kMillisecond);
 
-
 }  // namespace
 }  // namespace dv
 
 int main(int argc, char** argv) {
     dv::Resources::SetRoot(DEEPVEIN_TEST_ASSETS);
     return dv::bench::RunWithFigures(argc, argv, [](const dv::bench::RatioReporter& r) {
-        dv::bench::PrintRatio(r, "40 changing money labels / 40 static ones (goal <= 1.5)", "ChangingMoneyLabels",
-                              "StaticMoneyLabels");
+        dv::bench::PrintRatio(r, "40 changing money labels / 40 static ones (goal <= 1.5)",
+                              "ChangingMoneyLabels", "StaticMoneyLabels");
         const auto empty = r.Time("EmptyCanvas"), changing = r.Time("ChangingMoneyLabels"),
                    still = r.Time("StaticMoneyLabels");
         if (empty && changing && still && *still > *empty)
-            dv::bench::PrintFigure("the same, without the screen clear", (*changing - *empty) / (*still - *empty),
-                                   "x");
+            dv::bench::PrintFigure("the same, without the screen clear",
+                                   (*changing - *empty) / (*still - *empty), "x");
     });
 }

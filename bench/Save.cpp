@@ -54,7 +54,6 @@ void LoadAndSave(benchmark::State& state) {
 }
 BENCHMARK(LoadAndSave);
 
-
 }  // namespace
 
 int main(int argc, char** argv) {

@@ -78,7 +78,7 @@ int main(int argc, char** argv) {
     dv::Resources::SetRoot(DEEPVEIN_TEST_ASSETS);
     return dv::bench::RunWithFigures(argc, argv, [](const dv::bench::RatioReporter& r) {
         dv::bench::PrintRatio(r, "300 animated skeletons / 300 plain sprites", "Skeletons", "PlainSprites");
-        dv::bench::PrintRatio(r, "300 skeletons posed, not drawn / 300 plain sprites", "SkeletonsPosedNotDrawn",
-                              "PlainSprites");
+        dv::bench::PrintRatio(r, "300 skeletons posed, not drawn / 300 plain sprites",
+                              "SkeletonsPosedNotDrawn", "PlainSprites");
     });
 }

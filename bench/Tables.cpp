@@ -71,7 +71,6 @@ void LoadAllTables(benchmark::State& state) {
 }
 BENCHMARK(LoadAllTables)->Unit(benchmark::kMillisecond);
 
-
 }  // namespace
 
 int main(int argc, char** argv) {

@@ -105,8 +105,10 @@ int main(int argc, char** argv) {
         for (const char* name : {"FloatTweens", "MoveTweens", "DelayedTweens"}) {
             const auto t = r.Time(name);
             if (!t) continue;
-            dv::bench::PrintFigure(std::string(name) + " (10,000), per tween per frame", *t / dv::kTweens, "ns");
-            dv::bench::PrintRatio(r, std::string(name) + " / hand-written lerp loop", name, "HandWrittenLerp");
+            dv::bench::PrintFigure(std::string(name) + " (10,000), per tween per frame", *t / dv::kTweens,
+                                   "ns");
+            dv::bench::PrintRatio(r, std::string(name) + " / hand-written lerp loop", name,
+                                  "HandWrittenLerp");
         }
     });
 }

@@ -16,7 +16,9 @@ public:
     float Advance(char32_t cp, int sizePx, bool bold) const override {
         return (dv::linebreak::IsIdeographic(cp) ? sizePx : sizePx * 0.5f) + (bold ? 1 : 0);
     }
-    dv::FontLineMetrics Line(int sizePx, bool) const override { return {sizePx * 0.8f, sizePx * 0.2f, sizePx * 1.2f}; }
+    dv::FontLineMetrics Line(int sizePx, bool) const override {
+        return {sizePx * 0.8f, sizePx * 0.2f, sizePx * 1.2f};
+    }
 };
 
 }  // namespace

@@ -42,20 +42,48 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string_view text(reinterpret_cast<const char*>(data) + 1, size - 1);
     using T = dv::DataTables;
     switch (data[0] % 14) {
-        case 0: Try(text, &T::MineFactorsEntity); break;
-        case 1: Try(text, &T::CorridorEntity); break;
-        case 2: Try(text, &T::ElevatorEntity); break;
-        case 3: Try(text, &T::WarehouseEntity); break;
-        case 4: Try(text, &T::ManagerEntity); break;
-        case 5: Try(text, &T::ManagerEffectEntity); break;
-        case 6: Try(text, &T::ItemsEntity); break;
-        case 7: Try(text, &T::DailyRewardEntity); break;
-        case 8: Try(text, &T::SkillEntity); break;
-        case 9: Try(text, &T::CollectiblesEntity); break;
-        case 10: Try(text, &T::CollectibleProductionFactorsEntity); break;
-        case 11: Try(text, &T::CollectiblePartsChestsEntity); break;
-        case 12: Try(text, &T::CollectiblePartsLootTablesEntity); break;
-        default: Try(text, &T::ExpeditionEntity); break;
+        case 0:
+            Try(text, &T::MineFactorsEntity);
+            break;
+        case 1:
+            Try(text, &T::CorridorEntity);
+            break;
+        case 2:
+            Try(text, &T::ElevatorEntity);
+            break;
+        case 3:
+            Try(text, &T::WarehouseEntity);
+            break;
+        case 4:
+            Try(text, &T::ManagerEntity);
+            break;
+        case 5:
+            Try(text, &T::ManagerEffectEntity);
+            break;
+        case 6:
+            Try(text, &T::ItemsEntity);
+            break;
+        case 7:
+            Try(text, &T::DailyRewardEntity);
+            break;
+        case 8:
+            Try(text, &T::SkillEntity);
+            break;
+        case 9:
+            Try(text, &T::CollectiblesEntity);
+            break;
+        case 10:
+            Try(text, &T::CollectibleProductionFactorsEntity);
+            break;
+        case 11:
+            Try(text, &T::CollectiblePartsChestsEntity);
+            break;
+        case 12:
+            Try(text, &T::CollectiblePartsLootTablesEntity);
+            break;
+        default:
+            Try(text, &T::ExpeditionEntity);
+            break;
     }
     return 0;
 }

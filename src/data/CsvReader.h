@@ -13,7 +13,7 @@ namespace dv {
 // never spans lines. Empty lines are allowed only at the end of the file,
 // so a row's line number is always its position in the file.
 class CsvReader {
-  public:
+public:
     struct Cell {
         std::string_view text;
         int column = 0;  // 1-based position of the cell in its row
@@ -31,7 +31,7 @@ class CsvReader {
     // Throws TableError at the current line.
     [[noreturn]] void Fail(int column, const std::string& message) const;
 
-  private:
+private:
     void SplitLine(std::string_view line);
 
     std::string_view text_;

@@ -21,7 +21,7 @@ namespace dv {
 // Every accessor below changes memory only; the saved game reaches the store
 // through `Savegame()`, the settings on every change of a setting.
 class DataManager {
-  public:
+public:
     // `now` answers the wall clock in ticks; it names the copies of damaged documents.
     DataManager(PreferenceStore& store, DataTables tables, std::function<int64_t()> now);
     DataManager(const DataManager&) = delete;
@@ -106,7 +106,7 @@ class DataManager {
     void SetSkillPointFromCashByContinent(int point, int continent);
     int MaxSkillPointByContinent(int continent) const;
 
-  private:
+private:
     PreferenceStore& store_;
     DataTables tables_;
     SavegameLimits limits_;

@@ -37,7 +37,7 @@ int LineOf(std::size_t rowIndex) {
 // Reports faults in one table's rows at the row and column they concern.
 template <class Entity>
 class RowCheck {
-  public:
+public:
     explicit RowCheck(std::string file) : file_(std::move(file)) {}
 
     void Require(bool ok, std::size_t rowIndex, std::string_view column, std::string_view message) const {
@@ -57,7 +57,7 @@ class RowCheck {
         Fail(rowIndex, column, fmt::format("duplicate key (first at line {})", LineOf(first)));
     }
 
-  private:
+private:
     std::string file_;
 };
 

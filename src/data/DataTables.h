@@ -16,7 +16,7 @@ namespace dv {
 //
 // Walking an index visits entries in insertion order, which is row order.
 class DataTables {
-  public:
+public:
     using MineFactorRow = dv::MineFactorsEntity::Param;
     using CorridorRow = dv::CorridorEntity::Param;
     using ElevatorRow = dv::ElevatorEntity::Param;
@@ -96,7 +96,7 @@ class DataTables {
     int MaxSkillPointSand = 0;
     int MaxSkillPointSakura = 0;
 
-  private:
+private:
     template <class Entity>
     std::string FileOf() const;
 

@@ -16,7 +16,7 @@ namespace dv {
 // Replacing the value of an existing key keeps its original position.
 template <class K, class V>
 class OrderedMap {
-  public:
+public:
     using Entry = std::pair<K, V>;
 
     std::size_t size() const { return entries_.size(); }
@@ -96,7 +96,7 @@ class OrderedMap {
         index_.reserve(n);
     }
 
-  private:
+private:
     void Reindex() {
         index_.clear();
         for (std::size_t i = 0; i < entries_.size(); ++i) index_[entries_[i].first] = i;

@@ -14,7 +14,7 @@ namespace dv {
 // member of the wrong type, a number out of range), or a record that cannot be
 // written (a non-finite number). The message names the member.
 class SaveFormatError : public std::runtime_error {
-  public:
+public:
     using std::runtime_error::runtime_error;
 };
 

@@ -7,7 +7,7 @@ namespace dv {
 // The player's settings. Every setter stores the value and then reports the
 // change, which the data manager answers by writing the settings at once.
 class SettingData {
-  public:
+public:
     bool HasLikeFanpage() const { return hasLikeFanpage_; }
     bool Sound() const { return sound_; }
     bool Music() const { return music_; }
@@ -25,7 +25,7 @@ class SettingData {
                a.notification_ == b.notification_;
     }
 
-  private:
+private:
     void Store(bool& field, bool value) {
         field = value;
         if (OnValueChanged) OnValueChanged();

@@ -10,7 +10,7 @@ namespace dv {
 // before the saved game is touched. Line and column are 1-based; 0 means
 // the fault is not tied to one place (a missing file, a missing row).
 class TableError : public std::runtime_error {
-  public:
+public:
     TableError(std::string file, int line, int column, const std::string& message);
 
     const std::string& File() const { return file_; }
@@ -19,7 +19,7 @@ class TableError : public std::runtime_error {
     // The message without the place, for tests that check which rule failed.
     const std::string& Reason() const { return reason_; }
 
-  private:
+private:
     std::string file_;
     int line_;
     int column_;

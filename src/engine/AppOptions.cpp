@@ -74,7 +74,8 @@ OptionsResult ParseOptions(int argc, const char* const* argv, const ExtraOptions
         ->check(CLI::ExistingFile.description(""))
         ->type_name("FILE");
     app.add_option("--data-dir", o.dataDir, "Folder for saves and settings")->type_name("DIR");
-    app.add_option("--gallery", o.galleryDir, "Write a PNG contact sheet of every widget kind to DIR and quit")
+    app.add_option("--gallery", o.galleryDir,
+                   "Write a PNG contact sheet of every widget kind to DIR and quit")
         ->type_name("DIR");
     app.add_option("--font", o.fontFile, "Font file for all text (default: a Chinese font from fontconfig)")
         ->type_name("FILE");

@@ -14,13 +14,13 @@
 
 #include "engine/Audio.h"
 #include "engine/Camera.h"
+#include "engine/Canvas.h"
 #include "engine/Clock.h"
 #include "engine/DrawList.h"
 #include "engine/FilePreferenceStore.h"
 #include "engine/FixedStep.h"
 #include "engine/FixedStepClock.h"
 #include "engine/Gallery.h"
-#include "engine/Canvas.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/Painter.h"
@@ -216,7 +216,8 @@ void Application::RunGallery() {
         const int frames = std::max(1, static_cast<int>(std::ceil(sheet.settleSeconds / kStepSeconds)));
         for (int i = 0; i < frames; ++i) Step();
         DrawFrame();
-        const std::string path = (std::filesystem::path(options_.galleryDir) / (sheet.name + ".png")).string();
+        const std::string path =
+            (std::filesystem::path(options_.galleryDir) / (sheet.name + ".png")).string();
         if (target_->SavePng(path))
             log::Info("gallery sheet {}", path);
         else

@@ -27,7 +27,7 @@ class World;
 // after a stall); headless, steps run back to back (or paced to --speed) and a
 // frame is drawn only when a screenshot is due.
 class Application {
-  public:
+public:
     static constexpr double kStepSeconds = 1.0 / 60.0;
 
     explicit Application(AppOptions options, std::string title = "Deepvein");
@@ -68,7 +68,7 @@ class Application {
     // Keeps the display from dimming or locking while the game runs.
     void SetNeverSleep(bool neverSleep);
 
-  private:
+private:
     struct Impl;
 
     void RunWindowed();

@@ -9,7 +9,7 @@ namespace dv {
 // names the file and the member at fault ("Root/Panel.Image.sprite"); the
 // caller stops the program before the first frame.
 class AssetError : public std::runtime_error {
-  public:
+public:
     AssetError(std::string file, std::string member, const std::string& message)
         : std::runtime_error(file + ": " + (member.empty() ? "" : member + ": ") + message),
           file_(std::move(file)),
@@ -18,7 +18,7 @@ class AssetError : public std::runtime_error {
     const std::string& File() const { return file_; }
     const std::string& Member() const { return member_; }
 
-  private:
+private:
     std::string file_;
     std::string member_;
 };

@@ -21,7 +21,7 @@ namespace dv {
 // bookkeeping (which clip is set, whether music would be sounding) stays
 // exact, so the game behaves the same with or without speakers.
 class Audio {
-  public:
+public:
     struct Options {
         bool openDevice = true;  // false: never touch SDL audio (tests of the bookkeeping)
         int effectChannels = 16;
@@ -64,7 +64,7 @@ class Audio {
     bool SoundEnabled() const { return soundOn_; }
     bool MusicEnabled() const { return musicOn_; }
 
-  private:
+private:
     struct ChunkDeleter {
         void operator()(Mix_Chunk* c) const;
     };

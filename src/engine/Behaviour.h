@@ -13,7 +13,7 @@ namespace dv {
 // `LateUpdate` run only while it is live and started. The application hooks
 // reach live behaviours only.
 class Behaviour : public Component {
-  public:
+public:
     bool Enabled() const { return enabled_; }
     void SetEnabled(bool enabled);
     bool IsLive() const { return live_; }
@@ -22,7 +22,7 @@ class Behaviour : public Component {
     uint32_t LiveSpan() const { return liveSpan_; }
     bool HasStarted() const { return started_; }
 
-  protected:
+protected:
     Behaviour() = default;
 
     virtual void OnEnable() {}
@@ -33,7 +33,7 @@ class Behaviour : public Component {
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnApplicationQuit() {}
 
-  private:
+private:
     friend class World;
 
     bool enabled_ = true;

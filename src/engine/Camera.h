@@ -9,7 +9,7 @@ namespace dv {
 // no camera in any loaded scene the view is centred on the origin. Moving
 // the camera is moving its object, so tweens and routines move it too.
 class Camera : public Component {
-  public:
+public:
     CameraView View() const;
 };
 

@@ -10,7 +10,7 @@ namespace dv {
 // area of its own (a scroll view's viewport): what lies outside is neither
 // drawn nor hit by the pointer. Nested areas cut each other.
 class ChildClip {
-  public:
+public:
     virtual ~ChildClip() = default;
     // In the object's local units; empty while it clips nothing.
     virtual std::optional<LocalRect> ClipArea() const = 0;

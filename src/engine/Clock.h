@@ -11,7 +11,7 @@ namespace dv {
 // read by everything else during the frame, so every behaviour of one frame sees
 // the same moment. Subclasses differ only in where a frame's time comes from.
 class Clock {
-  public:
+public:
     virtual ~Clock() = default;
 
     // Scaled game seconds since the previous frame; routines and tweens run on these.
@@ -28,13 +28,13 @@ class Clock {
     double TimeScale() const { return timeScale_; }
     void SetTimeScale(double scale) { timeScale_ = scale < 0 ? 0 : scale; }
 
-  protected:
+protected:
     Clock(Ticks wallStart) : now_(wallStart) {}
     // `frameDelta` is the unscaled game time of the frame: the real delta, or
     // less when a long stall is cut short.
     void StepFrame(double realDelta, double frameDelta, Ticks wallNow);
 
-  private:
+private:
     double delta_ = 0;
     double unscaledDelta_ = 0;
     double time_ = 0;
@@ -50,7 +50,7 @@ class Clock {
 // and the wall clock is the start time plus an offset plus the simulated
 // seconds, so a long run at high speed lives through days the way a player would.
 class SystemClock : public Clock {
-  public:
+public:
     // A single frame longer than this (a stall, a debugger, the app in the
     // background) counts as this much game time; time away is measured with
     // wall-clock stamps, not frame deltas.
@@ -67,7 +67,7 @@ class SystemClock : public Clock {
 
     static Ticks SystemNowTicks();
 
-  private:
+private:
     SystemClock(Ticks wallStart, double step);
 
     double step_;  // 0 when live
@@ -78,7 +78,7 @@ class SystemClock : public Clock {
 
 // A clock for tests: time moves only when the test says so.
 class FakeClock : public Clock {
-  public:
+public:
     explicit FakeClock(Ticks wallStart = kUnixEpochTicks) : Clock(wallStart), wall_(wallStart) {}
 
     // One frame of `seconds` real time; the wall clock moves along with it.
@@ -90,7 +90,7 @@ class FakeClock : public Clock {
     // the next frame reads it.
     void SetWallTicks(Ticks now) { wall_ = now; }
 
-  private:
+private:
     Ticks wall_;
 };
 

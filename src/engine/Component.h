@@ -16,7 +16,7 @@ class World;
 // every property and reference is in place, or on the first activation of an
 // object built inactive. `OnDestroy` runs only for a component that was awoken.
 class Component : public Object {
-  public:
+public:
     ~Component() override = default;
 
     GameObject& GetGameObject() const { return *owner_; }
@@ -27,13 +27,13 @@ class Component : public Object {
     // True from the Destroy call (of it or its object) until it is gone at the end of the frame.
     bool IsDestroying() const;
 
-  protected:
+protected:
     Component() = default;
 
     virtual void Awake() {}
     virtual void OnDestroy() {}
 
-  private:
+private:
     friend class GameObject;
     friend class World;
 

@@ -22,7 +22,7 @@ struct PropertyInfo {
 
 // A component type templates can name: how to make one and its property table.
 class ComponentType {
-  public:
+public:
     ComponentType(std::string name, std::type_index type, std::function<std::unique_ptr<Component>()> make)
         : name_(std::move(name)), type_(type), make_(std::move(make)) {}
 
@@ -32,7 +32,7 @@ class ComponentType {
     const std::vector<PropertyInfo>& Properties() const { return properties_; }
     const PropertyInfo* FindProperty(std::string_view name) const;
 
-  private:
+private:
     template <class T>
     friend class PropertyTable;
 
@@ -48,7 +48,7 @@ class ComponentType {
 //   &Elevator::cabin_); }
 template <class T>
 class PropertyTable {
-  public:
+public:
     explicit PropertyTable(ComponentType& type) : type_(type) {}
 
     template <class M>
@@ -60,7 +60,7 @@ class PropertyTable {
         return *this;
     }
 
-  private:
+private:
     ComponentType& type_;
 };
 
@@ -68,7 +68,7 @@ class PropertyTable {
 // themselves with DV_REGISTER_COMPONENT in their .cpp; the game's libraries are
 // linked whole so that no registration is dropped by the linker.
 class ComponentRegistry {
-  public:
+public:
     static ComponentRegistry& Global();
 
     template <class T>
@@ -88,7 +88,7 @@ class ComponentRegistry {
     std::string NameOf(std::type_index type) const;
     std::vector<std::string> Names() const;
 
-  private:
+private:
     // A second registration of a name is a programming error: it throws.
     bool Add(std::unique_ptr<ComponentType> type);
 

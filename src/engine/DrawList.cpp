@@ -54,7 +54,7 @@ bool Overlaps(const DrawList::Item& item, const DrawContext& context, const Clip
 }
 
 class Collector {
-  public:
+public:
     Collector(std::vector<DrawList::Item>& items, CameraView view) : items_(items), view_(view) {}
 
     void Visit(GameObject& object, const Affine2& parent, bool ui, std::optional<ClipRect> clip) {
@@ -81,7 +81,7 @@ class Collector {
         for (size_t i = 0; i < object.ChildCount(); ++i) Visit(*object.Child(i), m, ui, inner);
     }
 
-  private:
+private:
     // The screen box around the object's clip area, cut by the clip it already lies in.
     static std::optional<ClipRect> ChildClipOf(GameObject& object, const Affine2& m,
                                                std::optional<ClipRect> clip) {

@@ -22,7 +22,7 @@ class World;
 // tree (depth first, parents before children, in sibling order). Drawing and
 // hit-testing both read it, so what looks topmost is what a tap hits.
 class DrawList {
-  public:
+public:
     struct Item {
         GameObject* object = nullptr;
         // The picture drawn, or — on an item that only catches the pointer —
@@ -61,7 +61,7 @@ class DrawList {
     static Affine2 WorldToScreen(CameraView view);
     static Affine2 CanvasToScreen();
 
-  private:
+private:
     std::vector<Item> items_;
     CameraView view_;
     TextureCache* textures_ = nullptr;

@@ -31,7 +31,7 @@ struct DrawContext {
 // object by sorting layer, then order, then place in the tree, and the same
 // order decides which one a pointer hits.
 class Drawable : public Component {
-  public:
+public:
     bool Enabled() const { return enabled_; }
     void SetEnabled(bool enabled) { enabled_ = enabled; }
 
@@ -50,7 +50,7 @@ class Drawable : public Component {
     // The area it covers in local units; empty when it shows nothing.
     virtual std::optional<LocalRect> LocalBounds(const DrawContext& context) const = 0;
 
-  protected:
+protected:
     bool enabled_ = true;
     std::string sortingLayer_ = "Default";
     int sortingOrder_ = 0;

@@ -24,7 +24,7 @@ namespace dv {
 // can still be looked at) and the key falls back to its backup generation when
 // that one is sound, else reads as missing.
 class FilePreferenceStore : public PreferenceStore {
-  public:
+public:
     explicit FilePreferenceStore(std::filesystem::path folder);
 
     bool HasKey(std::string_view key) const override;
@@ -46,7 +46,7 @@ class FilePreferenceStore : public PreferenceStore {
     // every other byte as %XX, so any key makes one safe file name.
     std::filesystem::path PathOf(std::string_view key) const;
 
-  private:
+private:
     struct Entry {
         std::optional<PreferenceValue> current;
         std::optional<PreferenceValue> previous;

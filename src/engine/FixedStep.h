@@ -7,7 +7,7 @@ namespace dv {
 // stall (a breakpoint, a suspended laptop) at most `maxSteps` run and the
 // rest is dropped, so a slow frame never snowballs into ever slower frames.
 class FixedStep {
-  public:
+public:
     FixedStep(double stepSeconds, int maxSteps);
 
     // Adds elapsed seconds; answers how many steps to run now.
@@ -17,7 +17,7 @@ class FixedStep {
     // Seconds thrown away by the clamp since construction.
     double DroppedSeconds() const { return dropped_; }
 
-  private:
+private:
     double step_;
     int maxSteps_;
     double accumulator_ = 0;

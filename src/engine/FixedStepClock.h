@@ -8,13 +8,13 @@ namespace dv {
 // simulation step, while the wall clock is read from the system, so time
 // stamps stay true even after a stall the fixed step dropped.
 class FixedStepClock : public Clock {
-  public:
+public:
     FixedStepClock(double step, Ticks wallOffset)
         : Clock(SystemClock::SystemNowTicks() + wallOffset), step_(step), offset_(wallOffset) {}
 
     void BeginFrame() { StepFrame(step_, step_, SystemClock::SystemNowTicks() + offset_); }
 
-  private:
+private:
     double step_;
     Ticks offset_;
 };

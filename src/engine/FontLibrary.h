@@ -23,7 +23,7 @@ namespace dv {
 // With no font at all, layout still works on estimated sizes and nothing
 // is drawn: the game runs, it just shows no text.
 class FontLibrary : public FontMetrics {
-  public:
+public:
     FontLibrary();
     ~FontLibrary() override;
     FontLibrary(const FontLibrary&) = delete;
@@ -45,7 +45,7 @@ class FontLibrary : public FontMetrics {
     // The file fontconfig would give for Chinese text; empty when none.
     static std::pair<std::string, int> LocateCjkFont();
 
-  private:
+private:
     void EnsureLoaded() const;
 
     // Filled on first use, so layout (which only reads) can open sizes lazily.

@@ -22,13 +22,13 @@ struct GallerySheet {
 // Every sheet, in registration order. Sheets register from their own .cpp:
 //   DV_GALLERY_SHEET(Buttons, {"Buttons", [](GameObject& canvas) { ... }});
 class Gallery {
-  public:
+public:
     static Gallery& Global();
     // A second sheet of one name is a programming error: it throws.
     bool Add(GallerySheet sheet);
     const std::vector<GallerySheet>& Sheets() const { return sheets_; }
 
-  private:
+private:
     std::vector<GallerySheet> sheets_;
 };
 

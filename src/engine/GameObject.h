@@ -21,7 +21,7 @@ class World;
 // Destroy, at the end of a frame; hold them by Handle, never by raw pointer
 // beyond the current frame.
 class GameObject final : public Object {
-  public:
+public:
     ~GameObject() override;
 
     const std::string& Name() const { return name_; }
@@ -115,7 +115,7 @@ class GameObject final : public Object {
         return nullptr;
     }
 
-  private:
+private:
     friend class World;
     friend class Scene;
     friend class TemplateBuilder;

@@ -17,7 +17,7 @@ class GameObject;
 // are queued as they arrive and handed out at the start of the next frame,
 // before any Update, so a behaviour sees a press in the frame it happened.
 class Input {
-  public:
+public:
     // Answers the frame's draw list when there is something to hit-test.
     using DrawListSource = std::function<DrawList()>;
 
@@ -42,7 +42,7 @@ class Input {
     // The object whose target got the current press, or null.
     GameObject* PressedObject() const { return pressedObject_.Get(); }
 
-  private:
+private:
     void Apply(const PointerAction& action);
     PointerEvent EventAt(PixelPoint screen);
 

@@ -15,7 +15,7 @@ struct PixelPoint {
 };
 
 class Letterbox {
-  public:
+public:
     // Fits the canvas into an output of the given size (in pixels).
     static Letterbox Fit(int outputWidth, int outputHeight, int canvasWidth = kCanvasWidth,
                          int canvasHeight = kCanvasHeight);
@@ -32,7 +32,7 @@ class Letterbox {
     // A point on one of the bars lies outside the canvas.
     bool ContainsOutputPoint(PixelPoint output) const;
 
-  private:
+private:
     float scale_ = 1;
     float offsetX_ = 0;
     float offsetY_ = 0;

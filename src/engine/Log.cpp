@@ -7,20 +7,27 @@ namespace {
 Level g_minimum = Level::Info;
 const char* Prefix(Level level) {
     switch (level) {
-        case Level::Debug: return "debug";
-        case Level::Info: return "info";
-        case Level::Warning: return "warning";
-        case Level::Error: return "error";
+        case Level::Debug:
+            return "debug";
+        case Level::Info:
+            return "info";
+        case Level::Warning:
+            return "warning";
+        case Level::Error:
+            return "error";
     }
     return "";
 }
 }  // namespace
 
-void SetMinimumLevel(Level level) { g_minimum = level; }
+void SetMinimumLevel(Level level) {
+    g_minimum = level;
+}
 
 void Write(Level level, std::string_view message) {
     if (level < g_minimum) return;
-    std::fprintf(stderr, "deepvein %s: %.*s\n", Prefix(level), static_cast<int>(message.size()), message.data());
+    std::fprintf(stderr, "deepvein %s: %.*s\n", Prefix(level), static_cast<int>(message.size()),
+                 message.data());
 }
 
 }  // namespace dv::log

@@ -12,7 +12,7 @@ namespace dv {
 // store follows (a key holds either a text or an integer; reading it as the
 // other kind answers the fallback).
 class MemoryPreferenceStore : public PreferenceStore {
-  public:
+public:
     bool HasKey(std::string_view key) const override;
     std::string GetString(std::string_view key, std::string_view fallback = {}) const override;
     int64_t GetInt(std::string_view key, int64_t fallback = 0) const override;
@@ -22,7 +22,7 @@ class MemoryPreferenceStore : public PreferenceStore {
     void DeleteAll() override;
     std::optional<std::string> GetPreviousString(std::string_view key) const override;
 
-  private:
+private:
     void Set(std::string_view key, PreferenceValue value);
 
     std::map<std::string, PreferenceValue, std::less<>> values_;

@@ -47,7 +47,7 @@ struct ClipRect {
 
 // Draws in screen canvas pixels; the letterbox turns them into output pixels.
 class Painter {
-  public:
+public:
     Painter(SDL_Renderer* renderer, Letterbox box) : renderer_(renderer), box_(box) {}
 
     void Draw(const Texture& texture, const TextureDraw& draw) const;
@@ -67,7 +67,7 @@ class Painter {
     SDL_Renderer* Renderer() const { return renderer_; }
     const Letterbox& Box() const { return box_; }
 
-  private:
+private:
     SDL_Renderer* renderer_;
     Letterbox box_;
 };

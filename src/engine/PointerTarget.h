@@ -22,7 +22,7 @@ struct PointerEvent {
 // and a click follows when the release is still over it.
 // A behaviour that is disabled gets nothing.
 class PointerTarget {
-  public:
+public:
     virtual ~PointerTarget() = default;
 
     virtual void OnPointerDown(const PointerEvent&) {}
@@ -36,7 +36,7 @@ class PointerTarget {
     const std::optional<LocalRect>& HitBox() const { return hitBox_; }
     void SetHitBox(std::optional<LocalRect> box) { hitBox_ = box; }
 
-  private:
+private:
     std::optional<LocalRect> hitBox_;
 };
 

@@ -45,7 +45,7 @@ struct EnumNames;
 // error), and the build it belongs to (references resolve after the whole file
 // is built, so a reference may point forwards).
 class PropertyReader {
-  public:
+public:
     using Bind = std::function<bool(GameObject& target)>;
     struct Sink {
         virtual ~Sink() = default;
@@ -67,7 +67,7 @@ class PropertyReader {
     }
     bool ResourceExists(std::string_view path) const { return sink_.ResourceExists(path); }
 
-  private:
+private:
     const std::string& file_;
     std::string member_;
     Sink& sink_;

@@ -9,7 +9,7 @@ namespace dv {
 // differ between standard libraries: a seed must replay the same game on the
 // desktop and on a phone.
 class Random {
-  public:
+public:
     explicit Random(uint64_t seed = 0) { Seed(seed); }
 
     void Seed(uint64_t seed);
@@ -19,7 +19,7 @@ class Random {
     // Uniform integer in [min, max); `min` when max <= min.
     int Range(int min, int max);
 
-  private:
+private:
     uint64_t Next();
 
     uint64_t state_[4];

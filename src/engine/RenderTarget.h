@@ -14,7 +14,7 @@ namespace dv {
 // Where frames go: a resizable window showing the letterboxed canvas, or —
 // headless — a canvas-sized RGBA surface drawn by SDL's software renderer.
 class RenderTarget {
-  public:
+public:
     static std::unique_ptr<RenderTarget> CreateWindowed(const std::string& title);
     static std::unique_ptr<RenderTarget> CreateHeadless(int width = kCanvasWidth, int height = kCanvasHeight);
     ~RenderTarget();
@@ -40,7 +40,7 @@ class RenderTarget {
 
     void ToggleFullscreen();
 
-  private:
+private:
     RenderTarget() = default;
 
     SDL_Window* window_ = nullptr;

@@ -14,7 +14,7 @@ namespace dv {
 // of ASCII case, the exact spelling tried first. The root is the binary's assets folder in the
 // game and the build or source folder in tests.
 class Resources {
-  public:
+public:
     static void SetRoot(std::filesystem::path root);
     static const std::filesystem::path& Root();
 

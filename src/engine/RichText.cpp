@@ -153,7 +153,7 @@ std::optional<SpriteTag> ParseSprite(std::string_view body) {
 }
 
 class Parser {
-  public:
+public:
     explicit Parser(std::string_view text) : text_(text) {}
 
     std::vector<RichElement> Run() {
@@ -189,7 +189,7 @@ class Parser {
         return std::move(out_);
     }
 
-  private:
+private:
     TextStyle Current() const {
         TextStyle s;
         if (!colors_.empty()) s.color = colors_.back();

@@ -28,7 +28,7 @@ enum class VerticalAlign { Top, Middle, Bottom };
 // sharp under any scale or letterbox. Setting the same text again costs
 // nothing; a label whose text changes every frame draws from cached glyphs.
 class RichTextLabel : public Drawable {
-  public:
+public:
     static void Describe(PropertyTable<RichTextLabel>& t);
 
     const std::string& Text() const { return text_; }
@@ -70,7 +70,7 @@ class RichTextLabel : public Drawable {
     void Draw(Painter& painter, const DrawContext& context, const Affine2& localToScreen) const override;
     std::optional<LocalRect> LocalBounds(const DrawContext& context) const override;
 
-  private:
+private:
     struct Block {
         const TextLayout* layout;
         float left, top;  // the layout's origin in local units

@@ -27,7 +27,7 @@ struct Atom {
 };
 
 class Layouter {
-  public:
+public:
     Layouter(const std::vector<RichElement>& elements, const FontMetrics& metrics, const TextLayoutOptions& o)
         : elements_(elements), metrics_(metrics), options_(o) {}
 
@@ -38,7 +38,7 @@ class Layouter {
         return std::move(out_);
     }
 
-  private:
+private:
     size_t StyleIndex(const TextStyle& s) {
         const int px = std::max(1, static_cast<int>(std::lround(s.size.Resolve(options_.fontSize))));
         for (size_t i = 0; i < styles_.size(); ++i)

@@ -33,7 +33,7 @@ struct RoutineId {
 // take what they need by value: a coroutine lambda's captures live in the
 // lambda object, which is usually gone long before the routine ends.
 class Routine {
-  public:
+public:
     struct promise_type {
         Scheduler* scheduler = nullptr;
         RoutineId id;
@@ -61,7 +61,7 @@ class Routine {
     // The scheduler takes the frame over.
     Handle Release() { return std::exchange(handle_, {}); }
 
-  private:
+private:
     explicit Routine(Handle h) : handle_(h) {}
     Handle handle_;
 };

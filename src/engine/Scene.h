@@ -14,7 +14,7 @@ class GameObject;
 // A loaded scene: a name and its root objects in order. Scenes are made and
 // unloaded by the World; hold one across frames by Handle<Scene>.
 class Scene : public Object {
-  public:
+public:
     explicit Scene(std::string name) : name_(std::move(name)) {}
 
     const std::string& Name() const { return name_; }
@@ -24,7 +24,7 @@ class Scene : public Object {
     // A root by name, inactive ones included.
     GameObject* FindRoot(std::string_view name) const;
 
-  private:
+private:
     friend class GameObject;
     friend class World;
 

@@ -21,7 +21,7 @@ std::vector<std::pair<const World*, Scheduler*>>& Attached() {
 
 // Drives one property of an object's transform.
 class TransformTrack final : public TweenTrack {
-  public:
+public:
     enum class Kind { Position, LocalPosition, Scale, Rotation };
 
     TransformTrack(GameObject& target, Kind kind, Vector3 to) : target_(&target), kind_(kind), to_(to) {}
@@ -63,7 +63,7 @@ class TransformTrack final : public TweenTrack {
         }
     }
 
-  private:
+private:
     // The tween's owner is this object, and the scheduler applies no tween
     // whose owner is gone; the handle is a second guard.
     Handle<GameObject> target_;

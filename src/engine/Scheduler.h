@@ -31,7 +31,7 @@ class World;
 // only tweens that are playing are applied every frame, each at the value its
 // start, end and the clock give.
 class Scheduler {
-  public:
+public:
     explicit Scheduler(const Clock& clock);
     ~Scheduler();
     Scheduler(const Scheduler&) = delete;
@@ -76,7 +76,7 @@ class Scheduler {
 
     size_t PlayingTweens() const { return running_.size(); }
 
-  private:
+private:
     friend class Tween;
     friend class Sequence;
     friend struct Tween::Awaiter;

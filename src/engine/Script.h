@@ -37,7 +37,7 @@ Script LoadScript(const std::string& path);
 // Plays a script as the same pointer actions a person's mouse makes. One
 // pointer: a gesture that is due while another is still running waits for it.
 class ScriptPlayer {
-  public:
+public:
     // Answers an object's on-screen point, or empty when no such object is active.
     using Locate = std::function<std::optional<PixelPoint>(const std::string& path)>;
 
@@ -50,7 +50,7 @@ class ScriptPlayer {
     // Gestures skipped because their object could not be found.
     const std::vector<std::string>& Misses() const { return misses_; }
 
-  private:
+private:
     std::optional<PixelPoint> Resolve(const ScriptTarget& target);
 
     Script script_;

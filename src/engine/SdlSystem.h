@@ -6,7 +6,7 @@ namespace dv {
 // the lifetime of the object. Headless runs use SDL's dummy drivers, so they
 // need neither a display nor a sound card.
 class SdlSystem {
-  public:
+public:
     explicit SdlSystem(bool headless);
     ~SdlSystem();
     SdlSystem(const SdlSystem&) = delete;
@@ -14,7 +14,7 @@ class SdlSystem {
 
     bool HasAudio() const { return audio_; }
 
-  private:
+private:
     bool audio_ = false;
 };
 

@@ -12,7 +12,7 @@ namespace dv {
 // (0..1 from the bottom-left corner, the centre by default) sits on the
 // object's position and is the point it turns and flips about.
 class SpriteRenderer : public Drawable {
-  public:
+public:
     static void Describe(PropertyTable<SpriteRenderer>& t);
 
     const std::string& Sprite() const { return sprite_.path; }
@@ -29,7 +29,7 @@ class SpriteRenderer : public Drawable {
     void Draw(Painter& painter, const DrawContext& context, const Affine2& localToScreen) const override;
     std::optional<LocalRect> LocalBounds(const DrawContext& context) const override;
 
-  private:
+private:
     ResourcePath sprite_;
     Color color_;
     bool flipX_ = false;

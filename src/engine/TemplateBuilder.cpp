@@ -15,7 +15,7 @@ namespace dv {
 // One file being built: its pending references, resolved once every object
 // of the file exists so that a reference may point at a later sibling.
 class TemplateBuilder::FileBuild : public PropertyReader::Sink {
-  public:
+public:
     explicit FileBuild(const std::string& file) : file_(file) {}
 
     const std::string& FileName() const { return file_; }
@@ -38,7 +38,7 @@ class TemplateBuilder::FileBuild : public PropertyReader::Sink {
         }
     }
 
-  private:
+private:
     struct Reference {
         std::string member, path, wanted;
         PropertyReader::Bind bind;

@@ -21,7 +21,7 @@ class World;
 // from every scene, so no hook runs until the World attaches them. Parsed
 // files are kept, so instantiating a template again reads no file.
 class TemplateBuilder {
-  public:
+public:
     explicit TemplateBuilder(World& world) : world_(world) {}
 
     // The template's tree with every property and reference set; throws AssetError.
@@ -33,7 +33,7 @@ class TemplateBuilder {
     // Builds the scene file and throws the tree away.
     void CheckScene(std::string_view sceneName);
 
-  private:
+private:
     struct File {
         std::string name;  // as errors show it
         Json json;

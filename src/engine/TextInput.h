@@ -18,7 +18,7 @@ std::optional<EditKey> EditKeyFor(int sdlKeycode, int sdlModifiers);
 
 // What a focused text field hears.
 class TextInputSink {
-  public:
+public:
     virtual ~TextInputSink() = default;
     // Committed text: typed keys, or the characters an IME settled on.
     virtual void OnTextInput(std::string_view utf8) = 0;
@@ -34,7 +34,7 @@ class TextInputSink {
 // queue goes out at the start of the next frame, as the pointer's does. The
 // on-screen keyboard and the IME are open only while a field has the focus.
 class TextInput {
-  public:
+public:
     struct Action {
         enum class Kind { Text, Composition, Key };
         Kind kind = Kind::Text;
@@ -65,7 +65,7 @@ class TextInput {
     void Enqueue(Action action) { queue_.push_back(std::move(action)); }
     void BeginFrame();
 
-  private:
+private:
     void StartPlatform();
     void StopPlatform();
 

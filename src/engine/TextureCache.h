@@ -23,7 +23,7 @@ struct Texture {
 // that cannot be loaded is reported once and then answers null every time,
 // so a missing picture costs one log line, not one per frame.
 class TextureCache {
-  public:
+public:
     // Turns a resource path into a file to read.
     using Resolve = std::function<std::string(std::string_view resourcePath)>;
 
@@ -39,7 +39,7 @@ class TextureCache {
     // gone with the renderer's other textures.
     TextCache& Text();
 
-  private:
+private:
     SDL_Renderer* renderer_;
     Resolve resolve_;
     std::map<std::string, Texture, std::less<>> textures_;

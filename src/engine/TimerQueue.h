@@ -12,7 +12,7 @@ namespace dv {
 // Entries are never removed: whoever pushed one bumps its own token to cancel
 // it, and the stale entry is skipped when it comes up.
 class TimerQueue {
-  public:
+public:
     struct Entry {
         double due;
         uint64_t order;
@@ -26,7 +26,7 @@ class TimerQueue {
     bool Empty() const { return heap_.empty(); }
     size_t Size() const { return heap_.size(); }
 
-  private:
+private:
     std::vector<Entry> heap_;
     uint64_t nextOrder_ = 0;
 };

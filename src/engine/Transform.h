@@ -12,7 +12,7 @@ class GameObject;
 // derived through the parent chain on every read, so moving a parent moves its
 // children with nothing to keep in step.
 class Transform {
-  public:
+public:
     explicit Transform(GameObject& owner) : owner_(owner) {}
     Transform(const Transform&) = delete;
     Transform& operator=(const Transform&) = delete;
@@ -40,7 +40,7 @@ class Transform {
     Vector2 TransformPoint(Vector2 local) const { return LocalToWorld().Apply(local); }
     Vector2 InverseTransformPoint(Vector2 world) const { return LocalToWorld().Inverse().Apply(world); }
 
-  private:
+private:
     const Transform* ParentTransform() const;
 
     GameObject& owner_;

@@ -26,7 +26,7 @@ enum class LoopType { Restart, Yoyo };
 // call does nothing and IsActive answers false. Settings made on the frame the
 // tween is made take effect before it first plays.
 class Tween {
-  public:
+public:
     Tween() = default;
     Tween(Scheduler* scheduler, TweenId id) : scheduler_(scheduler), id_(id) {}
 
@@ -62,7 +62,7 @@ class Tween {
     };
     Awaiter operator co_await() const { return {scheduler_, id_}; }
 
-  protected:
+protected:
     Scheduler* scheduler_ = nullptr;
     TweenId id_;
 };
@@ -71,7 +71,7 @@ class Tween {
 // sequence: from then on it plays only as part of it (its own delay becomes a
 // gap before it), and an endless loop inside a sequence plays once.
 class Sequence : public Tween {
-  public:
+public:
     Sequence() = default;
     Sequence(Scheduler* scheduler, TweenId id) : Tween(scheduler, id) {}
 

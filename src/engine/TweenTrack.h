@@ -39,7 +39,7 @@ inline Color AddValue(const Color& a, const Color& b) {
 // (after its delay), not when it is made, so a tween queued behind another
 // starts from wherever the first one left the property.
 class TweenTrack {
-  public:
+public:
     virtual ~TweenTrack() = default;
     virtual void Begin() = 0;
     // `eased` is the eased progress, 0 at the start value and 1 at the end value.
@@ -48,7 +48,7 @@ class TweenTrack {
     // The end value is then an offset from the start value ("move up by 2").
     void SetRelative(bool relative) { relative_ = relative; }
 
-  protected:
+protected:
     bool relative_ = false;
 };
 
@@ -56,7 +56,7 @@ class TweenTrack {
 // them safe to call (a tween whose owner is gone is never applied again).
 template <class T>
 class PropertyTrack final : public TweenTrack {
-  public:
+public:
     PropertyTrack(std::function<T()> get, std::function<void(const T&)> set, T to)
         : get_(std::move(get)), set_(std::move(set)), to_(std::move(to)) {}
 
@@ -66,7 +66,7 @@ class PropertyTrack final : public TweenTrack {
     }
     void Apply(float eased) override { set_(LerpValue(from_, to_, eased)); }
 
-  private:
+private:
     std::function<T()> get_;
     std::function<void(const T&)> set_;
     T from_{};

@@ -34,7 +34,7 @@ enum class FramePhase {
 // for the end of that frame, one asked for between frames happens at once
 // (requests made while a load runs, by an Awake or a loaded listener, follow it).
 class World {
-  public:
+public:
     explicit World(ComponentRegistry& registry = ComponentRegistry::Global());
     ~World();
     World(const World&) = delete;
@@ -110,7 +110,7 @@ class World {
     void CheckTemplate(std::string_view templatePath);
     void CheckScene(std::string_view sceneName);
 
-  private:
+private:
     friend class GameObject;
     friend class Component;
     friend class Behaviour;

@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "mine/StationController.h"
 #include "engine/CallbackList.h"
 #include "engine/Handle.h"
+#include "mine/StationController.h"
 
 namespace dv {
 

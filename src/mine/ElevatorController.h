@@ -1,10 +1,10 @@
 #pragma once
 
-#include "mine/StationController.h"
 #include "engine/CallbackList.h"
 #include "engine/Handle.h"
 #include "mine/CorridorController.h"
 #include "mine/ElevatorWorkerController.h"
+#include "mine/StationController.h"
 
 namespace dv {
 

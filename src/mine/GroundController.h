@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "mine/StationController.h"
 #include "engine/Handle.h"
 #include "mine/ElevatorController.h"
+#include "mine/StationController.h"
 #include "mine/WarehouseSink.h"
 
 namespace dv {

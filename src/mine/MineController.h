@@ -64,7 +64,8 @@ private:
     void BuildWarehouse();
     CorridorLevelController& AddShaft(bool bought);
     // The tappable level badge of `station`, opening its upgrade dialog.
-    static void AddLevelBadge(GameObject& parent, StationController& station, DialogId dialog, float x, float y);
+    static void AddLevelBadge(GameObject& parent, StationController& station, DialogId dialog, float x,
+                              float y);
     // Gives every worker without a picture its picture.
     template <class Worker>
     static void DressWorkers(const std::vector<Handle<Worker>>& workers, const char* sprite, int order);

@@ -12,7 +12,7 @@ inline constexpr int BeyondMaxLevel = -1;
 // has to be invalidated when any of them changes.
 template <typename T>
 class AbstractStatValue {
-  public:
+public:
     virtual ~AbstractStatValue() = default;
 
     virtual int Level() const = 0;
@@ -28,7 +28,7 @@ class AbstractStatValue {
     virtual T ValueAtNextLevel(int levelOffset) const = 0;
     virtual T BonusValueAtNextLevel(int levelOffset) const = 0;
 
-  protected:
+protected:
     // Offsets that leave the table, past Max or below level 1, answer −1 before
     // any row is read.
     bool IsOutside(int levelOffset) const {

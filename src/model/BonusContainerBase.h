@@ -9,11 +9,11 @@ namespace dv {
 // data (the `Empty` containers) every factor is 1.
 template <typename EffectData>
 class BonusContainerBase : public ISkilledBonusContainer {
-  public:
+public:
     int EffectID() const override { return effectId_; }
     int ManagerID() const { return managerId_; }
 
-  protected:
+protected:
     constexpr BonusContainerBase(int effectId, int managerId, const EffectData* effectData)
         : effectId_(effectId), managerId_(managerId), effectData_(effectData) {}
 
@@ -21,7 +21,7 @@ class BonusContainerBase : public ISkilledBonusContainer {
         return effectData_ ? (effectData_->*factor)(effectId_, managerId_) : 1.0;
     }
 
-  private:
+private:
     int effectId_;
     int managerId_;
     const EffectData* effectData_;

@@ -11,7 +11,7 @@ namespace dv {
 // is B to the last bit, matching the table-only throughput calculators.
 template <typename Owner>
 class BonusedStatValue final : public AbstractStatValue<double> {
-  public:
+public:
     using Table = double (*)(const Owner&, int level);
     using Bonus = BonusFactor (*)(const Owner&);
 
@@ -37,7 +37,7 @@ class BonusedStatValue final : public AbstractStatValue<double> {
         return IsOutside(levelOffset) ? BeyondMaxLevel : SkillPartAt(levelOffset);
     }
 
-  private:
+private:
     // One table read and one container read per answer; the parts are kept
     // apart because the dialog shows them apart.
     struct Parts {

@@ -9,7 +9,7 @@ namespace dv {
 // The effect of the shaft manager whose skill is active. Immutable: the shaft
 // model replaces it when the skill starts or ends.
 class CorridorBonusContainer final : public BonusContainerBase<ICorridorManagerEffectData> {
-  public:
+public:
     // No active skill: every factor 1.
     static const CorridorBonusContainer Empty;
 

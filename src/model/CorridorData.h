@@ -7,7 +7,7 @@ namespace dv {
 
 // A shaft's table, level by level and tier by tier.
 class ICorridorData : public IUpgradable {
-  public:
+public:
     virtual int NumberOfWorkers(int corridorLevel, int tier) const = 0;
     virtual int StartLength() const = 0;
     virtual int MaxLength() const = 0;
@@ -22,7 +22,7 @@ class ICorridorData : public IUpgradable {
 
 // A digger's rates, with the mine's production factors already applied.
 class ICorridorWorkerData {
-  public:
+public:
     virtual ~ICorridorWorkerData() = default;
     virtual double GainPerSecond(int corridorLevel, int tier, const IStatsIncreaseModel& factors) const = 0;
     virtual double Capacity(int corridorLevel, int tier, const IStatsIncreaseModel& factors) const = 0;

@@ -13,7 +13,7 @@ namespace dv {
 // above 800 read the level-800 row; a tier or level the table lacks is a broken
 // asset set and throws.
 class CorridorImporter final : public ICorridorData, public ICorridorWorkerData {
-  public:
+public:
     explicit CorridorImporter(const DataTables& tables);
 
     int MaxLevel() const override { return MISC_PARAMS::CORRIDOR_MAX_LEVEL; }
@@ -32,7 +32,7 @@ class CorridorImporter final : public ICorridorData, public ICorridorWorkerData 
     double Capacity(int corridorLevel, int tier, const IStatsIncreaseModel& factors) const override;
     int WalkingSpeedPerSecond(int corridorLevel, int tier) const override;
 
-  private:
+private:
     const CorridorEntity::Param& Row(int corridorLevel, int tier) const;
 
     std::vector<LevelRows<CorridorEntity::Param>> tiers_;  // index: tier

@@ -16,7 +16,7 @@ namespace dv {
 // One mine shaft: its level, its manager state and the stats from which the
 // scene times the diggers and the upgrade dialog prices levels.
 class CorridorModel {
-  public:
+public:
     CorridorModel(int tier, const IStatsIncreaseModel& statsIncreaseModel, const ICorridorData& data,
                   const ICorridorWorkerData& workerData, const ICorridorManagerEffectData& effectData);
     CorridorModel(const CorridorModel&) = delete;
@@ -73,7 +73,7 @@ class CorridorModel {
     int GetPossibleNumberOfLevelsToUpgrade(int levels) const;
     int GetMaxAffordableNumbersOfLevelsToUpgrade(double cash) const;
 
-  private:
+private:
     int tier_;
     int level_ = 1;
     bool isManagerActive_ = false;

@@ -14,7 +14,7 @@ double CalculateCorridorCompleteGainPerSecond(const CorridorModel& corridor, int
 
 // The managed shafts' ore per second at table rates.
 class CorridorTotalExtractionCalculator final : public ITotalExtractionCalculator {
-  public:
+public:
     using CorridorModels = std::map<int, std::unique_ptr<CorridorModel>>;
 
     explicit CorridorTotalExtractionCalculator(const CorridorModels& corridorModels)
@@ -25,7 +25,7 @@ class CorridorTotalExtractionCalculator final : public ITotalExtractionCalculato
     double GetPossibleTotalExtration() const override { return GetTotalExtration(false); }
     double GetTotalExtration(bool ignoreManager) const;
 
-  private:
+private:
     const CorridorModels& corridorModels_;
 };
 

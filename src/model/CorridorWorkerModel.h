@@ -10,7 +10,7 @@ class CorridorModel;
 // One digger of a shaft. All diggers of a shaft are alike: their stats depend
 // only on the shaft's level, tier, container and factors.
 class CorridorWorkerModel {
-  public:
+public:
     explicit CorridorWorkerModel(const CorridorModel& corridor);
     CorridorWorkerModel(const CorridorWorkerModel&) = delete;
     CorridorWorkerModel& operator=(const CorridorWorkerModel&) = delete;
@@ -28,7 +28,7 @@ class CorridorWorkerModel {
     }
     const BonusedStatValue<CorridorWorkerModel>& WalkingSpeedPerSecondStat() const { return walkingSpeed_; }
 
-  private:
+private:
     const CorridorModel& corridor_;
     BonusedStatValue<CorridorWorkerModel> capacity_;
     BonusedStatValue<CorridorWorkerModel> gainPerSecond_;

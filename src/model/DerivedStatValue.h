@@ -12,7 +12,7 @@ namespace dv {
 // inputs' bonus-free values.
 template <typename Owner>
 class DerivedStatValue final : public AbstractStatValue<double> {
-  public:
+public:
     using Formula = double (*)(const Owner&, StatQuery);
     // The inputs that can carry a bonus, asked in this order.
     using BonusInputs = std::array<const AbstractStatValue<double>*, 3>;
@@ -38,7 +38,7 @@ class DerivedStatValue final : public AbstractStatValue<double> {
     }
     double BonusValueAtNextLevel(int) const override { return 0; }
 
-  private:
+private:
     const Owner& owner_;
     Formula formula_;
     BonusInputs bonusInputs_;

@@ -8,7 +8,7 @@ namespace dv {
 
 // The effect of the elevator manager whose skill is active; immutable.
 class ElevatorBonusContainer final : public BonusContainerBase<IElevatorManagerEffectData> {
-  public:
+public:
     static const ElevatorBonusContainer Empty;
 
     constexpr ElevatorBonusContainer(int effectId, int managerId,

@@ -6,7 +6,7 @@
 namespace dv {
 
 class IElevatorData : public IUpgradable {
-  public:
+public:
     using IUpgradable::Cost;
     virtual double Cost(int elevatorLevel) const = 0;
     virtual double Capacity(int elevatorLevel, const IStatsIncreaseModel& factors) const = 0;

@@ -10,7 +10,7 @@ namespace dv {
 // The elevator table ("Data/Elevator"). A level the table lacks throws; the
 // elevator model keeps its level within 1..2400 so that never happens in play.
 class ElevatorImporter final : public IElevatorData {
-  public:
+public:
     explicit ElevatorImporter(const DataTables& tables) : rows_(tables.ElevatorParams) {}
 
     int MaxLevel() const override { return MISC_PARAMS::ELEVATOR_MAX_LEVEL; }
@@ -29,7 +29,7 @@ class ElevatorImporter final : public IElevatorData {
     int LastBigUpgrade(int elevatorLevel) const override;
     double SuperCashGain(int elevatorLevel) const override { return Row(elevatorLevel).SuperCashReward; }
 
-  private:
+private:
     const ElevatorEntity::Param& Row(int level) const { return rows_.At(level); }
 
     LevelRows<ElevatorEntity::Param> rows_;

@@ -14,7 +14,7 @@ namespace dv {
 // A mine's elevator: its level, where its cab stands and the stats from which
 // the scene times the cab and the upgrade dialog prices levels.
 class ElevatorModel {
-  public:
+public:
     ElevatorModel(const IStatsIncreaseModel& statsIncreaseModel, const IElevatorData& data,
                   const IElevatorManagerEffectData& effectData);
     ElevatorModel(const ElevatorModel&) = delete;
@@ -70,7 +70,7 @@ class ElevatorModel {
     int GetPossibleNumberOfLevelsToUpgrade(int levels) const;
     int GetMaxAffordableNumbersOfLevelsToUpgrade(double cash) const;
 
-  private:
+private:
     int level_ = 1;
     bool isManagerActive_ = false;
     const IStatsIncreaseModel& statsIncreaseModel_;

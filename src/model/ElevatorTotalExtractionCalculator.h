@@ -10,7 +10,7 @@ namespace dv {
 // The elevator's ore per second at table rates, serving the mine's bought
 // shafts; counted for idle income only while it has a manager.
 class ElevatorTotalExtractionCalculator final : public ITotalExtractionCalculator {
-  public:
+public:
     ElevatorTotalExtractionCalculator(const ElevatorModel& elevator,
                                       std::function<int()> numberActiveCorridor)
         : elevator_(elevator), numberActiveCorridor_(std::move(numberActiveCorridor)) {}
@@ -22,7 +22,7 @@ class ElevatorTotalExtractionCalculator final : public ITotalExtractionCalculato
     double GetPossibleTotalExtration() const override { return GetPossibleTotalExtration(0); }
     double GetPossibleTotalExtration(int levelOffset) const;
 
-  private:
+private:
     const ElevatorModel& elevator_;
     std::function<int()> numberActiveCorridor_;
 };

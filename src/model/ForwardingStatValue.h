@@ -9,7 +9,7 @@ namespace dv {
 // station-wide numbers answer before the scene has created any worker.
 template <typename T>
 class ForwardingStatValue final : public AbstractStatValue<T> {
-  public:
+public:
     explicit ForwardingStatValue(const AbstractStatValue<T>& worker) : worker_(worker) {}
 
     int Level() const override { return worker_.Level(); }
@@ -27,7 +27,7 @@ class ForwardingStatValue final : public AbstractStatValue<T> {
         return worker_.BonusValueAtNextLevel(levelOffset);
     }
 
-  private:
+private:
     const AbstractStatValue<T>& worker_;
 };
 

@@ -8,7 +8,7 @@ namespace dv {
 
 // The effect of the warehouse manager whose skill is active; immutable.
 class GroundBonusContainer final : public BonusContainerBase<IGroundManagerEffectData> {
-  public:
+public:
     static const GroundBonusContainer Empty;
 
     constexpr GroundBonusContainer(int effectId, int managerId, const IGroundManagerEffectData* effectData)

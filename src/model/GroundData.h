@@ -7,7 +7,7 @@ namespace dv {
 
 // The warehouse's table, level by level.
 class IGroundData : public IUpgradable {
-  public:
+public:
     using IUpgradable::Cost;
     virtual double Cost(int groundLevel) const = 0;
     virtual int NumberOfWorkers(int groundLevel) const = 0;
@@ -22,7 +22,7 @@ class IGroundData : public IUpgradable {
 
 // A transporter's rates, with the mine's production factors already applied.
 class IGroundWorkerData {
-  public:
+public:
     virtual ~IGroundWorkerData() = default;
     virtual double Capacity(int groundLevel, const IStatsIncreaseModel& factors) const = 0;
     virtual int WalkingSpeedPerSecond(int groundLevel) const = 0;

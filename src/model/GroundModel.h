@@ -16,7 +16,7 @@ namespace dv {
 // A mine's warehouse: its level and the stats from which the scene times the
 // transporters and the upgrade dialog prices levels.
 class GroundModel {
-  public:
+public:
     GroundModel(const IStatsIncreaseModel& statsIncreaseModel, const IGroundData& data,
                 const IGroundWorkerData& workerData, const IGroundManagerEffectData& effectData);
     GroundModel(const GroundModel&) = delete;
@@ -63,7 +63,7 @@ class GroundModel {
     int GetPossibleNumberOfLevelsToUpgrade(int levels) const;
     int GetMaxAffordableNumbersOfLevelsToUpgrade(double cash) const;
 
-  private:
+private:
     int level_ = 1;
     bool isManagerActive_ = false;
     const IStatsIncreaseModel& statsIncreaseModel_;

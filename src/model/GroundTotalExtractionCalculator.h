@@ -8,7 +8,7 @@ namespace dv {
 // The warehouse's cash per second at table rates; counted for idle income only
 // while it has a manager.
 class GroundTotalExtractionCalculator final : public ITotalExtractionCalculator {
-  public:
+public:
     explicit GroundTotalExtractionCalculator(const GroundModel& ground) : ground_(ground) {}
 
     double GetTotalExtration() const override { return GetTotalExtration(0); }
@@ -18,7 +18,7 @@ class GroundTotalExtractionCalculator final : public ITotalExtractionCalculator 
     double GetPossibleTotalExtration() const override { return GetPossibleTotalExtration(0); }
     double GetPossibleTotalExtration(int levelOffset) const;
 
-  private:
+private:
     const GroundModel& ground_;
 };
 

@@ -9,7 +9,7 @@ class GroundModel;
 
 // One transporter of the warehouse; all transporters are alike.
 class GroundWorkerModel {
-  public:
+public:
     explicit GroundWorkerModel(const GroundModel& ground);
     GroundWorkerModel(const GroundWorkerModel&) = delete;
     GroundWorkerModel& operator=(const GroundWorkerModel&) = delete;
@@ -26,7 +26,7 @@ class GroundWorkerModel {
         return transportingPerSecond_;
     }
 
-  private:
+private:
     const GroundModel& ground_;
     BonusedStatValue<GroundWorkerModel> walkingSpeed_;
     BonusedStatValue<GroundWorkerModel> loadingPerSecond_;

@@ -5,7 +5,7 @@ namespace dv {
 // The part of a station's bonus container that prices upgrades; the bulk-upgrade
 // helper sees every station through it.
 class ISkilledBonusContainer {
-  public:
+public:
     virtual ~ISkilledBonusContainer() = default;
     virtual double UpgradeCostFactor() const = 0;
     // The manager's factor times the laboratory's, whether or not the manager acts.

@@ -13,7 +13,7 @@ namespace dv {
 // lacks throws, like the dictionary look-up it replaces.
 template <typename Row>
 class LevelRows {
-  public:
+public:
     LevelRows() = default;
     explicit LevelRows(const OrderedMap<int, const Row*>& byLevel) {
         for (const auto& [level, row] : byLevel) {
@@ -29,7 +29,7 @@ class LevelRows {
         return *rows_[level];
     }
 
-  private:
+private:
     std::vector<const Row*> rows_;
 };
 

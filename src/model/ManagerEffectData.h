@@ -6,7 +6,7 @@ namespace dv {
 // manager ids. An operation answers the manager's strength for its own effect
 // and 1 for any other.
 class ICorridorManagerEffectData {
-  public:
+public:
     virtual ~ICorridorManagerEffectData() = default;
     virtual double GainPerSecondFactor(int effectId, int managerId) const = 0;
     virtual double UpgradeCostReductionFactor(int effectId, int managerId) const = 0;
@@ -15,7 +15,7 @@ class ICorridorManagerEffectData {
 };
 
 class IElevatorManagerEffectData {
-  public:
+public:
     virtual ~IElevatorManagerEffectData() = default;
     virtual double TiersPerSecondFactor(int effectId, int managerId) const = 0;
     virtual double UpgradeCostReductionFactor(int effectId, int managerId) const = 0;
@@ -24,7 +24,7 @@ class IElevatorManagerEffectData {
 };
 
 class IGroundManagerEffectData {
-  public:
+public:
     virtual ~IGroundManagerEffectData() = default;
     virtual double WalkingSpeedFactor(int effectId, int managerId) const = 0;
     virtual double UpgradeCostReductionFactor(int effectId, int managerId) const = 0;

@@ -13,7 +13,7 @@ namespace dv {
 double ManagerStrength(const DataTables& tables, ManagerEffect wanted, int effectId, int managerId);
 
 class CorridorManagerEffectImporter final : public ICorridorManagerEffectData {
-  public:
+public:
     explicit CorridorManagerEffectImporter(const DataTables& tables) : tables_(tables) {}
 
     double GainPerSecondFactor(int effectId, int managerId) const override {
@@ -29,12 +29,12 @@ class CorridorManagerEffectImporter final : public ICorridorManagerEffectData {
     // No manager raises a digger's capacity.
     double CapacityFactor(int, int) const override { return 1.0; }
 
-  private:
+private:
     const DataTables& tables_;
 };
 
 class ElevatorManagerEffectImporter final : public IElevatorManagerEffectData {
-  public:
+public:
     explicit ElevatorManagerEffectImporter(const DataTables& tables) : tables_(tables) {}
 
     double TiersPerSecondFactor(int effectId, int managerId) const override {
@@ -52,12 +52,12 @@ class ElevatorManagerEffectImporter final : public IElevatorManagerEffectData {
         return ManagerStrength(tables_, ManagerEffect::ElevatorCapacityMultiplier, effectId, managerId);
     }
 
-  private:
+private:
     const DataTables& tables_;
 };
 
 class WarehouseManagerEffectImporter final : public IGroundManagerEffectData {
-  public:
+public:
     explicit WarehouseManagerEffectImporter(const DataTables& tables) : tables_(tables) {}
 
     double WalkingSpeedFactor(int effectId, int managerId) const override {
@@ -74,7 +74,7 @@ class WarehouseManagerEffectImporter final : public IGroundManagerEffectData {
         return ManagerStrength(tables_, ManagerEffect::GroundWorkerCapacityMultiplier, effectId, managerId);
     }
 
-  private:
+private:
     const DataTables& tables_;
 };
 

@@ -33,7 +33,7 @@ struct GroundManagerSkillEffects {
 // The one process-wide home of the three factor sets, so that a reset puts all
 // of them back at once (the laboratory before it recomputes, tests between cases).
 class ManagerSkillEffects {
-  public:
+public:
     static ManagerSkillEffects& Instance();
 
     CorridorManagerSkillEffects Corridor;

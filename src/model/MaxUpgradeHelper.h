@@ -13,7 +13,7 @@ namespace dv {
 // row sum of the cost stat): cumulative sums round differently, and a station
 // must never show as affordable what the purchase would refuse.
 class MaxUpgradeHelper {
-  public:
+public:
     // `bonusContainer` is the station's own container: the station replaces its
     // content when a cost manager's skill starts or ends, and the helper reads it.
     MaxUpgradeHelper(const IUpgradable& upgradeable, const ISkilledBonusContainer& bonusContainer, int tier);
@@ -23,7 +23,7 @@ class MaxUpgradeHelper {
     // A level the tables cannot hold.
     bool IsCheater(int level) const { return level > static_cast<int>(allCosts_.size()) || level < 1; }
 
-  private:
+private:
     double CostFactor() const;
     // The price of `levels` levels above `currentLevel`, summed as the cost stat sums it.
     double PriceOf(int currentLevel, int levels, double costFactor) const;

@@ -15,7 +15,7 @@ namespace dv {
 
 // One mine's stations, built from its saved record, and its idle income rate.
 class MineModel {
-  public:
+public:
     MineModel(int mineOrder, IMineRecord& record, const ProductionData& data);
     // Over the mine's record in the saved game (`Mines[mineOrder]`).
     MineModel(int mineOrder, SavegameData& savegame, const ProductionData& data);
@@ -50,7 +50,7 @@ class MineModel {
     // level change, manager change and factor recomputation.
     double UpdateIdleCash();
 
-  private:
+private:
     MineModel(int mineOrder, std::unique_ptr<IMineRecord> ownedRecord, const ProductionData& data);
 
     std::unique_ptr<IMineRecord> ownedRecord_;

@@ -8,7 +8,7 @@ namespace dv {
 // be replaced under the model (a prestige rebuilds it), so implementations look
 // it up afresh on every call.
 class IMineRecord {
-  public:
+public:
     virtual ~IMineRecord() = default;
     virtual int MineIndex() const = 0;
     virtual int PrestigeCount() const = 0;

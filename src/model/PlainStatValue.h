@@ -8,7 +8,7 @@ namespace dv {
 // acts on it.
 template <typename Owner>
 class PlainStatValue final : public AbstractStatValue<int> {
-  public:
+public:
     using Table = int (*)(const Owner&, int level);
 
     PlainStatValue(const Owner& owner, Table table) : owner_(owner), table_(table) {}
@@ -25,7 +25,7 @@ class PlainStatValue final : public AbstractStatValue<int> {
     }
     int BonusValueAtNextLevel(int) const override { return 0; }
 
-  private:
+private:
     const Owner& owner_;
     Table table_;
 };

@@ -11,7 +11,7 @@ namespace dv {
 // The table importers every mine model reads, built once over the loaded tables
 // and shared by all mines (they hold no state of their own).
 class ProductionData {
-  public:
+public:
     explicit ProductionData(const DataTables& tables)
         : Corridor(tables),
           Elevator(tables),
@@ -36,7 +36,7 @@ class ProductionData {
         return tables_.MineFactorsEntityParams.At(mineNumber).At(prestigeCount)->Factor;
     }
 
-  private:
+private:
     const DataTables& tables_;
 };
 

@@ -9,7 +9,7 @@ namespace dv {
 // mines on every call so that a record replaced by a prestige is seen at once.
 // Manager assignments count only when the assigned buy order is still hired.
 class SavedMineRecord final : public IMineRecord {
-  public:
+public:
     SavedMineRecord(SavegameData& savegame, int mineOrder) : savegame_(savegame), mineOrder_(mineOrder) {}
 
     int MineIndex() const override { return Record().MineIndex; }
@@ -22,7 +22,7 @@ class SavedMineRecord final : public IMineRecord {
     bool HasCorridorManager(int tier) const override { return Record().GetCorridorSavegame(tier) != nullptr; }
     void SetIdleCash(double cashPerSecond) override { Record().IdleCash = cashPerSecond; }
 
-  private:
+private:
     MineSavegame& Record() const { return savegame_.Mines.at(mineOrder_); }
 
     SavegameData& savegame_;

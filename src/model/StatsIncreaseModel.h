@@ -5,7 +5,7 @@ namespace dv {
 // A mine's income factors, which the table importers multiply into production
 // values (gain, capacity, loading rate) and never into prices, speeds or counts.
 class IStatsIncreaseModel {
-  public:
+public:
     virtual ~IStatsIncreaseModel() = default;
     virtual double MineTotalFactor() const = 0;
     virtual double CorridorTotalFactor() const = 0;
@@ -14,7 +14,7 @@ class IStatsIncreaseModel {
 };
 
 class StatsIncreaseModel final : public IStatsIncreaseModel {
-  public:
+public:
     double PrestigeIncreaseFactor = 1.0;
     double GroundWorkerIncreaseFactor = 1.0;
     double ElevatorWorkerIncreaseFactor = 1.0;

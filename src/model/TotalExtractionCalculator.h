@@ -4,7 +4,7 @@ namespace dv {
 
 // A station kind's throughput per second at table rates, for the idle income.
 class ITotalExtractionCalculator {
-  public:
+public:
     virtual ~ITotalExtractionCalculator() = default;
     // Counting only managed stations.
     virtual double GetTotalExtration() const = 0;

@@ -4,7 +4,7 @@ namespace dv {
 
 // What the bulk-upgrade helper reads of a station's table.
 class IUpgradable {
-  public:
+public:
     virtual ~IUpgradable() = default;
     virtual int MaxLevel() const = 0;
     // Price of reaching `level` from level − 1; `tier` matters only for shafts.

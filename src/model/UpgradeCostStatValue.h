@@ -16,7 +16,7 @@ inline double UpgradeCostFactorOf(const BonusFactor& f) {
 // by row on every read, as the dialog charges it.
 template <typename Owner>
 class UpgradeCostStatValue final : public AbstractStatValue<double> {
-  public:
+public:
     using Table = double (*)(const Owner&, int level);
     using Bonus = BonusFactor (*)(const Owner&);
 
@@ -44,7 +44,7 @@ class UpgradeCostStatValue final : public AbstractStatValue<double> {
         return Cost(Level()) * (bonus_(owner_).skillFactor - 1.0);
     }
 
-  private:
+private:
     double Cost(int level) const { return cost_(owner_, level); }
     double BonusAt(int level) const {
         const BonusFactor f = bonus_(owner_);

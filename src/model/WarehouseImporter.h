@@ -10,7 +10,7 @@ namespace dv {
 // The warehouse table ("Data/Warehouse"). A level the table lacks throws; the
 // warehouse model keeps its level within 1..2400.
 class WarehouseImporter final : public IGroundData, public IGroundWorkerData {
-  public:
+public:
     explicit WarehouseImporter(const DataTables& tables) : rows_(tables.WarehouseParams) {}
 
     int MaxLevel() const override { return MISC_PARAMS::WAREHOUSE_MAX_LEVEL; }
@@ -34,7 +34,7 @@ class WarehouseImporter final : public IGroundData, public IGroundWorkerData {
         return Row(groundLevel).LoadingPerSecond * factors.GroundTotalFactor();
     }
 
-  private:
+private:
     const WarehouseEntity::Param& Row(int level) const { return rows_.At(level); }
 
     LevelRows<WarehouseEntity::Param> rows_;

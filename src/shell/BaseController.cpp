@@ -210,8 +210,9 @@ void BaseController::UseSuperCash(double superCash, SpendSuperCashType kind, std
     GameController* game = GetGameController();
     DialogController* dialogs = game ? game->DialogController.Get() : nullptr;
     if (!CheckEnoughSuperCash(superCash)) {
-        if (auto* notEnough = dialogs ? dialogs->Get<DialogNotEnoughSuperCash>(DialogId::DialogNotEnoughSuperCash)
-                                      : nullptr) {
+        if (auto* notEnough = dialogs
+                                  ? dialogs->Get<DialogNotEnoughSuperCash>(DialogId::DialogNotEnoughSuperCash)
+                                  : nullptr) {
             notEnough->OnShow();
             notEnough->OnSetADID(AD_PLACEMENT::ActiveGoldShop);
         }

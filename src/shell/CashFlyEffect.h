@@ -16,7 +16,7 @@ class GameObject;
 // own. The coins are built from `coinItem` under the object tagged "effect",
 // scatter, then home in on the target one after another and vanish on it.
 class CashFlyEffect : public BaseController {
-  public:
+public:
     static void Describe(PropertyTable<CashFlyEffect>& t);
 
     static constexpr int kDefaultNumItem = 30;
@@ -30,7 +30,7 @@ class CashFlyEffect : public BaseController {
 
     GameObject* Target() const { return endPos_.Get(); }
 
-  private:
+private:
     void ChooseTarget(CoinType& coinType, ItemType type);
     void LaunchCoin(GameObject& effectParent, CoinType coinType, Vector3 start, int index);
 

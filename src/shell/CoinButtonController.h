@@ -13,7 +13,7 @@ namespace dv {
 // found among its children unless the template names them. The price is white
 // while it can be paid and red while it cannot.
 class CoinButtonController : public BaseController {
-  public:
+public:
     static void Describe(PropertyTable<CoinButtonController>& t);
 
     double Cash() const;
@@ -23,10 +23,10 @@ class CoinButtonController : public BaseController {
     RichTextLabel* Label() const { return label_.Get(); }
     CoinController* Coin() const { return coin_.Get(); }
 
-  protected:
+protected:
     void Awake() override;
 
-  private:
+private:
     Handle<RichTextLabel> label_;
     Handle<CoinController> coin_;
 };

@@ -21,7 +21,7 @@ class RichTextLabel;
 // names hide the wallet operations of the base on purpose: a label has no
 // business paying).
 class CoinController : public BaseController {
-  public:
+public:
     static void Describe(PropertyTable<CoinController>& t);
 
     CoinType GetCoinType() const { return coinType_; }
@@ -55,11 +55,11 @@ class CoinController : public BaseController {
     // Scenes set this on the label; a label built in code asks here.
     void SetHideWhenNoCash(bool hide) { hideWhenNoCash_ = hide; }
 
-  protected:
+protected:
     void Awake() override;
     void Start() override;
 
-  private:
+private:
     void Redraw();
     void ApplyHideRule();
 

@@ -24,7 +24,7 @@ namespace dv {
 // close action (which is how a bundle of rewards shows one pop-up after
 // another). Made through BaseController::CreateReceiveEffect.
 class ReceiveEffect : public BaseController {
-  public:
+public:
     static void Describe(PropertyTable<ReceiveEffect>& t);
 
     static constexpr double kTapGuardSeconds = 0.3;
@@ -49,10 +49,10 @@ class ReceiveEffect : public BaseController {
     RichTextLabel* CashIcon() const { return textCashIcon_.Get(); }
     CashFlyEffect* Flight() const { return cashFly_.Get(); }
 
-  protected:
+protected:
     void Awake() override;
 
-  private:
+private:
     void Begin(const std::string& title);
     void GrowIcon(float scale);
     void FlyFromIcon(CoinType type, ItemType item);

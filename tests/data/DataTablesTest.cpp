@@ -26,7 +26,7 @@ std::vector<int> Keys(const Map& map) {
 }
 
 class FixtureTables : public ::testing::Test {
-  protected:
+protected:
     static void SetUpTestSuite() { tables_ = new DataTables(DataTables::Load(kFixtures)); }
     static void TearDownTestSuite() { delete tables_; }
     static DataTables* tables_;
@@ -95,8 +95,8 @@ TEST(DataTablesMove, IndexesStillPointIntoTheMovedRows) {
 
 TEST(DataTablesInMemory, RowsFilledByHandAreCheckedLikeFiles) {
     DataTables t;
-    t.ElevatorEntity.Params = {{1, 5, 1, 40, 20, false, 0}, {2, 10, 1.5, 60, 30, true, 3},
-                               {2, 20, 2, 80, 40, false, 0}};
+    t.ElevatorEntity.Params = {
+        {1, 5, 1, 40, 20, false, 0}, {2, 10, 1.5, 60, 30, true, 3}, {2, 20, 2, 80, 40, false, 0}};
     try {
         t.BuildIndexes();
         ADD_FAILURE() << "duplicate level accepted";
@@ -187,7 +187,7 @@ TEST(TableCsv, AcceptsWindowsLineEndingsAByteOrderMarkAndTrailingBlankLines) {
 // ---- broken tables ----------------------------------------------------------
 
 class BrokenTables : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         // A folder of its own: two checkouts' test runs may share the temp folder.
         std::string pattern = (fs::path(::testing::TempDir()) / "tables_XXXXXX").string();

@@ -32,7 +32,7 @@ const std::set<int> kBoostFactors{2, 4, 10, 20, 50, 100, 1000};
 const std::set<int64_t> kBoostDurations{300, 3600, 43200, 86400, 604800, 1209600};
 
 class ShippedTables : public ::testing::Test {
-  protected:
+protected:
     static void SetUpTestSuite() { t_ = new DataTables(DataTables::Load(DEEPVEIN_SOURCE_ASSETS)); }
     static void TearDownTestSuite() { delete t_; }
     static const DataTables& T() { return *t_; }

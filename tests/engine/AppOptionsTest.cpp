@@ -32,17 +32,17 @@ TEST(AppOptions, DefaultsAreAWindowedRealTimeRun) {
 TEST(AppOptions, EveryFlagIsRead) {
     const std::string script = testing::TempDir() + "options_script_" + std::to_string(getpid()) + ".json";
     std::ofstream(script) << R"({"events": []})";
-    const auto r = Parse({"--headless", "--speed", "max", "--seed", "42", "--screenshot", "a.png@1.5",
-                          "--screenshot", "dir/b@c.png@0", "--script", script, "--data-dir", "/tmp/dv",
-                          "--quit-after", "30", "--time-offset", "-86400", "--font", "/fonts/a.ttf",
-                          "--gallery", "sheets"});
+    const auto r = Parse({"--headless",    "--speed",    "max",          "--seed",        "42",
+                          "--screenshot",  "a.png@1.5",  "--screenshot", "dir/b@c.png@0", "--script",
+                          script,          "--data-dir", "/tmp/dv",      "--quit-after",  "30",
+                          "--time-offset", "-86400",     "--font",       "/fonts/a.ttf",  "--gallery",
+                          "sheets"});
     ASSERT_FALSE(r.exitCode) << r.message;
     const AppOptions& o = r.options;
     EXPECT_TRUE(o.headless);
     EXPECT_FALSE(o.speed);
     EXPECT_EQ(o.seed, 42u);
-    EXPECT_EQ(o.screenshots,
-              (std::vector<ScreenshotRequest>{{"a.png", 1.5}, {"dir/b@c.png", 0}}));
+    EXPECT_EQ(o.screenshots, (std::vector<ScreenshotRequest>{{"a.png", 1.5}, {"dir/b@c.png", 0}}));
     EXPECT_EQ(o.scriptPath, script);
     EXPECT_EQ(o.dataDir, "/tmp/dv");
     EXPECT_EQ(o.quitAfter, 30.0);

@@ -22,7 +22,7 @@ constexpr const char* kOtherMusic = "Audios/Music/background2";
 // Runs each case with the dummy audio device and with no device at all: the
 // game must behave the same either way.
 class AudioTest : public testing::TestWithParam<bool> {
-  protected:
+protected:
     void SetUp() override {
         setenv("SDL_AUDIODRIVER", "dummy", 0);
         previousRoot_ = Resources::Root();

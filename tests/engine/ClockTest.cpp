@@ -42,7 +42,7 @@ TEST(Ticks, SystemNowAgreesWithTheCLibrary) {
 
 // Runs with a given TZ and restores the one the process had.
 class LocalCalendar : public ::testing::Test {
-  protected:
+protected:
     void TearDown() override {
         if (saved_) {
             setenv("TZ", saved_->c_str(), 1);
@@ -56,7 +56,7 @@ class LocalCalendar : public ::testing::Test {
         tzset();
     }
 
-  private:
+private:
     std::optional<std::string> saved_ =
         std::getenv("TZ") ? std::optional<std::string>(std::getenv("TZ")) : std::nullopt;
 };

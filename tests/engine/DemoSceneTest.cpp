@@ -16,7 +16,7 @@ namespace {
 namespace fs = std::filesystem;
 
 class DemoScene : public testing::Test {
-  protected:
+protected:
     void SetUp() override {
         Resources::SetRoot(DEEPVEIN_TEST_ASSETS);
         dir = fs::path(testing::TempDir()) / ("demo_" + std::to_string(::getpid()));

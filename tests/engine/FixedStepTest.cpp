@@ -11,8 +11,8 @@ constexpr double kStep = 1.0 / 60.0;
 
 struct StepCase {
     const char* name;
-    std::vector<double> elapsed;   // wall seconds handed in, one call each
-    std::vector<int> expected;     // steps answered by each call
+    std::vector<double> elapsed;  // wall seconds handed in, one call each
+    std::vector<int> expected;    // steps answered by each call
 };
 
 class FixedStepCases : public testing::TestWithParam<StepCase> {};
@@ -26,13 +26,15 @@ TEST_P(FixedStepCases, AnswersWholeStepsAndClampsStalls) {
 
 INSTANTIATE_TEST_SUITE_P(
     Frames, FixedStepCases,
-    testing::Values(
-        StepCase{"OneFrameOneStep", {kStep, kStep, kStep}, {1, 1, 1}},
-        StepCase{"HalfFramesCarryOver", {kStep / 2, kStep / 2, kStep / 2, kStep / 2}, {0, 1, 0, 1}},
-        StepCase{"TwoFramesAtOnce", {2 * kStep}, {2}},
-        // A ten-second stall runs four steps, and the frame after it is ordinary again.
-        StepCase{"StallIsClamped", {10.0, kStep}, {4, 1}},
-        StepCase{"NegativeAndNaNCountAsNothing", {-1.0, std::numeric_limits<double>::quiet_NaN(), kStep}, {0, 0, 1}}),
+    testing::Values(StepCase{"OneFrameOneStep", {kStep, kStep, kStep}, {1, 1, 1}},
+                    StepCase{
+                        "HalfFramesCarryOver", {kStep / 2, kStep / 2, kStep / 2, kStep / 2}, {0, 1, 0, 1}},
+                    StepCase{"TwoFramesAtOnce", {2 * kStep}, {2}},
+                    // A ten-second stall runs four steps, and the frame after it is ordinary again.
+                    StepCase{"StallIsClamped", {10.0, kStep}, {4, 1}},
+                    StepCase{"NegativeAndNaNCountAsNothing",
+                             {-1.0, std::numeric_limits<double>::quiet_NaN(), kStep},
+                             {0, 0, 1}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(FixedStep, StallDropsTheTimeItCannotRun) {

@@ -66,7 +66,7 @@ Rgb PixelAt(SDL_Surface* s, int x, int y) {
 TEST_F(GameBinary, HeadlessRunWritesAScreenshotAndExitsZero) {
     const std::string shot = Path("shots/demo.png");
     ASSERT_EQ(RunGame({"--headless", "--speed", "max", "--seed", "3", "--quit-after", "2", "--screenshot",
-                   shot + "@1.5", "--data-dir", Path("data")}),
+                       shot + "@1.5", "--data-dir", Path("data")}),
               0);
     ASSERT_TRUE(fs::exists(shot));
 
@@ -111,10 +111,11 @@ TEST_F(GameBinary, GalleryWritesASheetForEveryRegisteredKind) {
 
 TEST_F(GameBinary, SameSeedAndScriptDrawTheSameFrames) {
     const std::string script = Path("taps.json");
-    std::ofstream(script) << R"({"events": [{"at": 0.3, "tap": "Canvas/Button"}, {"at": 0.6, "tap": [540, 1680]}]})";
+    std::ofstream(script)
+        << R"({"events": [{"at": 0.3, "tap": "Canvas/Button"}, {"at": 0.6, "tap": [540, 1680]}]})";
     auto run = [&](const char* shot) {
-        return RunGame({"--headless", "--speed", "max", "--seed", "9", "--script", script, "--quit-after", "1",
-                    "--screenshot", Path(shot) + "@1", "--data-dir", Path("data")});
+        return RunGame({"--headless", "--speed", "max", "--seed", "9", "--script", script, "--quit-after",
+                        "1", "--screenshot", Path(shot) + "@1", "--data-dir", Path("data")});
     };
     ASSERT_EQ(run("a.png"), 0);
     ASSERT_EQ(run("b.png"), 0);
@@ -133,7 +134,7 @@ TEST_F(GameBinary, BadArgumentsPrintUsageAndExitTwo) {
 TEST_F(GameBinary, UnwritableScreenshotFailsTheRun) {
     std::ofstream(Path("file")) << "x";
     EXPECT_EQ(RunGame({"--headless", "--speed", "max", "--quit-after", "0.5", "--screenshot",
-                   Path("file") + "/under-a-file.png@0.1", "--data-dir", Path("data")}),
+                       Path("file") + "/under-a-file.png@0.1", "--data-dir", Path("data")}),
               1);
 }
 
@@ -142,8 +143,8 @@ class QuitSignal : public GameBinary, public testing::WithParamInterface<int> {}
 TEST_P(QuitSignal, RunsTheQuitHooksAndExitsZero) {
     // Paced to real time with no end, so only the signal stops it. The
     // screenshot's log line says the loop is running.
-    const test::GameChild child = Spawn({"--headless", "--speed", "1", "--data-dir", Path("data"), "--screenshot",
-                               Path("running.png") + "@0.1"});
+    const test::GameChild child = Spawn({"--headless", "--speed", "1", "--data-dir", Path("data"),
+                                         "--screenshot", Path("running.png") + "@0.1"});
     ASSERT_GT(child.pid, 0);
     const std::string seen = test::ReadUntil(child.stderrFd, "screenshot");
     ASSERT_NE(seen.find("screenshot"), std::string::npos) << seen;
@@ -155,8 +156,9 @@ TEST_P(QuitSignal, RunsTheQuitHooksAndExitsZero) {
     EXPECT_GT(store.GetInt(DemoLifecycle::kQuitKey), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Signals, QuitSignal, testing::Values(SIGTERM, SIGINT),
-                         [](const auto& info) { return std::string(info.param == SIGTERM ? "Term" : "Int"); });
+INSTANTIATE_TEST_SUITE_P(Signals, QuitSignal, testing::Values(SIGTERM, SIGINT), [](const auto& info) {
+    return std::string(info.param == SIGTERM ? "Term" : "Int");
+});
 
 }  // namespace
 }  // namespace dv

@@ -18,7 +18,7 @@ std::vector<std::string> ChildNames(const GameObject& o) {
 }
 
 class Hierarchy : public ::testing::Test {
-  protected:
+protected:
     Hierarchy() {
         world.CreateScene("Test");
         root = world.CreateObject("Root");

@@ -17,7 +17,7 @@ namespace {
 
 // Records every pointer call it gets.
 class Probe : public Behaviour, public PointerTarget {
-  public:
+public:
     std::string log;
     std::function<void()> onUp;
     void OnPointerDown(const PointerEvent&) override { log += "down "; }
@@ -47,7 +47,7 @@ SpriteRenderer* AddSprite(GameObject& o, int order, const char* layer = "Default
 }
 
 class HitTest : public testing::Test {
-  protected:
+protected:
     void SetUp() override { SortingLayers::Set({"Back", "Default", "Front"}); }
     void TearDown() override { SortingLayers::Set({"Default"}); }
 

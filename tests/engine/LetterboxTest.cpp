@@ -29,21 +29,24 @@ TEST_P(LetterboxMapping, WindowPointLandsOnTheCanvas) {
     EXPECT_NEAR(window.y, c.window.y, 0.01);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Windows, LetterboxMapping,
-    testing::Values(
-        // Exactly the canvas: identity.
-        WindowCase{1080, 1920, {0, 0}, {0, 0}, true}, WindowCase{1080, 1920, {1079, 1919}, {1079, 1919}, true},
-        // Half size: every window point is two canvas pixels.
-        WindowCase{540, 960, {270, 480}, {540, 960}, true},
-        // Square window: scale 800/1920, canvas 450 wide, bars of 175 on each side.
-        WindowCase{800, 800, {175, 0}, {0, 0}, true}, WindowCase{800, 800, {400, 400}, {540, 960}, true},
-        WindowCase{800, 800, {100, 400}, {-180, 960}, false},
-        WindowCase{800, 800, {700, 400}, {1260, 960}, false},
-        // Landscape full-HD monitor: bars left and right.
-        WindowCase{1920, 1080, {960, 540}, {540, 960}, true}, WindowCase{1920, 1080, {656.25, 0}, {0, 0}, true},
-        // Very tall phone: bars top and bottom instead.
-        WindowCase{1080, 2400, {540, 240}, {540, 0}, true}, WindowCase{1080, 2400, {540, 100}, {540, -140}, false}));
+INSTANTIATE_TEST_SUITE_P(Windows, LetterboxMapping,
+                         testing::Values(
+                             // Exactly the canvas: identity.
+                             WindowCase{1080, 1920, {0, 0}, {0, 0}, true},
+                             WindowCase{1080, 1920, {1079, 1919}, {1079, 1919}, true},
+                             // Half size: every window point is two canvas pixels.
+                             WindowCase{540, 960, {270, 480}, {540, 960}, true},
+                             // Square window: scale 800/1920, canvas 450 wide, bars of 175 on each side.
+                             WindowCase{800, 800, {175, 0}, {0, 0}, true},
+                             WindowCase{800, 800, {400, 400}, {540, 960}, true},
+                             WindowCase{800, 800, {100, 400}, {-180, 960}, false},
+                             WindowCase{800, 800, {700, 400}, {1260, 960}, false},
+                             // Landscape full-HD monitor: bars left and right.
+                             WindowCase{1920, 1080, {960, 540}, {540, 960}, true},
+                             WindowCase{1920, 1080, {656.25, 0}, {0, 0}, true},
+                             // Very tall phone: bars top and bottom instead.
+                             WindowCase{1080, 2400, {540, 240}, {540, 0}, true},
+                             WindowCase{1080, 2400, {540, 100}, {540, -140}, false}));
 
 // A minimised window reports zero size; mapping must stay finite.
 TEST(Letterbox, ZeroSizedWindowStillMapsToFiniteCanvasPoints) {

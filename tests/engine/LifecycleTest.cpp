@@ -13,7 +13,7 @@ using test::Recorder;
 using Journal = std::vector<std::string>;
 
 class Lifecycle : public ::testing::Test {
-  protected:
+protected:
     Lifecycle() { world.CreateScene("Test"); }
     Recorder* Make(const std::string& name, GameObject* parent = nullptr) {
         return world.CreateObject(name, parent)->AddComponent<Recorder>(&journal);
@@ -143,7 +143,8 @@ TEST_F(Lifecycle, WorkQueuedByHooksIsDoneInTheSamePass) {
     dying->AddComponent<Taker>()->other = other;
     world.Destroy(dying);
     world.Step(0.016);
-    EXPECT_EQ(journal, (Journal{"Made.Awake", "Made.OnEnable", "Made.Start", "Made.Update", "Made.LateUpdate"}));
+    EXPECT_EQ(journal,
+              (Journal{"Made.Awake", "Made.OnEnable", "Made.Start", "Made.Update", "Made.LateUpdate"}));
     EXPECT_FALSE(other);
 }
 

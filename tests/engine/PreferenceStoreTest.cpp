@@ -23,7 +23,7 @@ namespace {
 namespace fs = std::filesystem;
 
 class TempFolder {
-  public:
+public:
     TempFolder() {
         std::string pattern = (fs::temp_directory_path() / "dvprefs-XXXXXX").string();
         path_ = ::mkdtemp(pattern.data());
@@ -34,7 +34,7 @@ class TempFolder {
     }
     const fs::path& Path() const { return path_; }
 
-  private:
+private:
     fs::path path_;
 };
 
@@ -53,7 +53,7 @@ struct StoreKind {
 };
 
 class AnyStore : public ::testing::TestWithParam<StoreKind> {
-  protected:
+protected:
     TempFolder folder_;
     std::unique_ptr<PreferenceStore> store_ = GetParam().make(folder_.Path());
 };

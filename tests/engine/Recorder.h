@@ -11,12 +11,12 @@ namespace dv::test {
 // A behaviour that writes "<object>.<hook>" into a shared journal, so a test
 // can read the order in which the World called everything.
 class Recorder : public Behaviour {
-  public:
+public:
     explicit Recorder(std::vector<std::string>* journal = nullptr) : journal_(journal) {}
     void SetJournal(std::vector<std::string>* journal) { journal_ = journal; }
     int updates = 0;
 
-  protected:
+protected:
     void Awake() override { Note("Awake"); }
     void OnEnable() override { Note("OnEnable"); }
     void Start() override { Note("Start"); }
@@ -30,7 +30,7 @@ class Recorder : public Behaviour {
     void OnApplicationPause(bool paused) override { Note(paused ? "Pause" : "Resume"); }
     void OnApplicationQuit() override { Note("Quit"); }
 
-  private:
+private:
     void Note(const char* hook) {
         if (journal_) journal_->push_back(GetGameObject().Name() + "." + hook);
     }

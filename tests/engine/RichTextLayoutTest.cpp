@@ -13,7 +13,7 @@ namespace {
 // Round numbers so expected positions can be worked out by hand: Latin
 // glyphs are half the size wide, ideographs the full size, lines 1.25 × size.
 class FixedMetrics : public FontMetrics {
-  public:
+public:
     float Advance(char32_t cp, int sizePx, bool bold) const override {
         const float w = linebreak::IsIdeographic(cp) ? sizePx : sizePx * 0.5f;
         return bold ? w + 1 : w;
@@ -212,7 +212,8 @@ TEST(RichTextLayout, RandomTextKeepsEveryCharacterInOrder) {
                 EXPECT_FALSE(linebreak::NoBreakBefore(line.front())) << source << " / " << width;
             }
             std::u32string body = line;
-            while (!body.empty() && (linebreak::NoBreakBefore(body.back()) || linebreak::IsSpace(body.back())))
+            while (!body.empty() &&
+                   (linebreak::NoBreakBefore(body.back()) || linebreak::IsSpace(body.back())))
                 body.pop_back();
             const float bodyWidth =
                 LayOutRichText(ParseRichText(utf8::Encode(body)), metrics, {10, 0, TextAlign::Left}).width;

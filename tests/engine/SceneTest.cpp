@@ -34,7 +34,7 @@ std::vector<std::string> SceneNames(const World& world) {
 }
 
 class Scenes : public ::testing::Test {
-  protected:
+protected:
     Scenes() {
         // Each scene holds one recorded object named after it.
         for (const char* name : {"One", "Two", "WorldMap"})

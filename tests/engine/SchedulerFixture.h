@@ -18,7 +18,7 @@ class Host : public Behaviour {};
 
 // A world whose frames run on a fake clock, with a scheduler attached.
 class SchedulerFixture : public ::testing::Test {
-  protected:
+protected:
     SchedulerFixture() {
         world.CreateScene("Test");
         scheduler.Attach(world);

@@ -19,14 +19,14 @@ TEST_P(BadScripts, AreRejectedWithAReason) {
 INSTANTIATE_TEST_SUITE_P(
     Table, BadScripts,
     testing::Values("", "[]", R"({"taps": []})", R"({"events": [3]})",
-                    R"({"events": [{"at": 1}]})",                                  // no gesture
-                    R"({"events": [{"at": 1, "tap": "A", "back": true}]})",        // two gestures
-                    R"({"events": [{"at": -1, "tap": "A"}]})",                     // negative time
+                    R"({"events": [{"at": 1}]})",                            // no gesture
+                    R"({"events": [{"at": 1, "tap": "A", "back": true}]})",  // two gestures
+                    R"({"events": [{"at": -1, "tap": "A"}]})",               // negative time
                     R"({"events": [{"at": "soon", "tap": "A"}]})",
-                    R"({"events": [{"tap": ""}]})",                                // empty path
-                    R"({"events": [{"tap": [1]}]})",                               // point of one number
+                    R"({"events": [{"tap": ""}]})",   // empty path
+                    R"({"events": [{"tap": [1]}]})",  // point of one number
                     R"({"events": [{"tap": [1, "y"]}]})",
-                    R"({"events": [{"drag": {"from": "A"}}]})",                    // no end
+                    R"({"events": [{"drag": {"from": "A"}}]})",  // no end
                     R"({"events": [{"drag": {"from": "A", "to": "B", "seconds": -2}}]})"));
 
 TEST(Script, EventsAreOrderedByTime) {
@@ -60,7 +60,8 @@ TEST(ScriptPlayer, TapPressesOnItsStepAndReleasesOnTheNext) {
 
 TEST(ScriptPlayer, DragMovesInAStraightLineOverItsSeconds) {
     ScriptPlayer player(
-        ParseScript(R"({"events": [{"at": 0, "drag": {"from": [0, 1000], "to": [0, 600], "seconds": 0.4}}]})"),
+        ParseScript(
+            R"({"events": [{"at": 0, "drag": {"from": [0, 1000], "to": [0, 600], "seconds": 0.4}}]})"),
         {});
     const auto steps = Play(player, 6);
     EXPECT_EQ(steps[0], (std::vector<PointerAction>{{K::Down, {0, 1000}}}));

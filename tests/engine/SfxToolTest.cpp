@@ -34,7 +34,7 @@ RunResult RunSfx(const fs::path& params, const fs::path& wav) {
 }
 
 class SfxTool : public testing::Test {
-  protected:
+protected:
     void SetUp() override {
         dir_ = fs::temp_directory_path() / ("sfx_test_" + std::to_string(::getpid()));
         fs::create_directories(dir_);

@@ -19,7 +19,7 @@ class Owner : public Behaviour {};
 
 // A world on a fake clock holding one skeleton of the test rig.
 class SkeletonTest : public testing::Test {
-  protected:
+protected:
     SkeletonTest() {
         test::WriteTestRig(assets);
         world.CreateScene("Test");

@@ -23,7 +23,7 @@ const char* const kSideRig = R"({
 })";
 
 class SkeletonDrawing : public testing::Test {
-  protected:
+protected:
     SkeletonDrawing() {
         assets.Write("Skeletons/Side.json", kSideRig);
         test::WritePicture(assets, "Images/White.png", {255, 255, 255, 255}, 20, 20);

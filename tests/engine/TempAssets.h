@@ -13,7 +13,7 @@ namespace dv::test {
 // A throw-away asset root holding the files a test writes; the previous root
 // comes back when it goes.
 class TempAssets {
-  public:
+public:
     TempAssets() : previous_(Resources::Root()) {
         char pattern[] = "/tmp/deepvein-assets-XXXXXX";
         root_ = mkdtemp(pattern);
@@ -37,7 +37,7 @@ class TempAssets {
     }
     const std::filesystem::path& Root() const { return root_; }
 
-  private:
+private:
     std::filesystem::path previous_;
     std::filesystem::path root_;
 };

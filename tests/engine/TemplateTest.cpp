@@ -78,7 +78,7 @@ const char* kDigger = R"({
 })";
 
 class Templates : public ::testing::Test {
-  protected:
+protected:
     Templates()
         : assets({{"Prefabs/Mine/Digger.json", kDigger},
                   // The picture's folder is spelt in lower case on disk, as one of the game's two spellings.

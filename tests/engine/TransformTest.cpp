@@ -12,7 +12,7 @@ void ExpectNear(Vector3 actual, Vector3 expected) {
 }
 
 class Transforms : public ::testing::Test {
-  protected:
+protected:
     Transforms() {
         world.CreateScene("Test");
         parent = world.CreateObject("Parent");

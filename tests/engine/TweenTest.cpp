@@ -8,7 +8,7 @@ namespace dv {
 namespace {
 
 class Tweens : public test::SchedulerFixture {
-  protected:
+protected:
     // A float tween on `value`, owned by `owner`.
     Tween Float(const Object* owner, float to, double duration) {
         return scheduler.To<float>(

@@ -17,7 +17,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-
 // A new player agrees to the privacy panel, buys the first shaft with the
 // starting cash and then taps the digger, the elevator operator and a
 // transporter every few seconds: the ore goes the whole way round more than
@@ -42,7 +41,7 @@ TEST(MineScript, BuyingTheFirstShaftAndTappingThroughDeliveriesEarnsCash) {
 
     const int exitCode =
         test::RunGame({"--headless", "--speed", "max", "--seed", "7", "--quit-after", "175", "--script",
-                 (dir / "script.json").string(), "--data-dir", (dir / "data").string()})
+                       (dir / "script.json").string(), "--data-dir", (dir / "data").string()})
             .exitCode;
     ASSERT_EQ(exitCode, 0);
 

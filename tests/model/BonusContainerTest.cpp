@@ -9,7 +9,7 @@ namespace dv::test {
 namespace {
 
 class BonusContainerTest : public ModelTest {
-  protected:
+protected:
     ProductionTables t;
 };
 

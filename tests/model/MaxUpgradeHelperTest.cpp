@@ -11,7 +11,7 @@ namespace dv::test {
 namespace {
 
 class MaxUpgradeHelperTest : public ModelTest {
-  protected:
+protected:
     ProductionTables t;
     StatsIncreaseModel factors;
     // Tier 1: C(2..4) = 10, 20, 40, C(5) = 100.

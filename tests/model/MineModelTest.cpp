@@ -7,7 +7,7 @@ namespace dv::test {
 namespace {
 
 class MineModelTest : public ModelTest {
-  protected:
+protected:
     ProductionTables t;
     FakeMineRecord record;
 

@@ -60,7 +60,7 @@ inline constexpr int ElevatorCostManager = 45;    // effect 16, x0.8
 inline constexpr int GroundCapacityManager = 12;  // effect 5, x2
 
 class ProductionTables {
-  public:
+public:
     explicit ProductionTables(const ProductionCurves& curves = {}, int tiers = 3);
 
     DataTables tables;
@@ -69,7 +69,7 @@ class ProductionTables {
 
 // A saved mine the tests write directly.
 class FakeMineRecord final : public IMineRecord {
-  public:
+public:
     int mineIndex = 0;
     int prestigeCount = 0;
     int elevatorLevel = 0;
@@ -97,7 +97,7 @@ class FakeMineRecord final : public IMineRecord {
 
 // Laboratory factors are process-wide; every model test starts and ends with them at 1.
 class ModelTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override { ManagerSkillEffects::Instance().Reset(); }
     void TearDown() override { ManagerSkillEffects::Instance().Reset(); }
 };

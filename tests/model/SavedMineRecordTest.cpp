@@ -8,7 +8,7 @@ namespace dv::test {
 namespace {
 
 class SavedMineRecordTest : public ModelTest {
-  protected:
+protected:
     ProductionTables t;
     SavegameData savegame;
 

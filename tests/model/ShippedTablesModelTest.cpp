@@ -14,7 +14,7 @@ namespace dv {
 namespace {
 
 class ShippedTablesModelTest : public ::testing::Test {
-  protected:
+protected:
     static void SetUpTestSuite() { tables_ = new DataTables(DataTables::Load(DEEPVEIN_SOURCE_ASSETS)); }
     static void TearDownTestSuite() {
         delete tables_;

@@ -13,7 +13,7 @@ namespace {
 
 // One shaft (tier 1), the elevator and the warehouse over the fake tables.
 class StatValueTest : public ModelTest {
-  protected:
+protected:
     ProductionTables t;
     StatsIncreaseModel factors;
     CorridorModel corridor{1, factors, t.data->Corridor, t.data->Corridor, t.data->CorridorEffects};

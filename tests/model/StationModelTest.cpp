@@ -12,7 +12,7 @@ namespace dv::test {
 namespace {
 
 class StationModelTest : public ModelTest {
-  protected:
+protected:
     ProductionTables t;
     StatsIncreaseModel factors;
     CorridorModel corridor{1, factors, t.data->Corridor, t.data->Corridor, t.data->CorridorEffects};

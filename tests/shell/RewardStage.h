@@ -20,7 +20,7 @@ namespace dv::test {
 // currency icons the flying coins aim at, each where a top bar would put it.
 // `Wallet()` is a plain behaviour that runs the currency operations.
 class RewardStage : public ShellStage {
-  public:
+public:
     struct Icon {
         std::string_view tag;
         Vector2 at;  // canvas pixels from the bottom-left corner

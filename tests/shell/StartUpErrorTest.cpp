@@ -19,7 +19,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-
 void Replace(const fs::path& file, const std::string& from, const std::string& to) {
     std::ifstream in(file);
     std::stringstream text;
@@ -54,8 +53,9 @@ TEST_P(BrokenAssets, StopTheGameWithThePlaceAndTouchNoSave) {
         store.SetString(PLAYER_PEF::SAVE_GAME_DATA, "the player's game");
     }
 
-    const test::GameRun run = test::RunGame({"--headless", "--speed", "max", "--quit-after", "1", "--assets",
-                                (dir / "assets").string(), "--data-dir", (dir / "data").string()});
+    const test::GameRun run =
+        test::RunGame({"--headless", "--speed", "max", "--quit-after", "1", "--assets",
+                       (dir / "assets").string(), "--data-dir", (dir / "data").string()});
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_NE(run.errors.find(c.reported), std::string::npos) << run.errors;
     FilePreferenceStore store(dir / "data");

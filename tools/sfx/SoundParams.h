@@ -47,7 +47,7 @@ struct Sound {
 // A parameter file that cannot become a sound: the message says what is wrong
 // and where inside the file.
 class ParamError : public std::runtime_error {
-  public:
+public:
     using std::runtime_error::runtime_error;
 };
 

@@ -26,7 +26,7 @@ double PolyBlep(double t, double dt) {
 }
 
 class Noise {
-  public:
+public:
     explicit Noise(uint32_t seed) : state_(seed ? seed : 1) {}
     double Next() {
         state_ ^= state_ << 13;
@@ -35,7 +35,7 @@ class Noise {
         return state_ / 2147483648.0 - 1.0;
     }
 
-  private:
+private:
     uint32_t state_;
 };
 

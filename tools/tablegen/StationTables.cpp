@@ -53,7 +53,9 @@ double Log10OpeningCost(int tier) {
 }
 
 // The shaft's length grows from 2 to nearly 10 over the levels, as the mine scene draws it.
-double ShaftLength(int level) { return 2.0 + 8.0 * (level - 1) / 800.0; }
+double ShaftLength(int level) {
+    return 2.0 + 8.0 * (level - 1) / 800.0;
+}
 
 }  // namespace
 

@@ -23,7 +23,7 @@ struct TrackEntry {
 // newly set entry starts from its beginning on the next. Queuing from a
 // callback is fine too.
 class TrackListener {
-  public:
+public:
     virtual ~TrackListener() = default;
     // A one-shot reached its end, or a looping animation the end of a loop.
     virtual void OnComplete(const TrackEntry& entry) = 0;
@@ -34,7 +34,7 @@ class TrackListener {
 // and drops the queue; `Add` queues an animation behind the last one. A
 // one-shot with nothing queued after it holds its last frame.
 class AnimationTrack {
-  public:
+public:
     // Keys within this much of a frame's end count as reached on that frame, so
     // that summing 1/60 s steps does not push an end into the next frame.
     static constexpr double kEpsilon = 1e-6;
@@ -56,7 +56,7 @@ class AnimationTrack {
     // held at the end of a one-shot.
     float PoseTime() const;
 
-  private:
+private:
     // Reports what falls in (from, to] of the current entry — [from, to] for
     // one that has just started. False when a callback changed the track.
     bool Report(double from, double to, TrackListener& listener);

@@ -23,7 +23,7 @@ namespace dv {
 // Template properties: "skeleton", "skin" ("default"), "animation" (none),
 // "loop" (true), "timeScale" (1), "flipX", "color" (white).
 class SkeletonAnimation : public Behaviour, private TrackListener {
-  public:
+public:
     static void Describe(PropertyTable<SkeletonAnimation>& t);
 
     // Loads the rig at once (templates load theirs at Awake); throws AssetError.
@@ -77,11 +77,11 @@ class SkeletonAnimation : public Behaviour, private TrackListener {
     // The name of the attachment a slot shows, or empty.
     std::string_view SlotAttachment(std::string_view slot) const;
 
-  protected:
+protected:
     void Awake() override;
     void Update() override;
 
-  private:
+private:
     void OnComplete(const TrackEntry& entry) override;
     void OnEvent(const TrackEntry& entry, const EventKey& event) override;
     const AnimationData* FindAnimation(std::string_view name) const;

@@ -19,7 +19,7 @@ using Json = nlohmann::ordered_json;
 // One member of the file being read: its path for messages, and typed reads
 // that fail with that path.
 class Member {
-  public:
+public:
     Member(const std::string& file, const Json& json, std::string path)
         : file_(file), json_(json), path_(std::move(path)) {}
 
@@ -70,7 +70,7 @@ class Member {
         return Child(key);
     }
 
-  private:
+private:
     const std::string& file_;
     const Json& json_;
     std::string path_;
@@ -143,7 +143,7 @@ std::vector<Keyframe<V>> ReadKeys(const Member& list, std::initializer_list<std:
 }
 
 class RigReader {
-  public:
+public:
     RigReader(const std::string& file, const Json& json) : file_(file), root_(file, json, "") {}
 
     SkeletonData Read() {
@@ -161,7 +161,7 @@ class RigReader {
         return std::move(data_);
     }
 
-  private:
+private:
     void ReadBones(const Member& list) {
         if (list.Array().empty()) list.Fail("a rig needs at least one bone");
         for (size_t i = 0; i < list.Value().size(); ++i) {

@@ -12,7 +12,7 @@ namespace dv {
 // Applying an animation touches only what it keys, and the world transforms
 // that follow are recomputed only for the bones it can move.
 class SkeletonPose {
-  public:
+public:
     explicit SkeletonPose(std::shared_ptr<const SkeletonData> data);
 
     const SkeletonData& Data() const { return *data_; }
@@ -35,7 +35,7 @@ class SkeletonPose {
     const Attachment* SlotAttachment(int slot) const { return slots_[slot].attachment; }
     Color SlotColor(int slot) const { return slots_[slot].color; }
 
-  private:
+private:
     struct BonePose {
         Vector2 position;
         float rotation = 0;

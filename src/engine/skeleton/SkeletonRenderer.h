@@ -11,7 +11,7 @@ namespace dv {
 // slot's colour, pictures from the texture cache. Its area (for taps) is the
 // box around the parts of the current pose.
 class SkeletonRenderer : public Drawable {
-  public:
+public:
     static void Describe(PropertyTable<SkeletonRenderer>& t);
 
     void Draw(Painter& painter, const DrawContext& context, const Affine2& localToScreen) const override;
