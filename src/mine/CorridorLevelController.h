@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/Behaviour.h"
+#include "mine/StationController.h"
 #include "engine/CallbackList.h"
 #include "engine/Handle.h"
 
@@ -15,7 +15,7 @@ class GameObject;
 // One bought mine shaft in play: its diggers, its storage box (the ore waiting
 // for the elevator) and whether a digging cycle is running. Times, amounts and
 // the number of diggers all come from the shaft model.
-class CorridorLevelController : public Behaviour {
+class CorridorLevelController : public StationController {
 public:
     // Diggers of one tap leave this far apart.
     static constexpr double kWorkerDelaySeconds = 0.5;
@@ -26,6 +26,7 @@ public:
     void Init(CorridorModel& model, double workerDelayTime = 0);
 
     CorridorModel& Model() const { return *model_; }
+    IUpgradeStation::Model UpgradeModel() const override { return model_; }
     int Tier() const;
     bool IsWorking() const { return isWorking_; }
     // Bought: its diggers work and the elevator stops at it.
@@ -50,6 +51,9 @@ public:
 
     // Run after every deposit into the box (the elevator shows itself on the first).
     CallbackList<> OnBoxFilled;
+
+protected:
+    void OnLevelRaised() override { SyncWorkers(); }
 
 private:
     void StartIdleWorkers();

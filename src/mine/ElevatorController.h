@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Behaviour.h"
+#include "mine/StationController.h"
 #include "engine/CallbackList.h"
 #include "engine/Handle.h"
 #include "mine/CorridorController.h"
@@ -14,11 +14,12 @@ class ElevatorModel;
 // surface, where the ore waits for the transporters. The house holds `Cash`
 // (ore present) and `LoadableCash` (ore no transporter has reserved yet);
 // 0 <= LoadableCash <= Cash at all times.
-class ElevatorController : public Behaviour {
+class ElevatorController : public StationController {
 public:
     void Init(ElevatorModel& model, CorridorController& column, ElevatorWorkerController& operatorWorker);
 
     ElevatorModel& Model() const { return *model_; }
+    IUpgradeStation::Model UpgradeModel() const override { return model_; }
     CorridorController* Column() const { return column_.Get(); }
     ElevatorWorkerController* Operator() const { return operator_.Get(); }
 

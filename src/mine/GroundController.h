@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/Behaviour.h"
+#include "mine/StationController.h"
 #include "engine/Handle.h"
 #include "mine/ElevatorController.h"
 #include "mine/WarehouseSink.h"
@@ -15,7 +15,7 @@ class GameObject;
 
 // The warehouse station: its transporters carry ore from the elevator house
 // to the warehouse, where every delivery becomes cash of the mine's continent.
-class GroundController : public Behaviour {
+class GroundController : public StationController {
 public:
     // Transporters of one tap leave this far apart.
     static constexpr double kWorkerDelaySeconds = 0.7;
@@ -24,6 +24,7 @@ public:
     void Init(GroundModel& model, ElevatorController& house, WarehouseSink sink);
 
     GroundModel& Model() const { return *model_; }
+    IUpgradeStation::Model UpgradeModel() const override { return model_; }
     ElevatorController* House() const { return house_.Get(); }
     bool IsWorking() const { return isWorking_; }
     const std::vector<Handle<GroundWorkerController>>& Workers() const { return workers_; }
@@ -39,6 +40,9 @@ public:
 
     // The warehouse's manager was assigned or removed.
     void SetManagerActive(bool active);
+
+protected:
+    void OnLevelRaised() override { SyncWorkers(); }
 
 private:
     void StartIdleWorkers();

@@ -17,6 +17,7 @@
 #include "mine/CorridorLevelController.h"
 #include "mine/CorridorWorkerController.h"
 #include "mine/GroundWorkerController.h"
+#include "mine/LevelTextController.h"
 #include "mine/MineLayout.h"
 #include "mine/ScrollCamera.h"
 #include "mine/ShaftBuyButton.h"
@@ -28,6 +29,16 @@ namespace dv {
 
 namespace IMG = DATA_RESOURCES::IMAGE;
 using MineLayout::AddSprite;
+
+template <class Worker>
+void MineController::DressWorkers(const std::vector<Handle<Worker>>& workers, const char* sprite, int order) {
+    for (const auto& worker : workers) {
+        if (!worker || worker->GetGameObject().template GetComponent<SpriteRenderer>()) continue;
+        auto* body = worker->GetGameObject().template AddComponent<SpriteRenderer>();
+        body->SetSprite(sprite);
+        body->SetSortingOrder(order);
+    }
+}
 
 void MineController::Awake() {
     if (GameController* game = GetGameController()) game->SetMineController(*this);
@@ -130,11 +141,19 @@ CorridorLevelController& MineController::AddShaft(bool bought) {
               MineLayout::kElevatorX, 0, order - 11);
     GameObject* workers = object.FindChild("Workers");
     workers->GetTransform().SetLocalPosition({MineLayout::kDiggerHomeX, -0.55f});
-    for (const auto& digger : shaft.Workers()) {
-        auto* body = digger->GetGameObject().AddComponent<SpriteRenderer>();
-        body->SetSprite("Images/Characters/Digger/torso_common1");
-        body->SetSortingOrder(order + 1);
-    }
+    DressWorkers(shaft.Workers(), "Images/Characters/Digger/torso_common1", order + 1);
+    AddLevelBadge(*mineGroup, shaft, DialogId::DialogUpgradeCorridor, -1.6f, 0.55f);
+    shaft.SetLevelWriter([this, tier](int level) {
+        std::vector<int>& levels = Record().CorridorLevel;
+        if (levels.size() < static_cast<size_t>(tier)) levels.resize(static_cast<size_t>(tier), 0);
+        levels[static_cast<size_t>(tier - 1)] = level;
+        UpdateIdleCash();
+    });
+    // Diggers a level-up adds need their picture too.
+    Handle<CorridorLevelController> added(&shaft);
+    shaft.OnLevelChanged.Add(this, [this, added, order] {
+        if (added) DressWorkers(added->Workers(), "Images/Characters/Digger/torso_common1", order + 1);
+    });
 
     GameObject* initGroup = GetWorld().CreateObject("InitGroup", &object);
     GameObject& button =
@@ -189,6 +208,11 @@ void MineController::BuildElevator() {
     elevator_ = station->AddComponent<ElevatorController>();
     elevator_->Init(model_->Elevator(), *column_, *cabin.AddComponent<ElevatorWorkerController>());
     elevator_->OnHouseFilled.Add(this, [this] { CheckShowWarehouse(); });
+    AddLevelBadge(*station, *elevator_, DialogId::DialogUpgradeElevator, MineLayout::kElevatorX + 1.2f, 3.3f);
+    elevator_->SetLevelWriter([this](int level) {
+        Record().ElevatorLevel = level;
+        UpdateIdleCash();
+    });
     if (model_->Elevator().IsManagerActive()) elevator_->SetManagerActive(true);
     station->SetActive(Record().ElevatorLevel > 0);
 }
@@ -206,13 +230,23 @@ void MineController::BuildWarehouse() {
     sink.addCash = [this, continent](double cash) { AddCash(cash, continent); };
     sink.stampDelivery = [this] { Record().MineLastTimeVisit = GameServices::Current().clock.NowTicks(); };
     ground_->Init(model_->Ground(), *elevator_, std::move(sink));
-    for (const auto& transporter : ground_->Workers()) {
-        auto* body = transporter->GetGameObject().AddComponent<SpriteRenderer>();
-        body->SetSprite("Images/Characters/Digger/torso_common2");
-        body->SetSortingOrder(20);
-    }
+    DressWorkers(ground_->Workers(), "Images/Characters/Digger/torso_common2", 20);
+    AddLevelBadge(*station, *ground_, DialogId::DialogUpgradeGround, MineLayout::kWarehouseX - 1.4f, 4.6f);
+    ground_->SetLevelWriter([this](int level) {
+        Record().GroundLevel = level;
+        UpdateIdleCash();
+    });
+    ground_->OnLevelChanged.Add(this, [this] {
+        DressWorkers(ground_->Workers(), "Images/Characters/Digger/torso_common2", 20);
+    });
     if (model_->Ground().IsManagerActive()) ground_->SetManagerActive(true);
     station->SetActive(Record().GroundLevel > 0);
+}
+
+void MineController::AddLevelBadge(GameObject& parent, StationController& station, DialogId dialog, float x,
+                                   float y) {
+    GameObject& badge = AddSprite(parent, "LevelBadge", "Images/Gameplay/Labels/level_badge", x, y, kBadgeOrder);
+    badge.AddComponent<LevelTextController>()->Init(station, dialog, kBadgeOrder);
 }
 
 void MineController::CheckShowElevator() {

@@ -8,6 +8,7 @@
 #include "mine/ElevatorController.h"
 #include "mine/GroundController.h"
 #include "shell/BaseController.h"
+#include "shell/DialogId.h"
 #include "shell/IMineController.h"
 
 namespace dv {
@@ -22,6 +23,9 @@ struct MineSavegame;
 // pieces; it sells shafts and keeps the idle rate current.
 class MineController : public BaseController, public IMineController {
 public:
+    // Badges draw above the stations and their workers.
+    static constexpr int kBadgeOrder = 70;
+
     MineModel& Model() const { return *model_; }
     CorridorController& Column() const { return *column_; }
     ElevatorController& Elevator() const { return *elevator_; }
@@ -59,6 +63,11 @@ private:
     void BuildElevator();
     void BuildWarehouse();
     CorridorLevelController& AddShaft(bool bought);
+    // The tappable level badge of `station`, opening its upgrade dialog.
+    static void AddLevelBadge(GameObject& parent, StationController& station, DialogId dialog, float x, float y);
+    // Gives every worker without a picture its picture.
+    template <class Worker>
+    static void DressWorkers(const std::vector<Handle<Worker>>& workers, const char* sprite, int order);
     void CheckShowElevator();
     void CheckShowWarehouse();
 

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/Behaviour.h"
+#include "engine/Handle.h"
+#include "engine/PointerTarget.h"
+#include "shell/DialogId.h"
+
+namespace dv {
+
+class GameObject;
+class RichTextLabel;
+class StationController;
+
+// The level badge beside a station: it reads the station's level, shows up to
+// three arrows for how many levels the cash buys, and a tap opens the station's
+// upgrade dialog.
+class LevelTextController : public Behaviour, public PointerTarget {
+public:
+    static constexpr int kArrows = 3;
+
+    // Builds the badge's label and arrows under this object.
+    void Init(StationController& station, DialogId dialog, int sortingOrder);
+
+    // Reads the level and the affordable levels again.
+    void Refresh();
+    void SetLevel(int level);
+    // `levels` = the number of levels the player can afford.
+    void SetUpgradableByLevel(int levels);
+    // Shows the last `count` arrows.
+    void SetUpgradableArrow(int count);
+    // Arrows on show.
+    int ShownArrows() const;
+
+    void OnPointerClick(const PointerEvent&) override;
+
+protected:
+    void Start() override;
+
+private:
+    Handle<StationController> station_;
+    Handle<RichTextLabel> label_;
+    Handle<GameObject> arrowUpGroup_;
+    DialogId dialog_ = DialogId::DialogUpgradeCorridor;
+};
+
+}  // namespace dv
