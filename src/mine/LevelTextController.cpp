@@ -25,6 +25,8 @@ void LevelTextController::Init(StationController& station, DialogId dialog, int 
     dialog_ = dialog;
     auto* label = GetWorld().CreateObject("Text", &GetGameObject())->AddComponent<RichTextLabel>();
     label->SetFontSize(0.3f);
+    // Dark on the badge's light face, which white text would vanish into.
+    label->SetColor(Color::FromBytes(90, 50, 20));
     label->SetSortingOrder(sortingOrder + 1);
     label_ = label;
     GameObject* arrows = GetWorld().CreateObject("ArrowUpGroup", &GetGameObject());

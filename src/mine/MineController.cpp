@@ -236,16 +236,16 @@ void MineController::BuildWarehouse() {
         Record().GroundLevel = level;
         UpdateIdleCash();
     });
-    ground_->OnLevelChanged.Add(this, [this] {
-        DressWorkers(ground_->Workers(), "Images/Characters/Digger/torso_common2", 20);
-    });
+    ground_->OnLevelChanged.Add(
+        this, [this] { DressWorkers(ground_->Workers(), "Images/Characters/Digger/torso_common2", 20); });
     if (model_->Ground().IsManagerActive()) ground_->SetManagerActive(true);
     station->SetActive(Record().GroundLevel > 0);
 }
 
 void MineController::AddLevelBadge(GameObject& parent, StationController& station, DialogId dialog, float x,
                                    float y) {
-    GameObject& badge = AddSprite(parent, "LevelBadge", "Images/Gameplay/Labels/level_badge", x, y, kBadgeOrder);
+    GameObject& badge =
+        AddSprite(parent, "LevelBadge", "Images/Gameplay/Labels/level_badge", x, y, kBadgeOrder);
     badge.AddComponent<LevelTextController>()->Init(station, dialog, kBadgeOrder);
 }
 
