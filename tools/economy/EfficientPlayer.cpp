@@ -20,18 +20,40 @@ constexpr double kLiveWalkOverhead = 1.4;
 constexpr double kManagerConvenienceSeconds = 60;
 // A rock is saved for when its price takes at most this long to earn.
 constexpr double kRockSavingSeconds = 15 * 60;
+// Research is only saved for when its price takes at most this long to earn:
+// a multiplier on everything beats every upgrade by gain per price long before
+// the player could afford it, and saving that long would stall the mine.
+constexpr double kResearchSavingSeconds = 15 * 60;
 
 double ShaftManagerPrice(int buyOrder) {
     return CalculateManagerCost(ManagerArea::Corridor, buyOrder, 0);
 }
 
+constexpr int kSingleMineSkill = 1, kAllMinesSkill = 2;
+constexpr int kMinesPerContinent = 5;
+
 }  // namespace
 
-EfficientPlayer::EfficientPlayer(const ProductionData& data, int mineIndex,
-                                 std::vector<std::pair<std::string, double>> goals)
-    : savegame_([mineIndex] {
+double LongestStretch(const std::vector<double>& times, double from, double until) {
+    double longest = 0, last = from;
+    for (double t : times) {
+        if (t < from) continue;
+        if (t > until) break;
+        longest = std::max(longest, t - last);
+        last = t;
+    }
+    return std::max(longest, until - last);
+}
+
+EfficientPlayer::EfficientPlayer(const ProductionData& data, const DataTables& tables, int continent,
+                                 int mineIndex, std::vector<std::pair<std::string, double>> goals,
+                                 double startSeconds)
+    : tables_(tables),
+      continent_(continent),
+      savegame_([continent, mineIndex] {
           SavegameData s;
           MineSavegame mine;
+          mine.ContinentIndex = continent;
           mine.MineIndex = mineIndex;
           mine.ElevatorLevel = 1;
           mine.GroundLevel = 1;
@@ -39,7 +61,9 @@ EfficientPlayer::EfficientPlayer(const ProductionData& data, int mineIndex,
           return s;
       }()),
       mine_(0, savegame_, data),
-      goals_(std::move(goals)) {}
+      goals_(std::move(goals)),
+      t_(startSeconds),
+      laboratory_(continent > 0) {}
 
 double EfficientPlayer::ShaftRate(const CorridorModel& shaft, int k) const {
     const int workers = shaft.NumberOfWorkersStat().ValueAtNextLevel(k);
@@ -142,6 +166,9 @@ EfficientPlayer::Choice EfficientPlayer::BestUpgrade() {
         if (store <= shafts && !g.IsMaxLevel())
             return {Kind::Warehouse, 0, g.UpgradeCostStat().ValueAtNextLevel(1), 0};
     }
+    // Research is weighed against the best upgrade, never against raising the
+    // slowest stage: its tiny gain on a bottlenecked mine would stall the mine.
+    if (Shafts() > 0) ConsiderResearch(income, &best);
     return best;
 }
 
@@ -163,14 +190,65 @@ void EfficientPlayer::News() {
 }
 
 double EfficientPlayer::LongestStretchWithoutNews(double from, double until) const {
-    double longest = 0, last = from;
-    for (double t : news_) {
-        if (t < from) continue;
-        if (t > until) break;
-        longest = std::max(longest, t - last);
-        last = t;
+    return LongestStretch(news_, from, until);
+}
+
+int EfficientPlayer::SkillLevels() const {
+    int sum = 0;
+    for (const auto& [id, level] : skillLevels_) sum += level;
+    return sum;
+}
+
+std::vector<int> EfficientPlayer::ResearchSteps(int skillId) const {
+    std::vector<int> steps{skillId};
+    for (int id = skillId;;) {
+        const auto* const* row = tables_.SkillDictionary.Find(id);
+        id = row ? (*row)->ParentId : -1;
+        if (id < 0 || skillLevels_.count(id)) break;
+        steps.insert(steps.begin(), id);
     }
-    return longest;
+    return steps;
+}
+
+double EfficientPlayer::SkillFactor(const std::map<int, int>& levels) const {
+    double factor = 1;
+    for (const auto& [id, level] : levels) {
+        const auto& row = **tables_.SkillDictionary.Find(id);
+        if (level >= 1 && (row.EffectId == kAllMinesSkill || row.EffectId == kSingleMineSkill))
+            factor *= row.ParamX.at(static_cast<size_t>(level - 1)) / 100 + 1;
+    }
+    return factor;
+}
+
+double EfficientPlayer::SkillPointsPrice(int points) const {
+    double price = 0;
+    for (int i = 0; i < points; ++i)
+        price += misc::SKILL_POINT_COST_INIT * std::pow(misc::SKILL_POINT_COST_FACTOR, pointsBought_ + i);
+    return price;
+}
+
+void EfficientPlayer::ConsiderResearch(double income, Choice* best) const {
+    const int mineOrder = continent_ * kMinesPerContinent + savegame_.Mines[0].MineIndex;
+    for (const auto& row : tables_.SkillEntity.Params) {
+        const bool forThisMine =
+            row.EffectId == kAllMinesSkill || (row.EffectId == kSingleMineSkill && row.ParamY == mineOrder);
+        if (row.SkillPathID != continent_ || !forThisMine) continue;
+        const auto it = skillLevels_.find(row.SkillID);
+        if (it != skillLevels_.end() && it->second >= row.MaxLevel) continue;
+        std::map<int, int> after = skillLevels_;
+        int points = 0;
+        for (int id : ResearchSteps(row.SkillID)) {
+            const auto& step = **tables_.SkillDictionary.Find(id);
+            points += step.SkillPoint.at(static_cast<size_t>(after[id]));
+            ++after[id];
+        }
+        const double price = (laboratory_ ? 0 : misc::PRICE_UNLOCK_LABORATORY) +
+                             SkillPointsPrice(std::max(0, points - skillPoints_));
+        const double gain = income * (SkillFactor(after) / SkillFactor(skillLevels_) - 1);
+        if (price - cash_ > income * kResearchSavingSeconds) continue;
+        if (gain > 0 && (best->kind == Kind::None || gain / price > best->gain / best->price))
+            *best = {Kind::Research, row.SkillID, price, gain};
+    }
 }
 
 double EfficientPlayer::NextManagerPrice() const {
@@ -248,6 +326,19 @@ void EfficientPlayer::Apply(const Choice& c) {
             News();
             Reached("rock " + std::to_string(rocksPaid_) + " paid");
             break;
+        case Kind::Research: {
+            laboratory_ = true;
+            for (int id : ResearchSteps(c.tier)) {
+                const auto& step = **tables_.SkillDictionary.Find(id);
+                const int cost = step.SkillPoint.at(static_cast<size_t>(skillLevels_[id]));
+                const int buy = std::max(0, cost - skillPoints_);
+                pointsBought_ += buy;
+                skillPoints_ += buy - cost;
+                ++skillLevels_[id];
+            }
+            mine_.GetStatsIncreaseModel().MineSkillIncreaseFactor = SkillFactor(skillLevels_);
+            break;
+        }
         case Kind::Manager:
             cash_ += c.price;  // paid by the hire itself
             HireManager();
@@ -262,10 +353,12 @@ void EfficientPlayer::Play(double horizon) {
     while (t_ < horizon) {
         double sessionEnd = 0, nextSession = 0;
         if (!SessionAt(t_, &sessionEnd, &nextSession)) {
-            Earn(mine_.UpdateIdleCash() * (nextSession - t_));
-            t_ = nextSession;
+            const double until = std::min(nextSession, horizon);
+            Earn(mine_.UpdateIdleCash() * (until - t_));
+            t_ = until;
             continue;
         }
+        const double stop = std::min(sessionEnd, horizon);
         if (rockReadyAt_ >= 0 && t_ >= rockReadyAt_) {
             ++rocksBroken_;
             rockReadyAt_ = -1;
@@ -283,11 +376,11 @@ void EfficientPlayer::Play(double horizon) {
                 choice = {Kind::Rock, 0, rock, 0};
         }
         if (choice.kind == Kind::None || (income <= 0 && cash_ < choice.price)) {
-            t_ = rockReadyAt_ > t_ ? std::min(rockReadyAt_, sessionEnd) : sessionEnd;
+            t_ = rockReadyAt_ > t_ ? std::min(rockReadyAt_, stop) : stop;
             continue;
         }
         if (cash_ < choice.price) {
-            double step = std::min((choice.price - cash_) / income, sessionEnd - t_);
+            double step = std::min((choice.price - cash_) / income, stop - t_);
             if (rockReadyAt_ > t_) step = std::min(step, rockReadyAt_ - t_);
             t_ += step;
             Earn(income * step);

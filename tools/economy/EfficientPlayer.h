@@ -4,6 +4,9 @@
 #include <utility>
 #include <vector>
 
+#include <map>
+
+#include "data/DataTables.h"
 #include "data/SavegameData.h"
 #include "model/MineModel.h"
 
@@ -23,26 +26,42 @@ struct Milestone {
 // without manager is tapped at once); while it is closed only the idle income
 // of a fully managed mine is earned. Sessions: three hours on the first day,
 // then two one-hour visits a day.
+//
+// Research: the only skill points this player can get are those the skill-point
+// shop sells for the continent's own cash (daily rewards and super cash are left
+// out), and it spends them on its continent's income nodes for this mine when
+// that pays best. On Grass the laboratory's price is paid first; on a later
+// continent the laboratory is taken as bought on Grass before.
+// The longest stretch between two of `times` (in order) within [from, until].
+double LongestStretch(const std::vector<double>& times, double from, double until);
+
 class EfficientPlayer {
-  public:
+public:
     // `goals`: prices whose first moment of being earned in total is recorded.
-    EfficientPlayer(const ProductionData& data, int mineIndex,
-                    std::vector<std::pair<std::string, double>> goals);
+    // `startSeconds`: the moment the mine is bought, on the same session clock.
+    EfficientPlayer(const ProductionData& data, const DataTables& tables, int continent, int mineIndex,
+                    std::vector<std::pair<std::string, double>> goals, double startSeconds = 0);
 
     EfficientPlayer(const EfficientPlayer&) = delete;
     EfficientPlayer& operator=(const EfficientPlayer&) = delete;
 
-    void Play(double horizonSeconds);
+    // Plays on until the moment given; may be called again with a later one.
+    void Play(double untilSeconds);
 
     const std::vector<Milestone>& Milestones() const { return milestones_; }
     // The longest stretch between two purchases of a shaft, a manager or a rock
     // within [from, until].
     double LongestStretchWithoutNews(double from, double until) const;
+    // The moments of those purchases, in order.
+    const std::vector<double>& NewsTimes() const { return news_; }
+    // Income skill levels bought so far and skill points bought for cash.
+    int SkillLevels() const;
+    int SkillPointsBought() const { return pointsBought_; }
     int Shafts() const { return static_cast<int>(Record().CorridorLevel.size()); }
     double ActiveIncome() const;
 
-  private:
-    enum class Kind { ShaftLevel, Elevator, Warehouse, Stations, NewShaft, Rock, Manager, None };
+private:
+    enum class Kind { ShaftLevel, Elevator, Warehouse, Stations, NewShaft, Rock, Manager, Research, None };
     struct Choice {
         Kind kind = Kind::None;
         int tier = 0;
@@ -66,11 +85,19 @@ class EfficientPlayer {
     void HireManager();
     // Income as the idle rate counts it, before the tenth: table rates, no live overhead.
     double ActiveIncomeAtTableRates() const;
+    // The steps to the next level of income node `skillId`: first levels of
+    // the ancestors not bought yet, then the node's own next level.
+    std::vector<int> ResearchSteps(int skillId) const;
+    double SkillFactor(const std::map<int, int>& levels) const;
+    double SkillPointsPrice(int points) const;
+    void ConsiderResearch(double income, Choice* best) const;
     void Apply(const Choice& choice);
     void Earn(double amount);
     void Reached(const std::string& name);
     void News();
 
+    const DataTables& tables_;
+    int continent_;
     SavegameData savegame_;
     MineModel mine_;
     std::vector<std::pair<std::string, double>> goals_;
@@ -84,6 +111,10 @@ class EfficientPlayer {
     int rocksPaid_ = 0;
     int rocksBroken_ = 0;
     double rockReadyAt_ = -1;
+    bool laboratory_ = false;
+    int skillPoints_ = 0;
+    int pointsBought_ = 0;
+    std::map<int, int> skillLevels_;
     std::vector<double> news_;
     std::vector<Milestone> milestones_;
 };

@@ -1,11 +1,13 @@
 // Plays Grass mine 0 (and, for comparison, mines 1 and 2) with the shipped
 // tables and the game's production model, prints when the milestones are
-// reached with the income at each, and checks the pacing targets. Exits 1 when
-// a target is missed, so it can guard a table change.
+// reached with the income at each, compares mine 0 of the three continents,
+// and checks the pacing targets. Exits 1 when a target is missed, so it can
+// guard a table change.
 //
 //   economy [asset folder]      (default: the source tree's assets/)
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -55,7 +57,7 @@ int main(int argc, char** argv) {
 
     std::vector<std::unique_ptr<EfficientPlayer>> plays;
     for (int mineIndex = 0; mineIndex < 3; ++mineIndex) {
-        plays.push_back(std::make_unique<EfficientPlayer>(data, mineIndex, goals));
+        plays.push_back(std::make_unique<EfficientPlayer>(data, tables, 0, mineIndex, goals));
         plays.back()->Play(horizon);
     }
     const EfficientPlayer& first = *plays[0];
@@ -77,15 +79,50 @@ int main(int argc, char** argv) {
                     m ? fmt::format("{:.3g}", m->incomePerSecond).c_str() : "-",
                     Duration(When(*plays[1], name)).c_str(), Duration(When(*plays[2], name)).c_str());
     }
-    // A player moves on once the second mine is paid for; later stretches in
-    // this mine are shown but not held to the target.
-    const double movesOn =
-        When(first, "second mine's price earned") > 0 ? When(first, "second mine's price earned") : horizon;
-    const double stretch = first.LongestStretchWithoutNews(0, movesOn);
+    // The second mine is bought once mine 0 has earned its price and then
+    // played from a fresh start alongside it; news in either mine counts.
+    const double secondMineAt = When(first, "second mine's price earned");
+    const double stretchUntil = std::max(When(first, "rock 2 paid"), 3 * kDay);
+    std::vector<double> news = first.NewsTimes();
+    if (secondMineAt >= 0) {
+        EfficientPlayer second(data, tables, 0, 1, {}, secondMineAt);
+        second.Play(horizon);
+        news.insert(news.end(), second.NewsTimes().begin(), second.NewsTimes().end());
+        std::sort(news.begin(), news.end());
+    }
+    const double stretch = dv::economy::LongestStretch(news, 0, stretchUntil);
     std::printf(
-        "longest stretch without a new shaft, manager or rock: %s until the second mine's price, %s after\n",
-        Duration(stretch).c_str(), Duration(first.LongestStretchWithoutNews(movesOn, horizon)).c_str());
+        "longest stretch without a new shaft, manager or rock until %s: %s in mines 0 and 1 together "
+        "(second mine bought at %s), %s in mine 0 alone\n",
+        Duration(stretchUntil).c_str(), Duration(stretch).c_str(), Duration(secondMineAt).c_str(),
+        Duration(first.LongestStretchWithoutNews(0, stretchUntil)).c_str());
     std::printf("after 30 days: %d shafts, income %.3g/s\n", first.Shafts(), first.ActiveIncome());
+
+    // Mine 0 of each continent from a fresh start, each buying its own
+    // continent's income research with skill points bought for its own cash.
+    const char* continents[] = {"Grass", "Sand", "Sakura"};
+    const double sampleTimes[] = {30 * kMinute, 3 * kHour, kDay, 3 * kDay, 10 * kDay};
+    std::vector<std::vector<double>> incomes(3);
+    std::printf("\n%-8s", "mine 0");
+    for (double t : sampleTimes) std::printf(" %12s", Duration(t).c_str());
+    std::printf("   research levels, skill points bought (after %s)\n", Duration(sampleTimes[4]).c_str());
+    for (int continent = 0; continent < 3; ++continent) {
+        EfficientPlayer player(data, tables, continent, 0, {});
+        std::printf("%-8s", continents[continent]);
+        for (double t : sampleTimes) {
+            player.Play(t);
+            incomes[continent].push_back(player.ActiveIncome());
+            std::printf(" %12.3g", player.ActiveIncome());
+        }
+        std::printf("   %d, %d\n", player.SkillLevels(), player.SkillPointsBought());
+    }
+    bool neverPoorer = true, richerAtLast = true;
+    for (int continent = 1; continent < 3; ++continent) {
+        for (size_t i = 0; i < incomes[continent].size(); ++i)
+            if (incomes[continent][i] < incomes[continent - 1][i]) neverPoorer = false;
+        if (!(incomes[continent].back() > incomes[continent - 1].back())) richerAtLast = false;
+    }
+    std::printf("\n");
 
     struct Target {
         const char* text;
@@ -105,7 +142,10 @@ int main(int argc, char** argv) {
         {"5 shafts within 30 minutes", within("5 shafts", 0, 30 * kMinute)},
         {"first rock paid within 1 to 3 hours", within("rock 1 paid", kHour, 3 * kHour)},
         {"second rock paid within 1 to 3 days", within("rock 2 paid", kDay, 3 * kDay)},
-        {"no stretch longer than a day without news until the second mine", stretch <= kDay},
+        {"no stretch longer than a day without a new shaft, manager or rock in the player's mines",
+         stretch <= kDay},
+        {"a later continent's mine 0 never earns less than the one before", neverPoorer},
+        {"a later continent's mine 0 earns more after 10 days", richerAtLast},
         {"mine 1 reaches every milestone no later than mine 0", laterFaster},
     };
     int missed = 0;
