@@ -277,7 +277,7 @@ TEST(RichTextLabel, GalleryOfGameLabels) {
     canvas->AddComponent<Canvas>();
     GameObject* panel = stage.world.CreateObject("Panel", canvas);
     panel->GetTransform().SetLocalPosition({540, 960, 0});
-    struct Spec {
+    struct Sample {
         const char* text;
         float x, y, size;
         float width;
@@ -287,7 +287,7 @@ TEST(RichTextLabel, GalleryOfGameLabels) {
     const Color cream = Color::FromBytes(0xFF, 0xF4, 0xDC);
     const Color dark = Color::FromBytes(0x3A, 0x2A, 0x1E);
     // Outlined light labels over wood in the top half, dark ones on cream below.
-    const Spec specs[] = {
+    const Sample samples[] = {
         {R"(<sprite="sprites1" name="button_coin"> 1.25M)", 540, 1800, 56, 0, true, cream},
         {R"(<sprite="sprites1" name="button_cash"> 2,400   <sprite="sprites1" name="bolt"> x2)", 540, 1680,
          48, 0, true, cream},
@@ -305,15 +305,15 @@ TEST(RichTextLabel, GalleryOfGameLabels) {
     };
     // A warm backdrop in the art's panel colours so light and dark text both show.
     std::vector<RichTextLabel*> labels;
-    for (const auto& spec : specs) {
+    for (const auto& sample : samples) {
         GameObject* o = stage.world.CreateObject("Label", canvas);
-        o->GetTransform().SetLocalPosition({spec.x, spec.y, 0});
+        o->GetTransform().SetLocalPosition({sample.x, sample.y, 0});
         auto* label = o->AddComponent<RichTextLabel>();
-        label->SetFontSize(spec.size);
-        label->SetColor(spec.color);
-        if (spec.width > 0) label->SetSize({spec.width, 0});
-        if (spec.outline) label->SetOutline(4, Color::FromBytes(0x2B, 0x1D, 0x14));
-        label->SetText(spec.text);
+        label->SetFontSize(sample.size);
+        label->SetColor(sample.color);
+        if (sample.width > 0) label->SetSize({sample.width, 0});
+        if (sample.outline) label->SetOutline(4, Color::FromBytes(0x2B, 0x1D, 0x14));
+        label->SetText(sample.text);
         labels.push_back(label);
     }
     stage.target->BeginFrame();
@@ -326,12 +326,12 @@ TEST(RichTextLabel, GalleryOfGameLabels) {
     SDL_RenderReadPixels(stage.target->Renderer(), nullptr, SDL_PIXELFORMAT_RGBA32, rgba.data(), 1080 * 4);
     for (size_t i = 0; i < labels.size(); ++i) {
         const auto bounds = labels[i]->LocalBounds({stage.textures, 1.f});
-        ASSERT_TRUE(bounds) << specs[i].text;
+        ASSERT_TRUE(bounds) << samples[i].text;
         // Local rect (y up, around the label) to screen rows (y down).
-        const int left = static_cast<int>(specs[i].x + bounds->x);
-        const int right = static_cast<int>(specs[i].x + bounds->x + bounds->width);
-        const int top = static_cast<int>(1920 - (specs[i].y + bounds->y + bounds->height));
-        const int bottom = static_cast<int>(1920 - (specs[i].y + bounds->y));
+        const int left = static_cast<int>(samples[i].x + bounds->x);
+        const int right = static_cast<int>(samples[i].x + bounds->x + bounds->width);
+        const int top = static_cast<int>(1920 - (samples[i].y + bounds->y + bounds->height));
+        const int bottom = static_cast<int>(1920 - (samples[i].y + bounds->y));
         const uint8_t* backdrop = &rgba[(static_cast<size_t>(top) * 1080 + std::max(0, left - 5)) * 4];
         int ink = 0;
         for (int y = std::max(0, top); y < std::min(1920, bottom); ++y)
@@ -341,7 +341,7 @@ TEST(RichTextLabel, GalleryOfGameLabels) {
                            std::abs(c[2] - backdrop[2]) >
                        90;
             }
-        EXPECT_GT(ink, 300) << specs[i].text;
+        EXPECT_GT(ink, 300) << samples[i].text;
     }
     EXPECT_TRUE(stage.target->SavePng("richtext-labels.png"));
 }
