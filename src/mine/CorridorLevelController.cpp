@@ -47,16 +47,16 @@ float CorridorLevelController::CorridorLength() const {
 
 void CorridorLevelController::SyncWorkers() {
     const int wanted = std::max(1, model_->NumberOfWorkersStat().Value());
-    const size_t before = workers_.size();
-    while (static_cast<int>(workers_.size()) < wanted) {
+    const size_t before = crew_.Workers().size();
+    while (static_cast<int>(crew_.Workers().size()) < wanted) {
         GameObject* object = GetWorld().CreateObject("CorridorWorker", &WorkerGroup());
         auto* worker = object->AddComponent<CorridorWorkerController>();
         worker->Bind(*this, model_->AddWorkerModel());
-        workers_.push_back(worker);
+        crew_.Workers().push_back(worker);
     }
-    const int n = static_cast<int>(workers_.size());
+    const int n = static_cast<int>(crew_.Workers().size());
     for (int i = 0; i < n; ++i) {
-        CorridorWorkerController* worker = workers_[i].Get();
+        CorridorWorkerController* worker = crew_.Workers()[i].Get();
         if (!worker) continue;
         const float side = i % 2 == 1 ? 2.f : -2.f;
         worker->SetCorridorDeltaX(side * kWorkerSpreadX * static_cast<float>((i + 1) / 2) / n);
@@ -64,44 +64,22 @@ void CorridorLevelController::SyncWorkers() {
         worker->SetCorridorLength(CorridorLength());
     }
     // Diggers added while a manager runs the shaft join at once.
-    if (model_->IsManagerActive() && isWorking_)
-        for (size_t i = before; i < workers_.size(); ++i)
-            if (CorridorWorkerController* worker = workers_[i].Get()) worker->StartMining();
-}
-
-void CorridorLevelController::StartIdleWorkers() {
-    for (const auto& handle : workers_)
-        if (CorridorWorkerController* worker = handle.Get(); worker && !worker->InAnimation())
-            worker->StartWithDelay();
+    crew_.JoinFrom(before, model_->IsManagerActive(), &CorridorWorkerController::StartMining);
 }
 
 void CorridorLevelController::CheckStartWork() {
-    if (isWorking_) return;
-    isWorking_ = true;
-    StartIdleWorkers();
+    crew_.CheckStart();
 }
 
 void CorridorLevelController::OnWorkerComplete(CorridorWorkerController& worker, double cash) {
     boxAmount_ += cash;
     OnBoxFilled.Invoke();
-    if (model_->IsManagerActive()) {
-        // Every digger not on a trip goes, whoever finished: a shaft under a
-        // manager never waits for one particular digger.
-        worker.StartMining();
-        isWorking_ = true;
-        StartIdleWorkers();
-        return;
-    }
-    const bool anyOnTrip = std::any_of(workers_.begin(), workers_.end(),
-                                       [](const auto& handle) { return handle && handle->InAnimation(); });
-    if (!anyOnTrip) isWorking_ = false;
+    crew_.AfterTrip(worker, model_->IsManagerActive(), &CorridorWorkerController::StartMining);
 }
 
 void CorridorLevelController::SetManagerActive(bool active) {
     model_->SetManagerActive(active);
-    if (!active) return;
-    isWorking_ = true;
-    StartIdleWorkers();
+    if (active) crew_.StartIdle();
 }
 
 }  // namespace dv

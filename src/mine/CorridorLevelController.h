@@ -5,6 +5,7 @@
 #include "engine/CallbackList.h"
 #include "engine/Handle.h"
 #include "mine/StationController.h"
+#include "mine/WorkerCrew.h"
 
 namespace dv {
 
@@ -28,14 +29,14 @@ public:
     CorridorModel& Model() const { return *model_; }
     IUpgradeStation::Model UpgradeModel() const override { return model_; }
     int Tier() const;
-    bool IsWorking() const { return isWorking_; }
+    bool IsWorking() const { return crew_.IsWorking(); }
     // Bought: its diggers work and the elevator stops at it.
     bool IsActiveMine() const { return isActiveMine_; }
     void SetActiveMine(bool active);
     double BoxAmount() const { return boxAmount_; }
     // The elevator takes ore out of the box; never more than it holds.
     void TakeFromBox(double amount);
-    const std::vector<Handle<CorridorWorkerController>>& Workers() const { return workers_; }
+    const std::vector<Handle<CorridorWorkerController>>& Workers() const { return crew_.Workers(); }
 
     // Brings the diggers up to the model's count and lays them out, and the
     // walking distance to the rock face up to the model's mined length.
@@ -56,15 +57,13 @@ protected:
     void OnLevelRaised() override { SyncWorkers(); }
 
 private:
-    void StartIdleWorkers();
     GameObject& WorkerGroup();
 
     CorridorModel* model_ = nullptr;  // owned by the mine model, which outlives the scene
-    std::vector<Handle<CorridorWorkerController>> workers_;
+    WorkerCrew<CorridorWorkerController> crew_;
     Handle<GameObject> workerGroup_;
     double boxAmount_ = 0;
     double workerDelayTime_ = 0;
-    bool isWorking_ = false;
     bool isActiveMine_ = false;
 };
 

@@ -18,40 +18,30 @@ void GroundController::Init(GroundModel& model, ElevatorController& house, Wareh
 
 void GroundController::SyncWorkers() {
     const int wanted = std::max(1, model_->NumberOfWorkersStat().Value());
-    const size_t before = workers_.size();
-    while (static_cast<int>(workers_.size()) < wanted) {
+    const size_t before = crew_.Workers().size();
+    while (static_cast<int>(crew_.Workers().size()) < wanted) {
         GameObject* object = GetWorld().CreateObject("GroundWorker", &GetGameObject());
         auto* worker = object->AddComponent<GroundWorkerController>();
         worker->Bind(*this, model_->AddWorkerModel());
-        workers_.push_back(worker);
+        crew_.Workers().push_back(worker);
     }
-    const int n = static_cast<int>(workers_.size());
+    const int n = static_cast<int>(crew_.Workers().size());
     for (int i = 0; i < n; ++i) {
-        GroundWorkerController* worker = workers_[i].Get();
+        GroundWorkerController* worker = crew_.Workers()[i].Get();
         if (!worker) continue;
         const float side = i % 2 == 1 ? 2.f : -2.f;
         worker->SetGroundDeltaX(side * kWorkerSpreadX * static_cast<float>((i + 1) / 2) / n);
         worker->SetDelayTime(kWorkerDelaySeconds * i);
     }
-    if (model_->IsManagerActive() && isWorking_)
-        for (size_t i = before; i < workers_.size(); ++i)
-            if (GroundWorkerController* worker = workers_[i].Get()) worker->StartMoving();
-}
-
-void GroundController::StartIdleWorkers() {
-    for (const auto& handle : workers_)
-        if (GroundWorkerController* worker = handle.Get(); worker && !worker->InAnimation())
-            worker->StartWithDelay();
+    crew_.JoinFrom(before, model_->IsManagerActive(), &GroundWorkerController::StartMoving);
 }
 
 void GroundController::CheckStartWork() {
-    if (isWorking_) return;
-    isWorking_ = true;
-    StartIdleWorkers();
+    crew_.CheckStart();
 }
 
 bool GroundController::AnyWorkerLoading() const {
-    return std::any_of(workers_.begin(), workers_.end(), [](const auto& handle) {
+    return std::any_of(crew_.Workers().begin(), crew_.Workers().end(), [](const auto& handle) {
         return handle && handle->State() == GroundWorkerState::Loading;
     });
 }
@@ -62,22 +52,12 @@ void GroundController::OnWorkerComplete(GroundWorkerController& worker) {
     // An empty trip still counts as a visit: the idle clock restarts.
     if (sink_.stampDelivery) sink_.stampDelivery();
 
-    if (model_->IsManagerActive()) {
-        worker.StartMoving();
-        isWorking_ = true;
-        StartIdleWorkers();
-        return;
-    }
-    const bool anyOnTrip = std::any_of(workers_.begin(), workers_.end(),
-                                       [](const auto& handle) { return handle && handle->InAnimation(); });
-    if (!anyOnTrip) isWorking_ = false;
+    crew_.AfterTrip(worker, model_->IsManagerActive(), &GroundWorkerController::StartMoving);
 }
 
 void GroundController::SetManagerActive(bool active) {
     model_->SetManagerActive(active);
-    if (!active) return;
-    isWorking_ = true;
-    StartIdleWorkers();
+    if (active) crew_.StartIdle();
 }
 
 }  // namespace dv

@@ -6,6 +6,7 @@
 #include "mine/ElevatorController.h"
 #include "mine/StationController.h"
 #include "mine/WarehouseSink.h"
+#include "mine/WorkerCrew.h"
 
 namespace dv {
 
@@ -26,8 +27,8 @@ public:
     GroundModel& Model() const { return *model_; }
     IUpgradeStation::Model UpgradeModel() const override { return model_; }
     ElevatorController* House() const { return house_.Get(); }
-    bool IsWorking() const { return isWorking_; }
-    const std::vector<Handle<GroundWorkerController>>& Workers() const { return workers_; }
+    bool IsWorking() const { return crew_.IsWorking(); }
+    const std::vector<Handle<GroundWorkerController>>& Workers() const { return crew_.Workers(); }
 
     // Brings the transporters up to the model's count and lays them out.
     void SyncWorkers();
@@ -45,13 +46,10 @@ protected:
     void OnLevelRaised() override { SyncWorkers(); }
 
 private:
-    void StartIdleWorkers();
-
     GroundModel* model_ = nullptr;  // owned by the mine model, which outlives the scene
     Handle<ElevatorController> house_;
     WarehouseSink sink_;
-    std::vector<Handle<GroundWorkerController>> workers_;
-    bool isWorking_ = false;
+    WorkerCrew<GroundWorkerController> crew_;
 };
 
 }  // namespace dv
