@@ -1,0 +1,29 @@
+#include "autoplay/moves/BuyBestUpgrade.h"
+
+#include "autoplay/BotContext.h"
+#include "autoplay/MineView.h"
+#include "autoplay/moves/CloseDialog.h"
+#include "mine/MineController.h"
+
+namespace dv {
+
+bool BuyBestUpgrade::Try(BotContext& bot) {
+    MineController* mine = bot.Mine();
+    if (!mine || bot.TopDialog()) return false;
+    const Purchase best = ChoosePurchase(mine->Model(), mine_view::Offer(*mine));
+    if (best.kind == Purchase::Kind::None || bot.Cash() < best.price) return false;
+    if (best.kind == Purchase::Kind::NewShaft) {
+        GameObject* button = mine_view::NewShaftButton(*mine);
+        if (!button || !bot.Reach(*button)) return false;
+        bot.Wait(0.3);
+        return true;
+    }
+    GameObject* badge = mine_view::Badge(*mine, best);
+    if (!badge || !bot.Reach(*badge)) return false;
+    bot.plan = best;
+    bot.dialogAskedAt = bot.Now();
+    bot.Wait(0.3);
+    return true;
+}
+
+}  // namespace dv
