@@ -18,6 +18,7 @@
 #include "engine/skeleton/SkeletonRenderer.h"
 #include "mine/ManagerSkillButton.h"
 #include "mine/MineLayout.h"
+#include "mine/managers/ManagerDialogs.h"
 #include "services/AudioController.h"
 #include "shell/GameController.h"
 #include "shell/GameServices.h"
@@ -83,6 +84,19 @@ void BaseManagerController::Build(int characterOrder, int uiOrder) {
 }
 
 void BaseManagerController::Start() {
+    if (GameController* game = GetGameController()) {
+        // The manager dialog speaks of stations by area and shaft tier (0 for the elevator and the
+        // warehouse).
+        const auto mine = [this](ManagerArea area, int tier) {
+            return area == GetManagerArea() && (area != ManagerArea::Corridor || tier == Tier());
+        };
+        game->OnManagerAssignmentChangeCallback.Add(this, [this, mine](ManagerArea area, int tier) {
+            if (mine(area, tier)) UpdateFromSavegame();
+        });
+        game->OnManagerSkillStartCallback.Add(this, [this, mine](ManagerArea area, int tier) {
+            if (mine(area, tier)) ClickStartEffect();
+        });
+    }
     UpdateFromSavegame();
 }
 
@@ -230,7 +244,7 @@ bool BaseManagerController::ClickStartEffect() {
 }
 
 void BaseManagerController::OnPointerClick(const PointerEvent&) {
-    // Not yet wired: the station's manager dialog lands separately and is opened from here once it does.
+    if (shown_) OpenManagerDialog(GetManagerArea(), Tier());
 }
 
 }  // namespace dv

@@ -2,7 +2,9 @@
 // a restart, and what an assignment or its removal does to the station.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "data/MineSavegame.h"
 #include "data/names/Animation.h"
@@ -11,9 +13,12 @@
 #include "mine/ElevatorManagerController.h"
 #include "mine/GroundManagerController.h"
 #include "mine/MineController.h"
+#include "mine/managers/DialogManager.h"
+#include "mine/managers/ManagerDialogs.h"
 #include "model/CorridorModel.h"
 #include "model/ElevatorModel.h"
 #include "model/GroundModel.h"
+#include "shell/DialogController.h"
 #include "shell/ShellStage.h"
 
 namespace dv::test {
@@ -292,6 +297,39 @@ TEST(ManagerSlot, AnAssignedManagerRunsItsStation) {
     stage.Frame();
     EXPECT_TRUE(Slot(stage, ManagerArea::Corridor).IsEmpty());
     EXPECT_FALSE(shaft.Model().IsManagerActive());
+}
+
+// A skill started from the manager dialog starts in its station's slot alone.
+TEST(ManagerSlot, TheDialogsSkillButtonStartsThatSlotsSkillAlone) {
+    SavegameData save = MineSave(true);
+    save.Mines[0].CorridorLevel = {2, 2, 1};
+    save.Mines[0].CorridorManagerDictionary.Set(1, {24, "NO.2", 1, 0});
+    save.Mines[0].SetCorridorSavegame(2, 1);
+    ShellStage stage(Stored(save));
+    stage.BootIntoMine();
+    struct Case {
+        const char* name;
+        ManagerArea area;
+        int tier;
+    };
+    const Case cases[] = {
+        {"second shaft", ManagerArea::Corridor, 2},
+        {"first shaft", ManagerArea::Corridor, 1},
+        {"elevator", ManagerArea::Elevator, 0},
+        {"warehouse", ManagerArea::Ground, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<EffectState> before;
+        for (const Case& other : cases)
+            before.push_back(Slot(stage, other.area, std::max(other.tier, 1)).GetEffectState());
+        stage.Game().OnManagerSkillStartCallback.Invoke(c.area, c.tier);
+        for (size_t i = 0; i < std::size(cases); ++i) {
+            const EffectState expected = &cases[i] == &c ? EffectState::Active : before[i];
+            EXPECT_EQ(Slot(stage, cases[i].area, std::max(cases[i].tier, 1)).GetEffectState(), expected)
+                << cases[i].name;
+        }
+    }
 }
 
 }  // namespace
