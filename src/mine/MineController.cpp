@@ -15,7 +15,10 @@
 #include "engine/SpriteRenderer.h"
 #include "engine/World.h"
 #include "mine/CorridorLevelController.h"
+#include "mine/CorridorManagerController.h"
 #include "mine/CorridorWorkerController.h"
+#include "mine/ElevatorManagerController.h"
+#include "mine/GroundManagerController.h"
 #include "mine/GroundWorkerController.h"
 #include "mine/IdleOffer.h"
 #include "mine/LevelTextController.h"
@@ -163,6 +166,7 @@ CorridorLevelController& MineController::AddShaft(bool bought) {
     workers->GetTransform().SetLocalPosition({MineLayout::kDiggerHomeX, -0.55f});
     DressWorkers(shaft.Workers(), "Images/Characters/Digger/torso_common1", order + 1);
     AddLevelBadge(*mineGroup, shaft, DialogId::DialogUpgradeCorridor, -1.6f, 0.55f);
+    CorridorManagerController::Create(*mineGroup, shaft, 3.9f, -1.25f, order - 1, kBadgeOrder);
     shaft.SetLevelWriter([this, tier](int level) {
         std::vector<int>& levels = Record().CorridorLevel;
         if (levels.size() < static_cast<size_t>(tier)) levels.resize(static_cast<size_t>(tier), 0);
@@ -226,6 +230,7 @@ void MineController::BuildElevator() {
     elevator_->Init(model_->Elevator(), *column_, *cabin.AddComponent<ElevatorWorkerController>());
     elevator_->OnHouseFilled.Add(this, [this] { CheckShowWarehouse(); });
     AddLevelBadge(*station, *elevator_, DialogId::DialogUpgradeElevator, MineLayout::kElevatorX + 1.2f, 3.3f);
+    ElevatorManagerController::Create(*station, *elevator_, -1.7f, MineLayout::kGroundWalkY, 15, kBadgeOrder);
     elevator_->SetLevelWriter([this](int level) {
         Record().ElevatorLevel = level;
         UpdateIdleCash();
@@ -249,6 +254,7 @@ void MineController::BuildWarehouse() {
     ground_->Init(model_->Ground(), *elevator_, std::move(sink));
     DressWorkers(ground_->Workers(), "Images/Characters/Digger/torso_common2", 20);
     AddLevelBadge(*station, *ground_, DialogId::DialogUpgradeGround, MineLayout::kWarehouseX - 1.4f, 4.6f);
+    GroundManagerController::Create(*station, *ground_, 0.3f, MineLayout::kGroundWalkY, 15, kBadgeOrder);
     ground_->SetLevelWriter([this](int level) {
         Record().GroundLevel = level;
         UpdateIdleCash();
