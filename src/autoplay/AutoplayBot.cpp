@@ -2,10 +2,13 @@
 
 #include "autoplay/MineView.h"
 #include "autoplay/moves/AgreeToPrivacy.h"
+#include "autoplay/moves/BreakRock.h"
 #include "autoplay/moves/BuyBestUpgrade.h"
 #include "autoplay/moves/CloseDialog.h"
+#include "autoplay/moves/CollectIdleCash.h"
 #include "autoplay/moves/LevelUpInDialog.h"
 #include "autoplay/moves/TapIdleStations.h"
+#include "autoplay/moves/WatchAdvert.h"
 #include "data/DataManager.h"
 #include "engine/Application.h"
 #include "engine/Input.h"
@@ -22,8 +25,11 @@ AutoplayBot::AutoplayBot(Application& app, AutoplaySettings settings)
       context_(app.GetWorld(), screen_, finger_) {
     // In order of urgency: what is in the way first, then what pays, then the taps that keep ore moving.
     moves_.push_back(std::make_unique<AgreeToPrivacy>());
+    moves_.push_back(std::make_unique<WatchAdvert>());
+    moves_.push_back(std::make_unique<CollectIdleCash>());
     moves_.push_back(std::make_unique<LevelUpInDialog>());
     moves_.push_back(std::make_unique<CloseDialog>());
+    moves_.push_back(std::make_unique<BreakRock>());
     moves_.push_back(std::make_unique<BuyBestUpgrade>());
     moves_.push_back(std::make_unique<TapIdleStations>());
 }
@@ -54,9 +60,9 @@ void AutoplayBot::Think(double now) {
 }
 
 void AutoplayBot::Log(double now) {
-    nextLog_ = now + settings_.logEverySeconds;
     MineController* mine = mine_view::InPlay(app_.GetWorld());
     if (!mine || !DataManager::Exists()) return;
+    nextLog_ = now + settings_.logEverySeconds;
     last_ = Progress::Read(mine->Model(), DataManager::Instance().CurrentMineSavegame(), now);
     log::Info("{}", last_->LogLine());
 }

@@ -2,7 +2,7 @@
 
 #include "autoplay/BotContext.h"
 #include "autoplay/MineView.h"
-#include "autoplay/moves/CloseDialog.h"
+#include "autoplay/moves/BreakRock.h"
 #include "mine/MineController.h"
 
 namespace dv {
@@ -12,6 +12,9 @@ bool BuyBestUpgrade::Try(BotContext& bot) {
     if (!mine || bot.TopDialog()) return false;
     const Purchase best = ChoosePurchase(mine->Model(), mine_view::Offer(*mine));
     if (best.kind == Purchase::Kind::None || bot.Cash() < best.price) return false;
+    if (const auto* rock = BreakRock::UnpaidRock(bot);
+        rock && BreakRock::SaveFor(*rock, *mine, best, bot.Cash()))
+        return false;
     if (best.kind == Purchase::Kind::NewShaft) {
         GameObject* button = mine_view::NewShaftButton(*mine);
         if (!button || !bot.Reach(*button)) return false;
