@@ -22,7 +22,10 @@ inline std::vector<ProgressLine> ProgressLines(const std::string& log) {
     std::istringstream in(log);
     std::string line;
     while (std::getline(in, line)) {
-        if (line.find("autoplay ") == std::string::npos || line.find(" play=") == std::string::npos) continue;
+        // Event lines ("autoplay event play=…") carry no figures.
+        if (line.find("autoplay ") == std::string::npos || line.find(" play=") == std::string::npos ||
+            line.find(" earned=") == std::string::npos)
+            continue;
         ProgressLine p;
         std::istringstream words(line);
         std::string word;

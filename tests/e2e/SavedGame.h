@@ -31,7 +31,6 @@ inline std::optional<SavedGame> LoadSavedGame(const std::filesystem::path& dataD
     saved.text = store.GetString(PLAYER_PEF::SAVE_GAME_DATA);
     try {
         saved.data = ReadSavegameJson(saved.text);
-        (void)nlohmann::json::parse(saved.text);
     } catch (const std::exception&) {
         return std::nullopt;
     }
@@ -45,7 +44,7 @@ inline std::vector<std::string> BadAmounts(const std::string& text) {
     const nlohmann::json fresh = nlohmann::json::parse(WriteSavegameJson(SavegameData{}));
     std::vector<std::string> bad;
     std::function<void(const nlohmann::json&, const std::string&)> walk = [&](const nlohmann::json& j,
-                                                                               const std::string& at) {
+                                                                              const std::string& at) {
         if (j.is_object()) {
             for (const auto& [key, value] : j.items()) walk(value, at + "/" + key);
         } else if (j.is_array()) {

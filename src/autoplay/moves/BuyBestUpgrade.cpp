@@ -3,6 +3,7 @@
 #include "autoplay/BotContext.h"
 #include "autoplay/MineView.h"
 #include "autoplay/moves/BreakRock.h"
+#include "engine/Log.h"
 #include "mine/MineController.h"
 
 namespace dv {
@@ -22,7 +23,11 @@ bool BuyBestUpgrade::Try(BotContext& bot) {
         return true;
     }
     GameObject* badge = mine_view::Badge(*mine, best);
-    if (!badge || !bot.Reach(*badge)) return false;
+    if (!badge) return false;
+    const bool onScreen = bot.GetScreen().TapPoint(*badge).has_value();
+    if (!bot.Reach(*badge)) return false;
+    if (!onScreen) return true;  // the camera is on its way
+    log::Info("autoplay event play={:.0f}s dialog upgrade opens", bot.Now());
     bot.plan = best;
     bot.dialogAskedAt = bot.Now();
     bot.Wait(0.3);
