@@ -21,6 +21,7 @@
 #include "mine/MineLayout.h"
 #include "mine/ScrollCamera.h"
 #include "mine/ShaftBuyButton.h"
+#include "mine/TierRocks.h"
 #include "mine/TopMenuController.h"
 #include "model/MineModel.h"
 #include "shell/GameController.h"
@@ -91,13 +92,29 @@ void MineController::BuildUnderground() {
 
 void MineController::BuildColumn() {
     column_ = GetWorld().CreateObject("Corridors")->AddComponent<CorridorController>();
+    rocks_ = GetWorld().CreateObject("TierRocks")->AddComponent<TierRocks>();
+    rocks_->Build(DataManager::Instance().SavegameData().CurrentMine, CurrentContinent(),
+                  [this] { OpenNextShaft(); });
     std::vector<int>& levels = Record().CorridorLevel;
     if (levels.empty()) levels.push_back(0);
     for (int level : levels) {
         if (level <= 0) break;
         AddShaft(true);
     }
-    if (column_->Shafts().size() < static_cast<size_t>(MineLayout::kMaxTiers)) AddShaft(false);
+    OfferNextShaft();
+}
+
+void MineController::OfferNextShaft() {
+    const int shafts = static_cast<int>(column_->Shafts().size());
+    if (shafts >= MineLayout::kMaxTiers || (rocks_ && rocks_->Blocks(shafts))) return;
+    OpenNextShaft();
+}
+
+void MineController::OpenNextShaft() {
+    if (column_->Shafts().size() >= static_cast<size_t>(MineLayout::kMaxTiers)) return;
+    AddShaft(false);
+    std::vector<int>& levels = Record().CorridorLevel;
+    if (levels.size() < column_->Shafts().size()) levels.resize(column_->Shafts().size(), 0);
 }
 
 CorridorLevelController& MineController::AddShaft(bool bought) {
@@ -170,10 +187,7 @@ bool MineController::BuyShaft(int tier) {
     levels[static_cast<size_t>(tier - 1)] = 1;
     shaft->Model().SetLevel(1);
     shaft->SetActiveMine(true);
-    if (column_->Shafts().size() < static_cast<size_t>(MineLayout::kMaxTiers)) {
-        AddShaft(false);
-        if (levels.size() < column_->Shafts().size()) levels.push_back(0);
-    }
+    OfferNextShaft();
     UpdateIdleCash();
     if (TopMenuController* menu = menu_.Get()) menu->OnBuyNewShaft();
     return true;
@@ -260,7 +274,8 @@ void MineController::SetMainCameraActive(bool active) {
 std::optional<double> MineController::NextPurchaseCashPrice() const {
     if (!column_ || !model_) return std::nullopt;
     const int next = column_->NumberActiveCorridor() + 1;
-    if (next > MineLayout::kMaxTiers) return std::nullopt;
+    // Behind a tier rock the next shaft is not on sale yet.
+    if (next > MineLayout::kMaxTiers || !column_->Shaft(next)) return std::nullopt;
     return ShaftPrice(next);
 }
 
