@@ -15,13 +15,18 @@
 #include "engine/SpriteRenderer.h"
 #include "engine/World.h"
 #include "mine/CorridorLevelController.h"
+#include "mine/CorridorManagerController.h"
 #include "mine/CorridorWorkerController.h"
+#include "mine/ElevatorManagerController.h"
+#include "mine/GroundManagerController.h"
 #include "mine/GroundWorkerController.h"
+#include "mine/IdleOffer.h"
 #include "mine/LevelTextController.h"
 #include "mine/MineLayout.h"
 #include "mine/ScrollCamera.h"
 #include "mine/ShaftBuyButton.h"
 #include "mine/TierRocks.h"
+#include "mine/idle/DialogIdleCash.h"
 #include "model/MineModel.h"
 #include "shell/GameController.h"
 #include "shell/GameServices.h"
@@ -77,6 +82,7 @@ void MineController::Start() {
     OnCashChange();
     OnSuperCashChange();
     UpdateIdleCash();
+    ShowIdleCashGain();
 }
 
 RichTextLabel* MineController::TopLabel(const char* name) const {
@@ -160,6 +166,7 @@ CorridorLevelController& MineController::AddShaft(bool bought) {
     workers->GetTransform().SetLocalPosition({MineLayout::kDiggerHomeX, -0.55f});
     DressWorkers(shaft.Workers(), "Images/Characters/Digger/torso_common1", order + 1);
     AddLevelBadge(*mineGroup, shaft, DialogId::DialogUpgradeCorridor, -1.6f, 0.55f);
+    CorridorManagerController::Create(*mineGroup, shaft, 3.9f, -1.25f, order - 1, kBadgeOrder);
     shaft.SetLevelWriter([this, tier](int level) {
         std::vector<int>& levels = Record().CorridorLevel;
         if (levels.size() < static_cast<size_t>(tier)) levels.resize(static_cast<size_t>(tier), 0);
@@ -223,6 +230,7 @@ void MineController::BuildElevator() {
     elevator_->Init(model_->Elevator(), *column_, *cabin.AddComponent<ElevatorWorkerController>());
     elevator_->OnHouseFilled.Add(this, [this] { CheckShowWarehouse(); });
     AddLevelBadge(*station, *elevator_, DialogId::DialogUpgradeElevator, MineLayout::kElevatorX + 1.2f, 3.3f);
+    ElevatorManagerController::Create(*station, *elevator_, -1.7f, MineLayout::kGroundWalkY, 15, kBadgeOrder);
     elevator_->SetLevelWriter([this](int level) {
         Record().ElevatorLevel = level;
         UpdateIdleCash();
@@ -242,10 +250,11 @@ void MineController::BuildWarehouse() {
 
     WarehouseSink sink;
     sink.addCash = [this, continent](double cash) { AddCash(cash, continent); };
-    sink.stampDelivery = [this] { Record().MineLastTimeVisit = GameServices::Current().clock.NowTicks(); };
+    sink.stampDelivery = [this] { StampIdleClock(Record(), GameServices::Current().clock.NowTicks()); };
     ground_->Init(model_->Ground(), *elevator_, std::move(sink));
     DressWorkers(ground_->Workers(), "Images/Characters/Digger/torso_common2", 20);
     AddLevelBadge(*station, *ground_, DialogId::DialogUpgradeGround, MineLayout::kWarehouseX - 1.4f, 4.6f);
+    GroundManagerController::Create(*station, *ground_, 0.3f, MineLayout::kGroundWalkY, 15, kBadgeOrder);
     ground_->SetLevelWriter([this](int level) {
         Record().GroundLevel = level;
         UpdateIdleCash();
@@ -286,6 +295,15 @@ void MineController::UpdateIdleCash() {
         label->SetText(NumberFormatter::MinifyFormat(idle) + std::string(DATA_TEXT::MINES::IDLE_PER_SECOND));
     }
     OnUpdateIdleCash.Invoke();
+}
+
+bool MineController::CheckIdleTime() {
+    return dv::CheckIdleTime(Record(), GameServices::Current().clock.NowTicks());
+}
+
+void MineController::ShowIdleCashGain() {
+    if (!model_) return;
+    DialogIdleCash::ShowIdleCashGain(model_->MineOrder(), GameServices::Current().clock.NowTicks(), 0);
 }
 
 void MineController::SetMainCameraActive(bool active) {

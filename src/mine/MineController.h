@@ -45,8 +45,8 @@ public:
 
     // --- IMineController
     void UpdateIdleCash() override;
-    bool CheckIdleTime() override { return false; }
-    void ShowIdleCashGain() override {}
+    bool CheckIdleTime() override;
+    void ShowIdleCashGain() override;
     void SetMainCameraActive(bool active) override;
     std::optional<double> NextPurchaseCashPrice() const override;
 
