@@ -20,11 +20,14 @@
 #include "mine/ElevatorManagerController.h"
 #include "mine/GroundManagerController.h"
 #include "mine/GroundWorkerController.h"
+#include "mine/IdleOffer.h"
 #include "mine/LevelTextController.h"
 #include "mine/MineLayout.h"
 #include "mine/ScrollCamera.h"
 #include "mine/ShaftBuyButton.h"
 #include "mine/TierRocks.h"
+#include "mine/TopMenuController.h"
+#include "mine/idle/DialogIdleCash.h"
 #include "model/MineModel.h"
 #include "shell/GameController.h"
 #include "shell/GameServices.h"
@@ -74,30 +77,11 @@ void MineController::Start() {
     BuildElevator();
     BuildWarehouse();
 
-    if (RichTextLabel* idle = TopLabel("TextIdleCash")) idle->GetGameObject().SetActive(false);
-    game->OnMineCashChangeCallback.Add(this, [this] { OnCashChange(); });
-    game->OnMineSuperCashChangeCallback.Add(this, [this] { OnSuperCashChange(); });
-    OnCashChange();
-    OnSuperCashChange();
+    menu_ = GetWorld().FindObjectOfType<TopMenuController>();
+    if (TopMenuController* menu = menu_.Get())
+        menu->Init(*this, camera_ ? camera_->GetComponent<ScrollCamera>() : nullptr);
     UpdateIdleCash();
-}
-
-RichTextLabel* MineController::TopLabel(const char* name) const {
-    // Inactive labels too: the idle label is hidden until the mine earns idle income.
-    GameObject* canvas = GetWorld().Find("Canvas");
-    GameObject* menu = canvas ? canvas->FindChild("TopMenu") : nullptr;
-    GameObject* label = menu ? menu->FindChild(name) : nullptr;
-    return label ? label->GetComponent<RichTextLabel>() : nullptr;
-}
-
-void MineController::OnCashChange() {
-    if (RichTextLabel* label = TopLabel("TextCash"))
-        label->SetText(NumberFormatter::MinifyFormat(DataManager::Instance().Cash()));
-}
-
-void MineController::OnSuperCashChange() {
-    if (RichTextLabel* label = TopLabel("TextSuperCash"))
-        label->SetText(NumberFormatter::MinifyFormat(DataManager::Instance().SuperCash()));
+    ShowIdleCashGain();
 }
 
 void MineController::BuildUnderground() {
@@ -212,6 +196,7 @@ bool MineController::BuyShaft(int tier) {
     shaft->SetActiveMine(true);
     OfferNextShaft();
     UpdateIdleCash();
+    if (TopMenuController* menu = menu_.Get()) menu->OnBuyNewShaft();
     return true;
 }
 
@@ -247,7 +232,7 @@ void MineController::BuildWarehouse() {
 
     WarehouseSink sink;
     sink.addCash = [this, continent](double cash) { AddCash(cash, continent); };
-    sink.stampDelivery = [this] { Record().MineLastTimeVisit = GameServices::Current().clock.NowTicks(); };
+    sink.stampDelivery = [this] { StampIdleClock(Record(), GameServices::Current().clock.NowTicks()); };
     ground_->Init(model_->Ground(), *elevator_, std::move(sink));
     DressWorkers(ground_->Workers(), "Images/Characters/Digger/torso_common2", 20);
     AddLevelBadge(*station, *ground_, DialogId::DialogUpgradeGround, MineLayout::kWarehouseX - 1.4f, 4.6f);
@@ -286,12 +271,17 @@ void MineController::CheckShowWarehouse() {
 void MineController::UpdateIdleCash() {
     if (!model_) return;
     const double idle = model_->UpdateIdleCash();
-    if (RichTextLabel* label = TopLabel("TextIdleCash")) {
-        if (DataManager::Instance().SavegameData().CurrentMineUnlocked > 0 || idle > 0)
-            label->GetGameObject().SetActive(true);
-        label->SetText(NumberFormatter::MinifyFormat(idle) + std::string(DATA_TEXT::MINES::IDLE_PER_SECOND));
-    }
+    if (TopMenuController* menu = menu_.Get()) menu->ShowIdleCash(idle);
     OnUpdateIdleCash.Invoke();
+}
+
+bool MineController::CheckIdleTime() {
+    return dv::CheckIdleTime(Record(), GameServices::Current().clock.NowTicks());
+}
+
+void MineController::ShowIdleCashGain() {
+    if (!model_) return;
+    DialogIdleCash::ShowIdleCashGain(model_->MineOrder(), GameServices::Current().clock.NowTicks(), 0);
 }
 
 void MineController::SetMainCameraActive(bool active) {
