@@ -16,14 +16,20 @@
 #include "engine/World.h"
 #include "mine/CabinLook.h"
 #include "mine/CorridorLevelController.h"
+#include "mine/CorridorManagerController.h"
 #include "mine/CorridorWorkerController.h"
+#include "mine/ElevatorManagerController.h"
+#include "mine/GroundManagerController.h"
 #include "mine/GroundWorkerController.h"
+#include "mine/IdleOffer.h"
 #include "mine/LevelTextController.h"
 #include "mine/MineLayout.h"
 #include "mine/ScrollCamera.h"
 #include "mine/ShaftBuyButton.h"
 #include "mine/ShaftLook.h"
+#include "mine/TierRocks.h"
 #include "mine/WarehouseLook.h"
+#include "mine/idle/DialogIdleCash.h"
 #include "model/MineModel.h"
 #include "shell/GameController.h"
 #include "shell/GameServices.h"
@@ -75,6 +81,7 @@ void MineController::Start() {
     OnCashChange();
     OnSuperCashChange();
     UpdateIdleCash();
+    ShowIdleCashGain();
 }
 
 RichTextLabel* MineController::TopLabel(const char* name) const {
@@ -109,13 +116,29 @@ void MineController::BuildUnderground() {
 
 void MineController::BuildColumn() {
     column_ = GetWorld().CreateObject("Corridors")->AddComponent<CorridorController>();
+    rocks_ = GetWorld().CreateObject("TierRocks")->AddComponent<TierRocks>();
+    rocks_->Build(DataManager::Instance().SavegameData().CurrentMine, CurrentContinent(),
+                  [this] { OpenNextShaft(); });
     std::vector<int>& levels = Record().CorridorLevel;
     if (levels.empty()) levels.push_back(0);
     for (int level : levels) {
         if (level <= 0) break;
         AddShaft(true);
     }
-    if (column_->Shafts().size() < static_cast<size_t>(MineLayout::kMaxTiers)) AddShaft(false);
+    OfferNextShaft();
+}
+
+void MineController::OfferNextShaft() {
+    const int shafts = static_cast<int>(column_->Shafts().size());
+    if (shafts >= MineLayout::kMaxTiers || (rocks_ && rocks_->Blocks(shafts))) return;
+    OpenNextShaft();
+}
+
+void MineController::OpenNextShaft() {
+    if (column_->Shafts().size() >= static_cast<size_t>(MineLayout::kMaxTiers)) return;
+    AddShaft(false);
+    std::vector<int>& levels = Record().CorridorLevel;
+    if (levels.size() < column_->Shafts().size()) levels.resize(column_->Shafts().size(), 0);
 }
 
 CorridorLevelController& MineController::AddShaft(bool bought) {
@@ -134,6 +157,7 @@ CorridorLevelController& MineController::AddShaft(bool bought) {
     GameObject* mineGroup = GetWorld().CreateObject("MineGroup", &object);
     ShaftLook::Dress(shaft, *mineGroup, continent, MineName(), order, GameServices::Current().random);
     AddLevelBadge(*mineGroup, shaft, DialogId::DialogUpgradeCorridor, -1.6f, 0.55f);
+    CorridorManagerController::Create(*mineGroup, shaft, 3.9f, -1.25f, order - 1, kBadgeOrder);
     shaft.SetLevelWriter([this, tier](int level) {
         std::vector<int>& levels = Record().CorridorLevel;
         if (levels.size() < static_cast<size_t>(tier)) levels.resize(static_cast<size_t>(tier), 0);
@@ -175,10 +199,7 @@ bool MineController::BuyShaft(int tier) {
     levels[static_cast<size_t>(tier - 1)] = 1;
     shaft->Model().SetLevel(1);
     shaft->SetActiveMine(true);
-    if (column_->Shafts().size() < static_cast<size_t>(MineLayout::kMaxTiers)) {
-        AddShaft(false);
-        if (levels.size() < column_->Shafts().size()) levels.push_back(0);
-    }
+    OfferNextShaft();
     UpdateIdleCash();
     return true;
 }
@@ -196,6 +217,7 @@ void MineController::BuildElevator() {
     CabinLook::Dress(*cabinWorker, MineName(), 60, MineLayout::kCableTopY);
     elevator_->OnHouseFilled.Add(this, [this] { CheckShowWarehouse(); });
     AddLevelBadge(*station, *elevator_, DialogId::DialogUpgradeElevator, MineLayout::kElevatorX + 1.2f, 3.3f);
+    ElevatorManagerController::Create(*station, *elevator_, -1.7f, MineLayout::kGroundWalkY, 15, kBadgeOrder);
     elevator_->SetLevelWriter([this](int level) {
         Record().ElevatorLevel = level;
         UpdateIdleCash();
@@ -215,11 +237,12 @@ void MineController::BuildWarehouse() {
 
     WarehouseSink sink;
     sink.addCash = [this, continent](double cash) { AddCash(cash, continent); };
-    sink.stampDelivery = [this] { Record().MineLastTimeVisit = GameServices::Current().clock.NowTicks(); };
+    sink.stampDelivery = [this] { StampIdleClock(Record(), GameServices::Current().clock.NowTicks()); };
     ground_->Init(model_->Ground(), *elevator_, std::move(sink));
     WarehouseLook::Dress(*ground_, elevator_->GetGameObject(), continent,
                          DataManager::Instance().SavegameData().CurrentMineIndex(), CurrentCoinType());
     AddLevelBadge(*station, *ground_, DialogId::DialogUpgradeGround, MineLayout::kWarehouseX - 1.4f, 4.6f);
+    GroundManagerController::Create(*station, *ground_, 0.3f, MineLayout::kGroundWalkY, 15, kBadgeOrder);
     ground_->SetLevelWriter([this](int level) {
         Record().GroundLevel = level;
         UpdateIdleCash();
@@ -260,6 +283,15 @@ void MineController::UpdateIdleCash() {
     OnUpdateIdleCash.Invoke();
 }
 
+bool MineController::CheckIdleTime() {
+    return dv::CheckIdleTime(Record(), GameServices::Current().clock.NowTicks());
+}
+
+void MineController::ShowIdleCashGain() {
+    if (!model_) return;
+    DialogIdleCash::ShowIdleCashGain(model_->MineOrder(), GameServices::Current().clock.NowTicks(), 0);
+}
+
 void MineController::SetMainCameraActive(bool active) {
     // The camera object itself: the world map shown on top brings its own.
     if (GameObject* camera = camera_.Get()) camera->SetActive(active);
@@ -268,7 +300,8 @@ void MineController::SetMainCameraActive(bool active) {
 std::optional<double> MineController::NextPurchaseCashPrice() const {
     if (!column_ || !model_) return std::nullopt;
     const int next = column_->NumberActiveCorridor() + 1;
-    if (next > MineLayout::kMaxTiers) return std::nullopt;
+    // Behind a tier rock the next shaft is not on sale yet.
+    if (next > MineLayout::kMaxTiers || !column_->Shaft(next)) return std::nullopt;
     return ShaftPrice(next);
 }
 
