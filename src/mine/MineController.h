@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string_view>
 
 #include "engine/CallbackList.h"
 #include "engine/Handle.h"
@@ -16,6 +17,7 @@ namespace dv {
 
 class MineModel;
 class RichTextLabel;
+class TopMenuController;
 struct MineSavegame;
 
 // The mine scene's main behaviour. It binds the scene to the current mine's
@@ -56,10 +58,6 @@ protected:
 
 private:
     MineSavegame& Record() const;
-    // The top menu's money labels.
-    void OnCashChange();
-    void OnSuperCashChange();
-    RichTextLabel* TopLabel(const char* name) const;
     void BuildUnderground();
     void BuildColumn();
     void BuildElevator();
@@ -71,9 +69,8 @@ private:
     // The tappable level badge of `station`, opening its upgrade dialog.
     static void AddLevelBadge(GameObject& parent, StationController& station, DialogId dialog, float x,
                               float y);
-    // Gives every worker without a picture its picture.
-    template <class Worker>
-    static void DressWorkers(const std::vector<Handle<Worker>>& workers, const char* sprite, int order);
+    // The current mine's name in the picture folders ("Coal").
+    static std::string_view MineName();
     void CheckShowElevator();
     void CheckShowWarehouse();
 
@@ -84,6 +81,7 @@ private:
     Handle<TierRocks> rocks_;
     Handle<GameObject> underground_;
     Handle<GameObject> camera_;
+    Handle<TopMenuController> menu_;
 };
 
 }  // namespace dv
