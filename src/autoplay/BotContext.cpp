@@ -5,6 +5,8 @@
 
 #include "data/DataManager.h"
 #include "engine/GameObject.h"
+#include "engine/World.h"
+#include "mine/ScrollCamera.h"
 #include "shell/BaseDialog.h"
 #include "shell/DialogController.h"
 #include "shell/GameController.h"
@@ -12,9 +14,9 @@
 namespace dv {
 namespace {
 
-// Camera drags run down the right edge, clear of the stations' figures, and
-// start below the top menu: a press on the menu does not move the camera.
-constexpr float kDragX = 1010.f;
+// Camera drags start below the top menu and beside the side buttons: a press
+// on the menus does not move the camera. Where the figures leave room.
+constexpr float kDragXs[] = {800.f, 540.f, 300.f};
 constexpr float kDragTopY = 700.f;
 constexpr float kDragBottomY = 1700.f;
 constexpr float kLongestDrag = kDragBottomY - kDragTopY;
@@ -65,12 +67,23 @@ bool BotContext::Reach(GameObject& object) {
     if (&object == draggedToward_.Get() && std::abs(point->y - draggedFromY_) < 1.f) return false;
     draggedToward_ = &object;
     draggedFromY_ = point->y;
+    // Until the first manager is hired the camera does not follow a drag; its jump buttons still move it.
+    if (const auto* scroll = world_.FindObjectOfType<ScrollCamera>(); scroll && !scroll->IsActive) {
+        GameObject* jump = world_.Find(point->y > Screen::kMiddleY ? "ButtonCameraDown" : "ButtonCameraUp");
+        if (!jump || !Tap(*jump)) return false;
+        Wait(ScrollCamera::kJumpSeconds + kSettleSeconds);
+        return true;
+    }
     // The picture follows the finger: drag the way that brings the object to the middle.
     const float shift = std::clamp(Screen::kMiddleY - point->y, -kLongestDrag, kLongestDrag);
     const float from = shift > 0 ? kDragTopY : kDragBottomY;
-    finger_.Drag({kDragX, from}, {kDragX, from + shift}, kDragSeconds, now_);
-    Wait(kDragSeconds + kSettleSeconds);
-    return true;
+    for (const float x : kDragXs) {
+        if (screen_.OverUi({x, from})) continue;
+        finger_.Drag({x, from}, {x, from + shift}, kDragSeconds, now_);
+        Wait(kDragSeconds + kSettleSeconds);
+        return true;
+    }
+    return false;
 }
 
 void BotContext::Wait(double seconds) {

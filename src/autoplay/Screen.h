@@ -30,6 +30,8 @@ public:
     std::optional<PixelPoint> PointOf(GameObject& object) const;
     // That point, when a tap there would hit the object itself.
     std::optional<PixelPoint> TapPoint(GameObject& object) const;
+    // Whether a press there lands on the menus or a dialog rather than on the mine.
+    bool OverUi(PixelPoint p) const { return Frame().HitTest(p).overUi; }
     static bool InBand(PixelPoint p) {
         return p.y >= kTopY && p.y <= kBottomY && p.x >= 0 && p.x <= kCanvasWidth;
     }
