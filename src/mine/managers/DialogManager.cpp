@@ -199,7 +199,8 @@ DialogManagerItem* DialogManager::CreateManagerItem(int buyOrder, bool animate) 
     item->OnClickAssign = [this, buyOrder] { OnAssignManager(buyOrder); };
     item->OnClickSell = [this, buyOrder] { OnClickSellManager(buyOrder); };
     items_.Set(buyOrder, Handle<DialogManagerItem>(item));
-    if (const ManagerEntity::Param* row = item->ManagerParam()) currentFilter_ = static_cast<ManagerEffect>(row->EffectID);
+    if (const ManagerEntity::Param* row = item->ManagerParam())
+        currentFilter_ = static_cast<ManagerEffect>(row->EffectID);
     return item;
 }
 
@@ -255,9 +256,11 @@ void DialogManager::OnAssignManager(int buyOrder) {
     const bool unassign = assigned && assigned->BuyOrder == buyOrder;
     if (assigned) {
         // Taken off the station, a running skill ends now and its cooldown runs from here.
-        const ManagerEntity::Param* row = DataManager::Instance().Tables().ManagerParams.Find(assigned->ManagerID);
-        assigned->TimeActiveSkill = StopManagerSkill(assigned->TimeActiveSkill, GameServices::Current().clock.NowTicks(),
-                                                     ManagerSkillTimes::Of(row, managerArea_));
+        const ManagerEntity::Param* row =
+            DataManager::Instance().Tables().ManagerParams.Find(assigned->ManagerID);
+        assigned->TimeActiveSkill =
+            StopManagerSkill(assigned->TimeActiveSkill, GameServices::Current().clock.NowTicks(),
+                             ManagerSkillTimes::Of(row, managerArea_));
     }
     roster.Assign(tier, unassign ? -1 : buyOrder);
     CheckAssignManagerView();
@@ -273,7 +276,8 @@ void DialogManager::UpdateBaseManagerController() {
     if (mine) {
         switch (managerArea_) {
             case ManagerArea::Corridor:
-                if (CorridorLevelController* shaft = mine->Column().Shaft(tier)) shaft->SetManagerActive(managed);
+                if (CorridorLevelController* shaft = mine->Column().Shaft(tier))
+                    shaft->SetManagerActive(managed);
                 break;
             case ManagerArea::Elevator:
                 mine->Elevator().SetManagerActive(managed);
@@ -357,8 +361,9 @@ void DialogManager::InitFilterPanel() {
         if (i >= effects.size()) continue;
         // The buttons in use stand centred in the panel, however many the kind has.
         if (RectTransform* rect = object.GetComponent<RectTransform>())
-            rect->SetAnchoredPosition({kFilterSpacing * (static_cast<float>(i) - static_cast<float>(effects.size() - 1) / 2),
-                                       rect->AnchoredPosition().y});
+            rect->SetAnchoredPosition(
+                {kFilterSpacing * (static_cast<float>(i) - static_cast<float>(effects.size() - 1) / 2),
+                 rect->AnchoredPosition().y});
         const ManagerEffect effect = effects[i];
         if (GameObject* icon = object.FindChild("Icon"))
             if (Image* image = icon->GetComponent<Image>())
@@ -397,7 +402,8 @@ void DialogManager::CheckHideManagerFilter() {
         if (!item) continue;
         bool shown = true;
         const std::vector<int> stations = roster.StationsOf(buyOrder);
-        if (managerArea_ == ManagerArea::Corridor && !stations.empty() && stations.front() != currentCorridorTier_)
+        if (managerArea_ == ManagerArea::Corridor && !stations.empty() &&
+            stations.front() != currentCorridorTier_)
             shown = false;
         // The station's own manager stays in its slot whatever the filter.
         const bool here = item.Get() == currentAssign_.Get();

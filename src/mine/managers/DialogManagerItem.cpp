@@ -102,9 +102,11 @@ void DialogManagerItem::Init(ManagerArea area, int buyOrder, bool isEmpty) {
     SetActive(EffectGroup.Get(), !isEmpty_);
     ShowManagerLook(area_, row_, AvatarFrame.Get(), Avatar.Get(), TextType.Get());
     if (row_) {
-        if (ButtonSkill) ShowIcon(ButtonSkill->TargetGraphic(), DataUtils::GetSpriteEffect(row_->EffectID, true));
+        if (ButtonSkill)
+            ShowIcon(ButtonSkill->TargetGraphic(), DataUtils::GetSpriteEffect(row_->EffectID, true));
         if (ButtonSkillInactive)
-            ShowIcon(ButtonSkillInactive->GetComponent<Image>(), DataUtils::GetSpriteEffect(row_->EffectID, false));
+            ShowIcon(ButtonSkillInactive->GetComponent<Image>(),
+                     DataUtils::GetSpriteEffect(row_->EffectID, false));
     }
     OnShowUpdate();
     SetAssign(false);
@@ -120,8 +122,8 @@ void DialogManagerItem::SetAssign(bool assigned) {
     SetActive(ButtonSell, !assigned);
     SetActive(AvatarFrame, true);
     if (ButtonAssignText)
-        ButtonAssignText->SetText(std::string(assigned ? DATA_TEXT::DIALOG_MANAGER_ASSIGNED
-                                                       : DATA_TEXT::DIALOG_MANAGER_ASSIGN));
+        ButtonAssignText->SetText(
+            std::string(assigned ? DATA_TEXT::DIALOG_MANAGER_ASSIGNED : DATA_TEXT::DIALOG_MANAGER_ASSIGN));
     if (ButtonAssign)
         if (Image* image = ButtonAssign->TargetGraphic())
             image->SetSprite(std::string(assigned ? DATA_RESOURCES::IMAGE::MANAGER_ASSIGN_BAR_RED
@@ -189,7 +191,8 @@ void DialogManagerItem::SetActiveEffect(EffectState state) {
 
 void DialogManagerItem::ShowTiming(const ManagerSkillReading& reading) {
     const bool cooldown = reading.state == EffectState::Cooldown;
-    const double seconds = reading.state == EffectState::Ready ? times_.activeSeconds : reading.remainingSeconds;
+    const double seconds =
+        reading.state == EffectState::Ready ? times_.activeSeconds : reading.remainingSeconds;
     if (TextEffectTime)
         TextEffectTime->SetText(FormatText(cooldown ? TEXT::COOLDOWN_TIME : TEXT::ACTIVE_TIME,
                                            NumberFormatter::FormatTimeString(seconds, false)));
@@ -197,7 +200,8 @@ void DialogManagerItem::ShowTiming(const ManagerSkillReading& reading) {
     double fill = 0;
     if (reading.state == EffectState::Active && times_.activeSeconds > 0)
         fill = reading.remainingSeconds / times_.activeSeconds;
-    if (cooldown) fill = times_.cooldownSeconds > 0 ? 1 - reading.remainingSeconds / times_.cooldownSeconds : 1;
+    if (cooldown)
+        fill = times_.cooldownSeconds > 0 ? 1 - reading.remainingSeconds / times_.cooldownSeconds : 1;
     ProgressFillImage->SetFillAmount(static_cast<float>(fill));
 }
 

@@ -53,7 +53,8 @@ void DialogManagerSell::OnShow(double cash, const std::string& name, const Manag
     PriceCash = cash;
     const std::string sprite = CurrentCashSprite();
     if (PriceText)
-        PriceText->SetText(sprite + " " + NumberFormatter::MinifyFormat(ManagerRoster::SalePrice(cash, false)));
+        PriceText->SetText(sprite + " " +
+                           NumberFormatter::MinifyFormat(ManagerRoster::SalePrice(cash, false)));
     if (AdButtonController* ad = ButtonSellWithAd.Get()) {
         // The advert button puts its own text back every frame: the price goes in as that text.
         ad->OriginalText = sprite + " " + NumberFormatter::MinifyFormat(ManagerRoster::SalePrice(cash, true));
@@ -72,8 +73,9 @@ void DialogManagerSell::OnSellManager(double price) {
     if (!sell || !sell()) return;
     AddCash(price);
     if (GameController* game = GetGameController(); game && game->ToastController)
-        game->ToastController->StartToast(FormatText(DATA_TEXT::MANAGER_DIALOG::SOLD_TOAST,
-                                                     CurrentCashSprite() + " " + NumberFormatter::MinifyFormat(price)));
+        game->ToastController->StartToast(
+            FormatText(DATA_TEXT::MANAGER_DIALOG::SOLD_TOAST,
+                       CurrentCashSprite() + " " + NumberFormatter::MinifyFormat(price)));
 }
 
 }  // namespace dv

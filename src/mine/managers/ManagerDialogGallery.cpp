@@ -80,18 +80,17 @@ DV_GALLERY_SHEET(ManagerElevatorEmptySlot, {"ManagerElevatorEmptySlot",
                                                 Build(c, ManagerArea::Elevator)->Show(0);
                                             },
                                             kSettle});
-DV_GALLERY_SHEET(ManagerSell, {"ManagerSell",
-                               [](GameObject& c) {
-                                   FreshMine(0);
-                                   GameObject* object =
-                                       c.GetWorld().Instantiate("Prefabs/Dialog/DialogManagerSell", &c);
-                                   // Warehouse manager 4: the senior of the warehouse's cost cut.
-                                   const ManagerEntity::Param& row =
-                                       DataManager::Instance().Tables().ManagerParams.At(7);
-                                   object->GetComponent<DialogManagerSell>()->OnShow(2500, "仓库管理员NO.3", row,
-                                                                                     ManagerArea::Ground);
-                               },
-                               kSettle});
+DV_GALLERY_SHEET(ManagerSell,
+                 {"ManagerSell",
+                  [](GameObject& c) {
+                      FreshMine(0);
+                      GameObject* object = c.GetWorld().Instantiate("Prefabs/Dialog/DialogManagerSell", &c);
+                      // Warehouse manager 4: the senior of the warehouse's cost cut.
+                      const ManagerEntity::Param& row = DataManager::Instance().Tables().ManagerParams.At(7);
+                      object->GetComponent<DialogManagerSell>()->OnShow(2500, "仓库管理员NO.3", row,
+                                                                        ManagerArea::Ground);
+                  },
+                  kSettle});
 
 }  // namespace
 }  // namespace dv

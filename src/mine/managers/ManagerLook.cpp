@@ -14,8 +14,8 @@
 namespace dv {
 namespace {
 
-constexpr std::array<Color, 3> kFrameColors{Utils::GetColorFromHex("#9BB0C1"), Utils::GetColorFromHex("#4EA3F0"),
-                                            Utils::GetColorFromHex("#B36BEB")};
+constexpr std::array<Color, 3> kFrameColors{
+    Utils::GetColorFromHex("#9BB0C1"), Utils::GetColorFromHex("#4EA3F0"), Utils::GetColorFromHex("#B36BEB")};
 constexpr Color kEmptyFrame = Utils::GetColorFromHex("#C9B89A");
 
 bool KnownRarity(int rarityID) {
