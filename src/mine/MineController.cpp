@@ -14,13 +14,23 @@
 #include "engine/RichTextLabel.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/World.h"
+#include "mine/CabinLook.h"
 #include "mine/CorridorLevelController.h"
+#include "mine/CorridorManagerController.h"
 #include "mine/CorridorWorkerController.h"
+#include "mine/ElevatorManagerController.h"
+#include "mine/GroundManagerController.h"
 #include "mine/GroundWorkerController.h"
+#include "mine/IdleOffer.h"
 #include "mine/LevelTextController.h"
 #include "mine/MineLayout.h"
 #include "mine/ScrollCamera.h"
 #include "mine/ShaftBuyButton.h"
+#include "mine/ShaftLook.h"
+#include "mine/TierRocks.h"
+#include "mine/TopMenuController.h"
+#include "mine/WarehouseLook.h"
+#include "mine/idle/DialogIdleCash.h"
 #include "model/MineModel.h"
 #include "shell/GameController.h"
 #include "shell/GameServices.h"
@@ -30,18 +40,14 @@ namespace dv {
 namespace IMG = DATA_RESOURCES::IMAGE;
 using MineLayout::AddSprite;
 
-template <class Worker>
-void MineController::DressWorkers(const std::vector<Handle<Worker>>& workers, const char* sprite, int order) {
-    for (const auto& worker : workers) {
-        if (!worker || worker->GetGameObject().template GetComponent<SpriteRenderer>()) continue;
-        auto* body = worker->GetGameObject().template AddComponent<SpriteRenderer>();
-        body->SetSprite(sprite);
-        body->SetSortingOrder(order);
-    }
-}
-
 void MineController::Awake() {
     if (GameController* game = GetGameController()) game->SetMineController(*this);
+}
+
+std::string_view MineController::MineName() {
+    const SavegameData& save = DataManager::Instance().SavegameData();
+    return DATA_RESOURCES::IMAGE::MINES_NAME[static_cast<size_t>(save.CurrentContinent())]
+                                            [static_cast<size_t>(save.CurrentMineIndex())];
 }
 
 MineSavegame& MineController::Record() const {
@@ -70,30 +76,11 @@ void MineController::Start() {
     BuildElevator();
     BuildWarehouse();
 
-    if (RichTextLabel* idle = TopLabel("TextIdleCash")) idle->GetGameObject().SetActive(false);
-    game->OnMineCashChangeCallback.Add(this, [this] { OnCashChange(); });
-    game->OnMineSuperCashChangeCallback.Add(this, [this] { OnSuperCashChange(); });
-    OnCashChange();
-    OnSuperCashChange();
+    menu_ = GetWorld().FindObjectOfType<TopMenuController>();
+    if (TopMenuController* menu = menu_.Get())
+        menu->Init(*this, camera_ ? camera_->GetComponent<ScrollCamera>() : nullptr);
     UpdateIdleCash();
-}
-
-RichTextLabel* MineController::TopLabel(const char* name) const {
-    // Inactive labels too: the idle label is hidden until the mine earns idle income.
-    GameObject* canvas = GetWorld().Find("Canvas");
-    GameObject* menu = canvas ? canvas->FindChild("TopMenu") : nullptr;
-    GameObject* label = menu ? menu->FindChild(name) : nullptr;
-    return label ? label->GetComponent<RichTextLabel>() : nullptr;
-}
-
-void MineController::OnCashChange() {
-    if (RichTextLabel* label = TopLabel("TextCash"))
-        label->SetText(NumberFormatter::MinifyFormat(DataManager::Instance().Cash()));
-}
-
-void MineController::OnSuperCashChange() {
-    if (RichTextLabel* label = TopLabel("TextSuperCash"))
-        label->SetText(NumberFormatter::MinifyFormat(DataManager::Instance().SuperCash()));
+    ShowIdleCashGain();
 }
 
 void MineController::BuildUnderground() {
@@ -110,13 +97,29 @@ void MineController::BuildUnderground() {
 
 void MineController::BuildColumn() {
     column_ = GetWorld().CreateObject("Corridors")->AddComponent<CorridorController>();
+    rocks_ = GetWorld().CreateObject("TierRocks")->AddComponent<TierRocks>();
+    rocks_->Build(DataManager::Instance().SavegameData().CurrentMine, CurrentContinent(),
+                  [this] { OpenNextShaft(); });
     std::vector<int>& levels = Record().CorridorLevel;
     if (levels.empty()) levels.push_back(0);
     for (int level : levels) {
         if (level <= 0) break;
         AddShaft(true);
     }
-    if (column_->Shafts().size() < static_cast<size_t>(MineLayout::kMaxTiers)) AddShaft(false);
+    OfferNextShaft();
+}
+
+void MineController::OfferNextShaft() {
+    const int shafts = static_cast<int>(column_->Shafts().size());
+    if (shafts >= MineLayout::kMaxTiers || (rocks_ && rocks_->Blocks(shafts))) return;
+    OpenNextShaft();
+}
+
+void MineController::OpenNextShaft() {
+    if (column_->Shafts().size() >= static_cast<size_t>(MineLayout::kMaxTiers)) return;
+    AddShaft(false);
+    std::vector<int>& levels = Record().CorridorLevel;
+    if (levels.size() < column_->Shafts().size()) levels.resize(column_->Shafts().size(), 0);
 }
 
 CorridorLevelController& MineController::AddShaft(bool bought) {
@@ -133,26 +136,14 @@ CorridorLevelController& MineController::AddShaft(bool bought) {
     const int order = CorridorController::ShaftSortingOrder(tier);
 
     GameObject* mineGroup = GetWorld().CreateObject("MineGroup", &object);
-    AddSprite(*mineGroup, "MineLevel", "Images/Gameplay/MineLevel/mine_level/0", 1.0f, 0, order - 10);
-    AddSprite(*mineGroup, "RockFace", IMG::GAMEPLAY_CONTINENT_RESOURCE_SAND(continent)[0],
-              MineLayout::kDiggerHomeX + shaft.CorridorLength() + 1.6f, -0.1f, order - 9);
-    AddSprite(*mineGroup, "Box", "Images/Gameplay/MineLevel/Box/0", MineLayout::kBoxX, -0.6f, order);
-    AddSprite(*mineGroup, "ElevatorPart", IMG::GAMEPLAY_CONTINENT_ELEVATOR_DOWN(continent),
-              MineLayout::kElevatorX, 0, order - 11);
-    GameObject* workers = object.FindChild("Workers");
-    workers->GetTransform().SetLocalPosition({MineLayout::kDiggerHomeX, -0.55f});
-    DressWorkers(shaft.Workers(), "Images/Characters/Digger/torso_common1", order + 1);
+    ShaftLook::Dress(shaft, *mineGroup, continent, MineName(), order, GameServices::Current().random);
     AddLevelBadge(*mineGroup, shaft, DialogId::DialogUpgradeCorridor, -1.6f, 0.55f);
+    CorridorManagerController::Create(*mineGroup, shaft, 3.9f, -1.25f, order - 1, kBadgeOrder);
     shaft.SetLevelWriter([this, tier](int level) {
         std::vector<int>& levels = Record().CorridorLevel;
         if (levels.size() < static_cast<size_t>(tier)) levels.resize(static_cast<size_t>(tier), 0);
         levels[static_cast<size_t>(tier - 1)] = level;
         UpdateIdleCash();
-    });
-    // Diggers a level-up adds need their picture too.
-    Handle<CorridorLevelController> added(&shaft);
-    shaft.OnLevelChanged.Add(this, [this, added, order] {
-        if (added) DressWorkers(added->Workers(), "Images/Characters/Digger/torso_common1", order + 1);
     });
 
     GameObject* initGroup = GetWorld().CreateObject("InitGroup", &object);
@@ -189,11 +180,9 @@ bool MineController::BuyShaft(int tier) {
     levels[static_cast<size_t>(tier - 1)] = 1;
     shaft->Model().SetLevel(1);
     shaft->SetActiveMine(true);
-    if (column_->Shafts().size() < static_cast<size_t>(MineLayout::kMaxTiers)) {
-        AddShaft(false);
-        if (levels.size() < column_->Shafts().size()) levels.push_back(0);
-    }
+    OfferNextShaft();
     UpdateIdleCash();
+    if (TopMenuController* menu = menu_.Get()) menu->OnBuyNewShaft();
     return true;
 }
 
@@ -202,13 +191,15 @@ void MineController::BuildElevator() {
     GameObject* station = GetWorld().CreateObject("Elevator");
     AddSprite(*station, "ElevatorHouse", IMG::GAMEPLAY_CONTINENT_ELEVATOR_HOUSE(continent),
               MineLayout::kElevatorX, 3.3f, 5);
-    GameObject& cabin =
-        AddSprite(*station, "ElevatorWorker", DATA_RESOURCES::IMAGE::GAMEPLAY_ELEVATOR_FRONT[0],
-                  MineLayout::kElevatorX, MineLayout::kCabinRestY, 60);
+    GameObject* cabin = GetWorld().CreateObject("ElevatorWorker", station);
+    cabin->GetTransform().SetLocalPosition({MineLayout::kElevatorX, MineLayout::kCabinRestY});
+    auto* cabinWorker = cabin->AddComponent<ElevatorWorkerController>();
     elevator_ = station->AddComponent<ElevatorController>();
-    elevator_->Init(model_->Elevator(), *column_, *cabin.AddComponent<ElevatorWorkerController>());
+    elevator_->Init(model_->Elevator(), *column_, *cabinWorker);
+    CabinLook::Dress(*cabinWorker, MineName(), 60, MineLayout::kCableTopY);
     elevator_->OnHouseFilled.Add(this, [this] { CheckShowWarehouse(); });
     AddLevelBadge(*station, *elevator_, DialogId::DialogUpgradeElevator, MineLayout::kElevatorX + 1.2f, 3.3f);
+    ElevatorManagerController::Create(*station, *elevator_, -1.7f, MineLayout::kGroundWalkY, 15, kBadgeOrder);
     elevator_->SetLevelWriter([this](int level) {
         Record().ElevatorLevel = level;
         UpdateIdleCash();
@@ -228,16 +219,16 @@ void MineController::BuildWarehouse() {
 
     WarehouseSink sink;
     sink.addCash = [this, continent](double cash) { AddCash(cash, continent); };
-    sink.stampDelivery = [this] { Record().MineLastTimeVisit = GameServices::Current().clock.NowTicks(); };
+    sink.stampDelivery = [this] { StampIdleClock(Record(), GameServices::Current().clock.NowTicks()); };
     ground_->Init(model_->Ground(), *elevator_, std::move(sink));
-    DressWorkers(ground_->Workers(), "Images/Characters/Digger/torso_common2", 20);
+    WarehouseLook::Dress(*ground_, elevator_->GetGameObject(), continent,
+                         DataManager::Instance().SavegameData().CurrentMineIndex(), CurrentCoinType());
     AddLevelBadge(*station, *ground_, DialogId::DialogUpgradeGround, MineLayout::kWarehouseX - 1.4f, 4.6f);
+    GroundManagerController::Create(*station, *ground_, 0.3f, MineLayout::kGroundWalkY, 15, kBadgeOrder);
     ground_->SetLevelWriter([this](int level) {
         Record().GroundLevel = level;
         UpdateIdleCash();
     });
-    ground_->OnLevelChanged.Add(
-        this, [this] { DressWorkers(ground_->Workers(), "Images/Characters/Digger/torso_common2", 20); });
     if (model_->Ground().IsManagerActive()) ground_->SetManagerActive(true);
     station->SetActive(Record().GroundLevel > 0);
 }
@@ -266,12 +257,17 @@ void MineController::CheckShowWarehouse() {
 void MineController::UpdateIdleCash() {
     if (!model_) return;
     const double idle = model_->UpdateIdleCash();
-    if (RichTextLabel* label = TopLabel("TextIdleCash")) {
-        if (DataManager::Instance().SavegameData().CurrentMineUnlocked > 0 || idle > 0)
-            label->GetGameObject().SetActive(true);
-        label->SetText(NumberFormatter::MinifyFormat(idle) + std::string(DATA_TEXT::MINES::IDLE_PER_SECOND));
-    }
+    if (TopMenuController* menu = menu_.Get()) menu->ShowIdleCash(idle);
     OnUpdateIdleCash.Invoke();
+}
+
+bool MineController::CheckIdleTime() {
+    return dv::CheckIdleTime(Record(), GameServices::Current().clock.NowTicks());
+}
+
+void MineController::ShowIdleCashGain() {
+    if (!model_) return;
+    DialogIdleCash::ShowIdleCashGain(model_->MineOrder(), GameServices::Current().clock.NowTicks(), 0);
 }
 
 void MineController::SetMainCameraActive(bool active) {
@@ -282,7 +278,8 @@ void MineController::SetMainCameraActive(bool active) {
 std::optional<double> MineController::NextPurchaseCashPrice() const {
     if (!column_ || !model_) return std::nullopt;
     const int next = column_->NumberActiveCorridor() + 1;
-    if (next > MineLayout::kMaxTiers) return std::nullopt;
+    // Behind a tier rock the next shaft is not on sale yet.
+    if (next > MineLayout::kMaxTiers || !column_->Shaft(next)) return std::nullopt;
     return ShaftPrice(next);
 }
 

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <optional>
+#include <string_view>
 
 #include "engine/CallbackList.h"
 #include "engine/Handle.h"
 #include "mine/CorridorController.h"
 #include "mine/ElevatorController.h"
 #include "mine/GroundController.h"
+#include "mine/TierRocks.h"
 #include "shell/BaseController.h"
 #include "shell/DialogId.h"
 #include "shell/IMineController.h"
@@ -15,6 +17,7 @@ namespace dv {
 
 class MineModel;
 class RichTextLabel;
+class TopMenuController;
 struct MineSavegame;
 
 // The mine scene's main behaviour. It binds the scene to the current mine's
@@ -28,6 +31,7 @@ public:
 
     MineModel& Model() const { return *model_; }
     CorridorController& Column() const { return *column_; }
+    TierRocks& Rocks() const { return *rocks_; }
     ElevatorController& Elevator() const { return *elevator_; }
     GroundController& Ground() const { return *ground_; }
 
@@ -43,8 +47,8 @@ public:
 
     // --- IMineController
     void UpdateIdleCash() override;
-    bool CheckIdleTime() override { return false; }
-    void ShowIdleCashGain() override {}
+    bool CheckIdleTime() override;
+    void ShowIdleCashGain() override;
     void SetMainCameraActive(bool active) override;
     std::optional<double> NextPurchaseCashPrice() const override;
 
@@ -54,21 +58,19 @@ protected:
 
 private:
     MineSavegame& Record() const;
-    // The top menu's money labels.
-    void OnCashChange();
-    void OnSuperCashChange();
-    RichTextLabel* TopLabel(const char* name) const;
     void BuildUnderground();
     void BuildColumn();
     void BuildElevator();
     void BuildWarehouse();
     CorridorLevelController& AddShaft(bool bought);
+    // Adds the next unbought shaft unless the column is full or a tier rock stands in its place.
+    void OfferNextShaft();
+    void OpenNextShaft();
     // The tappable level badge of `station`, opening its upgrade dialog.
     static void AddLevelBadge(GameObject& parent, StationController& station, DialogId dialog, float x,
                               float y);
-    // Gives every worker without a picture its picture.
-    template <class Worker>
-    static void DressWorkers(const std::vector<Handle<Worker>>& workers, const char* sprite, int order);
+    // The current mine's name in the picture folders ("Coal").
+    static std::string_view MineName();
     void CheckShowElevator();
     void CheckShowWarehouse();
 
@@ -76,8 +78,10 @@ private:
     Handle<CorridorController> column_;
     Handle<ElevatorController> elevator_;
     Handle<GroundController> ground_;
+    Handle<TierRocks> rocks_;
     Handle<GameObject> underground_;
     Handle<GameObject> camera_;
+    Handle<TopMenuController> menu_;
 };
 
 }  // namespace dv
