@@ -20,6 +20,7 @@
 #include "mine/MineController.h"
 #include "mine/managers/DialogManagerItem.h"
 #include "mine/managers/DialogManagerSell.h"
+#include "mine/managers/ManagerLook.h"
 #include "model/ManagerSkillClock.h"
 #include "model/MineModel.h"
 #include "services/AnalyticController.h"
@@ -366,9 +367,9 @@ void DialogManager::InitFilterPanel() {
                  rect->AnchoredPosition().y});
         const ManagerEffect effect = effects[i];
         if (GameObject* icon = object.FindChild("Icon"))
-            if (Image* image = icon->GetComponent<Image>())
-                image->SetSprite(std::string(DATA_RESOURCES::IMAGE::DIALOG_MANAGER_SKILL_FILTER.at(
-                    static_cast<size_t>(DataUtils::GetManagerEffect(static_cast<int>(effect))))));
+            ShowManagerPicture(icon->GetComponent<Image>(),
+                               DATA_RESOURCES::IMAGE::DIALOG_MANAGER_SKILL_FILTER.at(static_cast<size_t>(
+                                   DataUtils::GetManagerEffect(static_cast<int>(effect)))));
     }
 }
 

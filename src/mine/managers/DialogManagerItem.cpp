@@ -10,7 +10,6 @@
 #include "data/names/DataText.h"
 #include "engine/Clock.h"
 #include "engine/GameObject.h"
-#include "engine/Resources.h"
 #include "engine/RichTextLabel.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -31,14 +30,6 @@ void SetActive(GameObject* object, bool active) {
 template <class T>
 void SetActive(const Handle<T>& component, bool active) {
     if (component) component->GetGameObject().SetActive(active);
-}
-
-// A skill icon only where its picture exists; the button stays tappable without one.
-void ShowIcon(Image* image, std::string_view sprite) {
-    if (!image) return;
-    const bool drawn = !sprite.empty() && Resources::Exists(sprite);
-    image->SetSprite(std::string(sprite));
-    image->SetColor(drawn ? Color{1, 1, 1, 1} : Color{0, 0, 0, 0});
 }
 
 }  // namespace
@@ -103,10 +94,11 @@ void DialogManagerItem::Init(ManagerArea area, int buyOrder, bool isEmpty) {
     ShowManagerLook(area_, row_, AvatarFrame.Get(), Avatar.Get(), TextType.Get());
     if (row_) {
         if (ButtonSkill)
-            ShowIcon(ButtonSkill->TargetGraphic(), DataUtils::GetSpriteEffect(row_->EffectID, true));
+            ShowManagerPicture(ButtonSkill->GetGameObject().GetComponent<Image>(),
+                               DataUtils::GetSpriteEffect(row_->EffectID, true));
         if (ButtonSkillInactive)
-            ShowIcon(ButtonSkillInactive->GetComponent<Image>(),
-                     DataUtils::GetSpriteEffect(row_->EffectID, false));
+            ShowManagerPicture(ButtonSkillInactive->GetComponent<Image>(),
+                               DataUtils::GetSpriteEffect(row_->EffectID, false));
     }
     OnShowUpdate();
     SetAssign(false);

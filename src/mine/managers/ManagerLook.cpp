@@ -33,15 +33,20 @@ std::string_view ManagerRarityText(int rarityID) {
                                  : std::string_view{};
 }
 
+void ShowManagerPicture(Image* image, std::string_view sprite) {
+    if (!image) return;
+    const bool drawn = !sprite.empty() && Resources::Exists(sprite);
+    image->SetSprite(std::string(sprite));
+    image->SetColor(drawn ? Utils::WHITE : Color{0, 0, 0, 0});
+}
+
 void ShowManagerLook(ManagerArea area, const ManagerEntity::Param* row, Image* frame, Image* avatar,
                      RichTextLabel* rarity) {
     const int rarityID = row ? row->RarityID : -1;
     if (frame) frame->SetColor(ManagerFrameColor(rarityID));
     if (avatar) {
-        const std::string_view sprite = DataUtils::GetAvatarSprite(area, rarityID);
         // Until a picture is drawn for it the frame alone shows the manager.
-        avatar->GetGameObject().SetActive(!sprite.empty() && Resources::Exists(sprite));
-        avatar->SetSprite(std::string(sprite));
+        ShowManagerPicture(avatar, DataUtils::GetAvatarSprite(area, rarityID));
     }
     if (!rarity) return;
     if (KnownRarity(rarityID)) {
