@@ -138,7 +138,7 @@ CorridorLevelController& MineController::AddShaft(bool bought) {
     GameObject* mineGroup = GetWorld().CreateObject("MineGroup", &object);
     ShaftLook::Dress(shaft, *mineGroup, continent, MineName(), order, GameServices::Current().random);
     AddLevelBadge(*mineGroup, shaft, DialogId::DialogUpgradeCorridor, -1.6f, 0.55f);
-    CorridorManagerController::Create(*mineGroup, shaft, 3.9f, -1.25f, order - 1, kBadgeOrder);
+    CorridorManagerController::Create(*mineGroup, shaft, 3.5f, -1.25f, order - 1, kBadgeOrder);
     shaft.SetLevelWriter([this, tier](int level) {
         std::vector<int>& levels = Record().CorridorLevel;
         if (levels.size() < static_cast<size_t>(tier)) levels.resize(static_cast<size_t>(tier), 0);
