@@ -14,10 +14,12 @@
 #include "engine/RichTextLabel.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/World.h"
+#include "mine/BoostController.h"
 #include "mine/CorridorLevelController.h"
 #include "mine/CorridorWorkerController.h"
 #include "mine/GroundWorkerController.h"
 #include "mine/LevelTextController.h"
+#include "mine/MineBoostController.h"
 #include "mine/MineLayout.h"
 #include "mine/ScrollCamera.h"
 #include "mine/ShaftBuyButton.h"
@@ -69,6 +71,7 @@ void MineController::Start() {
     BuildColumn();
     BuildElevator();
     BuildWarehouse();
+    MineBoostController::Create(GetWorld());
 
     if (RichTextLabel* idle = TopLabel("TextIdleCash")) idle->GetGameObject().SetActive(false);
     game->OnMineCashChangeCallback.Add(this, [this] { OnCashChange(); });
@@ -228,6 +231,10 @@ void MineController::BuildWarehouse() {
 
     WarehouseSink sink;
     sink.addCash = [this, continent](double cash) { AddCash(cash, continent); };
+    sink.totalBoostFactor = [] {
+        GameController* game = GetGameController();
+        return game && game->BoostController ? game->BoostController->TotalBoostFactor() : 1.0;
+    };
     sink.stampDelivery = [this] { Record().MineLastTimeVisit = GameServices::Current().clock.NowTicks(); };
     ground_->Init(model_->Ground(), *elevator_, std::move(sink));
     DressWorkers(ground_->Workers(), "Images/Characters/Digger/torso_common2", 20);
