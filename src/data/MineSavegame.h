@@ -23,6 +23,8 @@ struct MineSavegame {
     // The idle offer shown and paid plain but whose advert extra is still to come, so a resume neither
     // pays it twice nor replaces it with a new offer; 0 = none.
     double PendingIdleOffer = 0;
+    // The time away that pending offer pays for, shown again with it.
+    int64_t PendingIdleSeconds = 0;
     int MileStoneUnlockState = 0;
     int64_t MileStoneStartTime = 0;
     int AdMileStoneCount = 0;

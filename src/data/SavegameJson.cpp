@@ -58,6 +58,7 @@ void Members(S& s, V&& v) {
     v("MineBoostx2EndTime", s.MineBoostx2EndTime);
     v("MineBoostx2StartTime", s.MineBoostx2StartTime);
     v("PendingIdleOffer", s.PendingIdleOffer);
+    v("PendingIdleSeconds", s.PendingIdleSeconds);
     v("MileStoneUnlockState", s.MileStoneUnlockState);
     v("MileStoneStartTime", s.MileStoneStartTime);
     v("AdMileStoneCount", s.AdMileStoneCount);
@@ -195,7 +196,7 @@ K ParseKey(const std::string& text, const Path& path) {
 // Members this version added: at their default they are left out, so a save from before them is written
 // back exactly as it was read (and older versions, reading ours, never meet them).
 bool WrittenOnlyWhenSet(std::string_view name) {
-    return name == "MineBoostx2StartTime" || name == "PendingIdleOffer";
+    return name == "MineBoostx2StartTime" || name == "PendingIdleOffer" || name == "PendingIdleSeconds";
 }
 
 template <class T>

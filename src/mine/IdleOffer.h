@@ -34,4 +34,23 @@ double CollectIdleOfferAdvert(MineSavegame& mine, double advertFactor);
 // Closing the offer without the advert: the plain amount was paid when it was shown.
 void CloseIdleOffer(MineSavegame& mine);
 
+// What a start or a resume shows: `shown` is the whole offer on screen, `paidNow` the part of it the caller
+// pays plain now (and then saves).
+struct IdleOfferUpdate {
+    IdleOffer shown;
+    double paidNow = 0;
+};
+
+// The offer on a start or a resume. A pending offer (shown and paid plain earlier, its advert not decided:
+// the game was killed or paused with it on screen) comes back, and the time earned since joins it, paid
+// plain, so nothing earned is lost when the mine earns again and nothing paid is paid again. While its
+// advert is awaited (`awaitingAdvert`) the pending offer stays exactly as it is, so the advert pays what
+// the player saw. None when nothing is pending and the mine does not qualify.
+std::optional<IdleOfferUpdate> TakeIdleOffer(MineSavegame& mine, Ticks now, double runningExtra,
+                                             bool awaitingAdvert);
+
+// A delivery restarts the idle clock. It never moves it back: with the device's clock set back, earnings
+// would otherwise stamp a past time and the same hours would be offered again once the clock is right.
+void StampIdleClock(MineSavegame& mine, Ticks now);
+
 }  // namespace dv

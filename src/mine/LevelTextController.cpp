@@ -30,9 +30,10 @@ void LevelTextController::Init(StationController& station, DialogId dialog, int 
     label->SetSortingOrder(sortingOrder + 1);
     label_ = label;
     GameObject* arrows = GetWorld().CreateObject("ArrowUpGroup", &GetGameObject());
-    arrows->GetTransform().SetLocalPosition({0.45f, 0});
+    // Beside the badge, clear of its "等级" text.
+    arrows->GetTransform().SetLocalPosition({0.72f, 0});
     for (int i = 0; i < kArrows; ++i)
-        MineLayout::AddSprite(*arrows, "ArrowUp", "Images/Gameplay/Labels/level_badge_up", 0,
+        MineLayout::AddSprite(*arrows, "ArrowUp", "Images/Gameplay/Labels/arrow_up", 0,
                               -0.15f + 0.15f * static_cast<float>(i), sortingOrder + 1);
     arrowUpGroup_ = arrows;
     station.OnLevelChanged.Add(this, [this] { Refresh(); });

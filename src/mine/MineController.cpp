@@ -16,13 +16,19 @@
 #include "engine/World.h"
 #include "mine/BoostController.h"
 #include "mine/CorridorLevelController.h"
+#include "mine/CorridorManagerController.h"
 #include "mine/CorridorWorkerController.h"
+#include "mine/ElevatorManagerController.h"
+#include "mine/GroundManagerController.h"
 #include "mine/GroundWorkerController.h"
+#include "mine/IdleOffer.h"
 #include "mine/LevelTextController.h"
 #include "mine/MineBoostController.h"
 #include "mine/MineLayout.h"
 #include "mine/ScrollCamera.h"
 #include "mine/ShaftBuyButton.h"
+#include "mine/TierRocks.h"
+#include "mine/idle/DialogIdleCash.h"
 #include "model/MineModel.h"
 #include "shell/GameController.h"
 #include "shell/GameServices.h"
@@ -79,6 +85,7 @@ void MineController::Start() {
     OnCashChange();
     OnSuperCashChange();
     UpdateIdleCash();
+    ShowIdleCashGain();
 }
 
 RichTextLabel* MineController::TopLabel(const char* name) const {
@@ -113,13 +120,29 @@ void MineController::BuildUnderground() {
 
 void MineController::BuildColumn() {
     column_ = GetWorld().CreateObject("Corridors")->AddComponent<CorridorController>();
+    rocks_ = GetWorld().CreateObject("TierRocks")->AddComponent<TierRocks>();
+    rocks_->Build(DataManager::Instance().SavegameData().CurrentMine, CurrentContinent(),
+                  [this] { OpenNextShaft(); });
     std::vector<int>& levels = Record().CorridorLevel;
     if (levels.empty()) levels.push_back(0);
     for (int level : levels) {
         if (level <= 0) break;
         AddShaft(true);
     }
-    if (column_->Shafts().size() < static_cast<size_t>(MineLayout::kMaxTiers)) AddShaft(false);
+    OfferNextShaft();
+}
+
+void MineController::OfferNextShaft() {
+    const int shafts = static_cast<int>(column_->Shafts().size());
+    if (shafts >= MineLayout::kMaxTiers || (rocks_ && rocks_->Blocks(shafts))) return;
+    OpenNextShaft();
+}
+
+void MineController::OpenNextShaft() {
+    if (column_->Shafts().size() >= static_cast<size_t>(MineLayout::kMaxTiers)) return;
+    AddShaft(false);
+    std::vector<int>& levels = Record().CorridorLevel;
+    if (levels.size() < column_->Shafts().size()) levels.resize(column_->Shafts().size(), 0);
 }
 
 CorridorLevelController& MineController::AddShaft(bool bought) {
@@ -146,6 +169,7 @@ CorridorLevelController& MineController::AddShaft(bool bought) {
     workers->GetTransform().SetLocalPosition({MineLayout::kDiggerHomeX, -0.55f});
     DressWorkers(shaft.Workers(), "Images/Characters/Digger/torso_common1", order + 1);
     AddLevelBadge(*mineGroup, shaft, DialogId::DialogUpgradeCorridor, -1.6f, 0.55f);
+    CorridorManagerController::Create(*mineGroup, shaft, 3.9f, -1.25f, order - 1, kBadgeOrder);
     shaft.SetLevelWriter([this, tier](int level) {
         std::vector<int>& levels = Record().CorridorLevel;
         if (levels.size() < static_cast<size_t>(tier)) levels.resize(static_cast<size_t>(tier), 0);
@@ -192,10 +216,7 @@ bool MineController::BuyShaft(int tier) {
     levels[static_cast<size_t>(tier - 1)] = 1;
     shaft->Model().SetLevel(1);
     shaft->SetActiveMine(true);
-    if (column_->Shafts().size() < static_cast<size_t>(MineLayout::kMaxTiers)) {
-        AddShaft(false);
-        if (levels.size() < column_->Shafts().size()) levels.push_back(0);
-    }
+    OfferNextShaft();
     UpdateIdleCash();
     return true;
 }
@@ -212,6 +233,7 @@ void MineController::BuildElevator() {
     elevator_->Init(model_->Elevator(), *column_, *cabin.AddComponent<ElevatorWorkerController>());
     elevator_->OnHouseFilled.Add(this, [this] { CheckShowWarehouse(); });
     AddLevelBadge(*station, *elevator_, DialogId::DialogUpgradeElevator, MineLayout::kElevatorX + 1.2f, 3.3f);
+    ElevatorManagerController::Create(*station, *elevator_, -1.7f, MineLayout::kGroundWalkY, 15, kBadgeOrder);
     elevator_->SetLevelWriter([this](int level) {
         Record().ElevatorLevel = level;
         UpdateIdleCash();
@@ -235,10 +257,11 @@ void MineController::BuildWarehouse() {
         GameController* game = GetGameController();
         return game && game->BoostController ? game->BoostController->TotalBoostFactor() : 1.0;
     };
-    sink.stampDelivery = [this] { Record().MineLastTimeVisit = GameServices::Current().clock.NowTicks(); };
+    sink.stampDelivery = [this] { StampIdleClock(Record(), GameServices::Current().clock.NowTicks()); };
     ground_->Init(model_->Ground(), *elevator_, std::move(sink));
     DressWorkers(ground_->Workers(), "Images/Characters/Digger/torso_common2", 20);
     AddLevelBadge(*station, *ground_, DialogId::DialogUpgradeGround, MineLayout::kWarehouseX - 1.4f, 4.6f);
+    GroundManagerController::Create(*station, *ground_, 0.3f, MineLayout::kGroundWalkY, 15, kBadgeOrder);
     ground_->SetLevelWriter([this](int level) {
         Record().GroundLevel = level;
         UpdateIdleCash();
@@ -281,6 +304,19 @@ void MineController::UpdateIdleCash() {
     OnUpdateIdleCash.Invoke();
 }
 
+bool MineController::CheckIdleTime() {
+    return dv::CheckIdleTime(Record(), GameServices::Current().clock.NowTicks());
+}
+
+void MineController::ShowIdleCashGain() {
+    if (!model_) return;
+    const int order = model_->MineOrder();
+    GameController* game = GetGameController();
+    const double running =
+        game && game->BoostController ? game->BoostController->RunningIdleBoostExtra(order) : 0;
+    DialogIdleCash::ShowIdleCashGain(order, GameServices::Current().clock.NowTicks(), running);
+}
+
 void MineController::SetMainCameraActive(bool active) {
     // The camera object itself: the world map shown on top brings its own.
     if (GameObject* camera = camera_.Get()) camera->SetActive(active);
@@ -289,7 +325,8 @@ void MineController::SetMainCameraActive(bool active) {
 std::optional<double> MineController::NextPurchaseCashPrice() const {
     if (!column_ || !model_) return std::nullopt;
     const int next = column_->NumberActiveCorridor() + 1;
-    if (next > MineLayout::kMaxTiers) return std::nullopt;
+    // Behind a tier rock the next shaft is not on sale yet.
+    if (next > MineLayout::kMaxTiers || !column_->Shaft(next)) return std::nullopt;
     return ShaftPrice(next);
 }
 

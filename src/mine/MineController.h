@@ -7,6 +7,7 @@
 #include "mine/CorridorController.h"
 #include "mine/ElevatorController.h"
 #include "mine/GroundController.h"
+#include "mine/TierRocks.h"
 #include "shell/BaseController.h"
 #include "shell/DialogId.h"
 #include "shell/IMineController.h"
@@ -28,6 +29,7 @@ public:
 
     MineModel& Model() const { return *model_; }
     CorridorController& Column() const { return *column_; }
+    TierRocks& Rocks() const { return *rocks_; }
     ElevatorController& Elevator() const { return *elevator_; }
     GroundController& Ground() const { return *ground_; }
 
@@ -43,8 +45,8 @@ public:
 
     // --- IMineController
     void UpdateIdleCash() override;
-    bool CheckIdleTime() override { return false; }
-    void ShowIdleCashGain() override {}
+    bool CheckIdleTime() override;
+    void ShowIdleCashGain() override;
     void SetMainCameraActive(bool active) override;
     std::optional<double> NextPurchaseCashPrice() const override;
 
@@ -63,6 +65,9 @@ private:
     void BuildElevator();
     void BuildWarehouse();
     CorridorLevelController& AddShaft(bool bought);
+    // Adds the next unbought shaft unless the column is full or a tier rock stands in its place.
+    void OfferNextShaft();
+    void OpenNextShaft();
     // The tappable level badge of `station`, opening its upgrade dialog.
     static void AddLevelBadge(GameObject& parent, StationController& station, DialogId dialog, float x,
                               float y);
@@ -76,6 +81,7 @@ private:
     Handle<CorridorController> column_;
     Handle<ElevatorController> elevator_;
     Handle<GroundController> ground_;
+    Handle<TierRocks> rocks_;
     Handle<GameObject> underground_;
     Handle<GameObject> camera_;
 };

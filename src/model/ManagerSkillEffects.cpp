@@ -11,6 +11,8 @@ void ManagerSkillEffects::Reset() {
     Corridor = {};
     Elevator = {};
     Ground = {};
+    ManagerEffectDurationBoost = {};
+    ManagerCooldownBoost = {};
 }
 
 void ManagerSkillEffects::SetFromPercentage(ManagerEffect effect, double percentage) {

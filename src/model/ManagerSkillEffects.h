@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+
+#include "data/ManagerArea.h"
 #include "data/ManagerEffect.h"
 
 namespace dv {
@@ -40,10 +43,22 @@ public:
     ElevatorManagerSkillEffects Elevator;
     GroundManagerSkillEffects Ground;
 
+    // The laboratory's percentages by station: a longer skill, a shorter rest.
+    std::array<double, 4> ManagerEffectDurationBoost{};
+    std::array<double, 4> ManagerCooldownBoost{};
+    double EffectDurationBoost(ManagerArea area) const { return ManagerEffectDurationBoost[Index(area)]; }
+    double CooldownBoost(ManagerArea area) const { return ManagerCooldownBoost[Index(area)]; }
+
     void Reset();
     // Writes the factor that `effect` strengthens from the laboratory's percentage;
     // effects that act on no station are ignored.
     void SetFromPercentage(ManagerEffect effect, double percentage);
+
+private:
+    static std::size_t Index(ManagerArea area) {
+        const int i = static_cast<int>(area);
+        return i >= 0 && i < 4 ? static_cast<std::size_t>(i) : 0;
+    }
 };
 
 }  // namespace dv

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "data/ManagerArea.h"
 #include "engine/CallbackList.h"
 #include "engine/Handle.h"
 #include "engine/Routine.h"
@@ -76,6 +77,14 @@ public:
     CallbackList<> OnMineWorkshopChangeCallback;
     CallbackList<> OnChestChangeCallback;
     CallbackList<> OnMineChestChangeCallback;
+    // A station's assigned manager changed (area, shaft tier; the tier is 0 for
+    // the elevator and the warehouse). When it runs, the mine record, the
+    // station model's IsManagerActive, the station's automation and the idle
+    // income already show the change: listeners only redraw.
+    CallbackList<ManagerArea, int> OnManagerAssignmentChangeCallback;
+    // The skill button of a station's assigned manager was tapped in its
+    // manager dialog; the station's manager slot starts the skill.
+    CallbackList<ManagerArea, int> OnManagerSkillStartCallback;
 
     void InvokeOnCashChangeCallback();
     void InvokeOnSuperCashChangeCallback();

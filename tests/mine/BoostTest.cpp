@@ -21,6 +21,7 @@
 #include "mine/GroundWorkerController.h"
 #include "mine/MineBoostController.h"
 #include "mine/MineController.h"
+#include "mine/idle/DialogIdleCash.h"
 #include "services/AdButtonController.h"
 #include "services/AdsManager.h"
 #include "services/FakeAdsBridge.h"
@@ -197,6 +198,50 @@ TEST(Boosts, AnItemEndingWhileAMineIsIdleBanksItsExtraForThatMine) {
     EXPECT_FALSE(stage.Save().BoostMultipleEndTime.Contains(4));
     // x4 from the last earning, two hours and a minute before the end: three times the base extra.
     EXPECT_NEAR(stage.Save().Mines[1].IdleBonusCashGain, 3 * 10 * (2 * 3600 + 60), 1e-6);
+}
+
+// Coming back to a mine that earned while away: the boosts that ran all along add their share to the
+// offer. While the advert ran the income was doubled on top of the item's multiple.
+TEST(Boosts, TheIdleOfferCarriesTheExtraOfTheBoostsThatRanWhileAway) {
+    struct Case {
+        const char* what;
+        bool item;
+        bool advert;
+        double extraPerBase;
+    };
+    const Case cases[] = {
+        {"no boost", false, false, 0},
+        {"an x2 item all along", true, false, 1},
+        {"an x2 item and the advert all along", true, true, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SavegameData save = MineSave({}, kStageStart);
+        MineSavegame& mine = save.Mines[0];
+        mine.MineLastTimeVisit = kStageStart - 2 * kHour;
+        mine.CorridorManagerDictionary.Set(0, {21, "NO.1", 0, 0});
+        mine.SetCorridorSavegame(1, 0);
+        mine.ElevatorManagerDictionary.Set(0, {31, "NO.1", 0, 0});
+        mine.ElevatorCurrentManager = 0;
+        mine.GroundManagerDictionary.Set(0, {2, "NO.1", 0, 0});
+        mine.GroundCurrentManager = 0;
+        if (c.item) {
+            save.BoostMultipleStartTime.Set(2, kStageStart - 3 * kHour);
+            save.BoostMultipleEndTime.Set(2, kStageStart + kHour);
+        }
+        if (c.advert) {
+            mine.MineBoostx2StartTime = kStageStart - 3 * kHour;
+            mine.MineBoostx2EndTime = kStageStart + kHour;
+        }
+        BoostStage stage(WriteSavegameJson(save));
+        auto& offer = stage.Dialog<DialogIdleCash>(DialogId::DialogIdleCash);
+        ASSERT_TRUE(offer.isShowing());
+        const double rate = stage.Save().Mines[0].IdleCash;
+        ASSERT_GT(rate, 0);
+        const double away =
+            SecondsFromTicks(stage.Save().Mines[0].MineLastTimeVisit - (kStageStart - 2 * kHour));
+        EXPECT_NEAR(offer.idleCash, (1 + c.extraPerBase) * rate * away, 2 * (1 + c.extraPerBase) * rate);
+    }
 }
 
 TEST(Boosts, AdvertsExtendTheBoostFromTheLaterOfItsEndAndNowUpToTheCap) {

@@ -31,18 +31,20 @@ auto SavedMine(int bought) {
     };
 }
 
+// Past the fifth shaft a tier rock stands where the next shaft would be.
 TEST(MineScene, BuildsTheSavedShaftsAndOffersTheNext) {
     struct Case {
         int bought;
+        int shafts;
         bool stationsShown;
     };
-    for (const Case c : {Case{0, false}, Case{1, true}, Case{5, true}}) {
+    for (const Case c : {Case{0, 1, false}, Case{1, 2, true}, Case{4, 5, true}, Case{5, 5, true}}) {
         SCOPED_TRACE(c.bought);
         ShellStage stage(SavedMine(c.bought));
         stage.BootIntoMine();
         MineController& mine = Mine(stage);
         const auto& shafts = mine.Column().Shafts();
-        ASSERT_EQ(shafts.size(), static_cast<size_t>(c.bought + 1));
+        ASSERT_EQ(shafts.size(), static_cast<size_t>(c.shafts));
         EXPECT_EQ(mine.Column().NumberActiveCorridor(), c.bought);
         for (size_t i = 0; i < shafts.size(); ++i) {
             const int tier = static_cast<int>(i) + 1;
@@ -54,6 +56,7 @@ TEST(MineScene, BuildsTheSavedShaftsAndOffersTheNext) {
         }
         EXPECT_EQ(mine.Elevator().GetGameObject().ActiveSelf(), c.stationsShown);
         EXPECT_EQ(&mine.Model(), stage.Game().MineModels[0].get());
+        EXPECT_EQ(mine.NextPurchaseCashPrice().has_value(), c.shafts > c.bought);
     }
 }
 

@@ -58,6 +58,12 @@ std::string GAMEPLAY_CONTINENT_LAYER_ROCK(int continent) {
     return OnContinent(continent, "layerRock");
 }
 
+std::string GAMEPLAY_CONTINENT_MILE_STONE(int continent, int kind, int crack) {
+    std::string leaf = kind == 0 ? "mileStone1" : "mileStone2";
+    if (crack > 0) leaf += crack == 1 ? "_crack1" : "_crack2";
+    return OnContinent(continent, leaf);
+}
+
 std::array<std::string, 3> GAMEPLAY_CONTINENT_RESOURCE_SAND(int continent) {
     return {OnContinent(continent, "resourceBase"), OnContinent(continent, "resourceBase02"),
             OnContinent(continent, "resourceBase03")};

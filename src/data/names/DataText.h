@@ -292,6 +292,8 @@ inline constexpr std::string_view TIME = "时间: {0}";
 inline constexpr std::string_view DEDUCE_HOURS = "-{0}小时";
 inline constexpr std::string_view DEDUCE_MINUTES = "-{0}分钟";
 inline constexpr std::string_view WAITING_TOAST = "等待解锁 ";
+// The caption of the button that pays for the rock and, once the wait is over, breaks it.
+inline constexpr std::string_view BREAK = "解锁";
 }  // namespace TIER_ROCK
 
 // Income boosts.

@@ -1,0 +1,210 @@
+#include "mine/idle/DialogIdleCash.h"
+
+#include <string>
+
+#include "data/DataManager.h"
+#include "data/ItemType.h"
+#include "data/MineSavegame.h"
+#include "data/NumberFormatter.h"
+#include "data/names/AdPlacement.h"
+#include "data/names/Const.h"
+#include "data/names/DataResources.h"
+#include "data/names/DataText.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/RichTextLabel.h"
+#include "engine/Scheduler.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "mine/IdleOffer.h"
+#include "progression/SkillController.h"
+#include "services/AdButtonController.h"
+#include "services/AnalyticController.h"
+#include "services/AudioController.h"
+#include "shell/BackgroundDialog.h"
+#include "shell/CashFlyEffect.h"
+#include "shell/DialogController.h"
+#include "shell/GameController.h"
+
+namespace dv {
+
+namespace {
+
+namespace SPRITES = DATA_RESOURCES::TEXT_SPRITE;
+
+double AdvertFactor() {
+    GameController* game = BaseController::GetGameController();
+    return game && game->SkillController ? game->SkillController->AdCurrentx2IdleCashFactor()
+                                         : SkillController::kBaseAdvertFactor;
+}
+
+void Save() {
+    // Every payment of an offer is written at once, so a kill never loses it or pays it again.
+    DataManager::Instance().Savegame();
+}
+
+}  // namespace
+
+void DialogIdleCash::Describe(PropertyTable<DialogIdleCash>& t) {
+    using D = DialogIdleCash;
+    t.Add("TextCash", &D::TextCash)
+        .Add("TextIdleTime", &D::TextIdleTime)
+        .Add("TextContent", &D::TextContent)
+        .Add("CashTypeIcon", &D::CashTypeIcon)
+        .Add("ChestCollectText", &D::ChestCollectText)
+        .Add("TextBonusCash", &D::TextBonusCash)
+        .Add("Background", &D::Background)
+        .Add("ButtonCollect", &D::ButtonCollect)
+        .Add("ButtonCollect2", &D::ButtonCollect2);
+}
+
+DV_REGISTER_COMPONENT(DialogIdleCash);
+
+void DialogIdleCash::Awake() {
+    BaseDialog::Awake();
+    if (BackgroundDialog* frame = BaseDialog::Background()) frame->SetTitle(DATA_TEXT::IDLE_CASH::TITLE);
+    if (ButtonCollect) ButtonCollect->AddListener(this, [this] { OnHide(); });
+    if (!ButtonCollect2) return;
+    GameObject& object = ButtonCollect2->GetGameObject();
+    AdButtonController* advert = object.GetComponent<AdButtonController>();
+    if (!advert) advert = object.AddComponent<AdButtonController>();
+    advert->AdID = std::string(AD_PLACEMENT::ActiveOffLine);
+    advert->OnClickCallback = [this] { CollectWithAdvert(); };
+    // The answer comes through the advert manager's queue on a later frame, after this has run.
+    ButtonCollect2->AddListener(this, [this] { awaitingAdvert_ = mineOrder_ >= 0; });
+}
+
+MineSavegame* DialogIdleCash::OfferMine() const {
+    std::vector<MineSavegame>& mines = DataManager::Instance().SavegameData().Mines;
+    if (mineOrder_ < 0 || static_cast<size_t>(mineOrder_) >= mines.size()) return nullptr;
+    return &mines[static_cast<size_t>(mineOrder_)];
+}
+
+bool DialogIdleCash::ShowIdleCashGain(int mineOrder, Ticks now, double runningExtra) {
+    GameController* game = GetGameController();
+    std::vector<MineSavegame>& mines = DataManager::Instance().SavegameData().Mines;
+    if (!game || !game->DialogController || mineOrder < 0 || static_cast<size_t>(mineOrder) >= mines.size())
+        return false;
+    MineSavegame& mine = mines[static_cast<size_t>(mineOrder)];
+    // Without the dialog nothing is offered and the idle clock runs on, so the time is offered later.
+    auto* dialog = game->DialogController->Get<DialogIdleCash>(DialogId::DialogIdleCash);
+    if (!dialog) return false;
+    // An advert awaited for another mine's offer leaves that one pending in its own record.
+    if (dialog->mineOrder_ != mineOrder) dialog->awaitingAdvert_ = false;
+    const std::optional<IdleOfferUpdate> update = TakeIdleOffer(mine, now, runningExtra, dialog->awaitingAdvert_);
+    if (!update) return false;
+    dialog->mineOrder_ = mineOrder;
+    if (update->paidNow > 0) dialog->AddCash(update->paidNow, mine.ContinentIndex);
+    Save();
+    log::Info("idle: offer of {} for {} s on mine {}, {} of it paid now", update->shown.Total(),
+              update->shown.seconds, mineOrder, update->paidNow);
+    dialog->OnShow(update->shown.seconds, update->shown.cash, update->shown.bonus);
+    return true;
+}
+
+void DialogIdleCash::OnShow(int64_t seconds, double cash, double bonus) {
+    BaseDialog::OnShow();
+    const MineSavegame* mine = OfferMine();
+    const int continent = mine ? mine->ContinentIndex : CurrentContinent();
+    const std::string cashSprite(SPRITES::SPRITE[static_cast<size_t>(GetCoinType(continent))]);
+    if (ButtonCollect2)
+        if (auto* advert = ButtonCollect2->GetGameObject().GetComponent<AdButtonController>()) {
+            advert->OriginalText = std::string(DATA_TEXT::IDLE_CASH::COLLECT_AD) +
+                                   NumberFormatter::MinifyIncomeFactor(AdvertFactor());
+            advert->setText(advert->OriginalText);
+        }
+    if (CashTypeIcon) CashTypeIcon->SetText(cashSprite);
+    idleCash = cash + bonus;
+    if (TextCash) TextCash->SetText(NumberFormatter::MinifyFormat(idleCash));
+    if (TextIdleTime) {
+        std::string time = NumberFormatter::FormatTimeString(seconds, false);
+        if (seconds >= CONST::IDLE_MAX_SECONDS) time += DATA_TEXT::IDLE_CASH::MAX_SUFFIX;
+        TextIdleTime->SetText(std::move(time));
+    }
+    if (TextBonusCash)
+        TextBonusCash->SetText(NumberFormatter::MinifyFormat(bonus) + " " + cashSprite + " " +
+                               std::string(SPRITES::BOLT));
+    if (Background)
+        Background->SetSprite(std::string(bonus > 0 ? DATA_RESOURCES::IMAGE::CASHGAIN_BOOSTED
+                                                    : DATA_RESOURCES::IMAGE::CASHGAIN_BACKGROUND));
+    ShowBonus(bonus);
+    // The daily chests come with the chests themselves; until then there are none to hand out.
+    if (ChestCollectText) ChestCollectText->GetGameObject().SetActive(false);
+}
+
+void DialogIdleCash::ShowBonus(double bonus) {
+    if (!TextBonusCash) return;
+    GameObject& object = TextBonusCash->GetGameObject();
+    auto* rect = object.GetComponent<RectTransform>();
+    bonusRise_.Kill();
+    bonusFade_.Kill();
+    if (rect && !bonusStartTaken_) {
+        bonusStartTaken_ = true;
+        bonusStartY_ = rect->AnchoredPosition().y;
+    }
+    object.SetActive(bonus > 0);
+    if (bonus <= 0 || !rect) return;
+    // Not destroyed at the end: the next offer shows it again from where it began.
+    rect->SetAnchoredPosition({rect->AnchoredPosition().x, bonusStartY_});
+    Color color = TextBonusCash->GetColor();
+    color.a = 1;
+    TextBonusCash->SetColor(color);
+    Scheduler& scheduler = Scheduler::Of(GetWorld());
+    Handle<RectTransform> moved(rect);
+    bonusRise_ = scheduler.To<float>(
+        this, [moved] { return moved ? moved->AnchoredPosition().y : 0.f; },
+        [moved](const float& y) {
+            if (moved) moved->SetAnchoredPosition({moved->AnchoredPosition().x, y});
+        },
+        bonusStartY_ + kBonusRise, kBonusSeconds);
+    Handle<RichTextLabel> faded = TextBonusCash;
+    bonusFade_ = scheduler.To<float>(
+        this, [faded] { return faded ? faded->GetColor().a : 0.f; },
+        [faded](const float& a) {
+            if (!faded) return;
+            Color c = faded->GetColor();
+            c.a = a;
+            faded->SetColor(c);
+        },
+        0.f, kBonusSeconds);
+}
+
+void DialogIdleCash::OnHide() {
+    const bool wasShowing = isShowing();
+    BaseDialog::OnHide();
+    // Its advert still to come, the offer stays pending: the answer pays it, or the next start shows it.
+    if (awaitingAdvert_) return;
+    MineSavegame* mine = OfferMine();
+    if (!mine || mine->PendingIdleOffer <= 0) return;
+    CloseIdleOffer(*mine);
+    Save();
+    log::Info("idle: offer closed, paid plain");
+    if (wasShowing) Fly(ButtonCollect.Get());
+}
+
+void DialogIdleCash::CollectWithAdvert() {
+    MineSavegame* mine = OfferMine();
+    awaitingAdvert_ = false;
+    if (!mine) return;
+    const double extra = CollectIdleOfferAdvert(*mine, AdvertFactor());
+    if (extra > 0) AddCash(extra, mine->ContinentIndex);
+    Save();
+    log::Info("idle: advert paid {} more", extra);
+    if (GameController* game = GetGameController(); game && game->AnalyticController)
+        game->AnalyticController->LogEvent("watch_ad", "type", std::string_view("x2_idle_cash"));
+    BaseDialog::OnHide();
+    if (extra > 0) Fly(ButtonCollect2.Get());
+}
+
+void DialogIdleCash::Fly(Button* from) {
+    GameController* game = GetGameController();
+    const MineSavegame* mine = OfferMine();
+    if (!game || !mine) return;
+    if (game->CashFlyEffect && from)
+        game->CashFlyEffect->StartEff(GetCoinType(mine->ContinentIndex), &from->GetGameObject(),
+                                      ItemType::InstantCash, 0);
+    if (game->AudioController) game->AudioController->PlayOneShot(DATA_RESOURCES::AUDIO::EFFECT_TIENBAY);
+}
+
+}  // namespace dv

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/ComponentRegistry.h"
+#include "engine/Handle.h"
+#include "engine/Ticks.h"
+#include "engine/Tween.h"
+#include "shell/BaseDialog.h"
+
+namespace dv {
+
+class Button;
+class GameObject;
+class Image;
+class RichTextLabel;
+struct MineSavegame;
+
+// The idle cash offered on coming back to a mine. The plain amount is paid (and the game saved) the
+// moment the offer shows, so no kill or pause can lose it; until the player closes the offer or its
+// advert is watched it stays pending in the mine's record and is shown again on the next start. The
+// advert pays only what the plain amount left out, once.
+class DialogIdleCash : public BaseDialog {
+public:
+    static void Describe(PropertyTable<DialogIdleCash>& t);
+
+    Handle<RichTextLabel> TextCash;
+    Handle<RichTextLabel> TextIdleTime;
+    Handle<RichTextLabel> TextContent;
+    Handle<RichTextLabel> CashTypeIcon;
+    Handle<RichTextLabel> ChestCollectText;
+    Handle<RichTextLabel> TextBonusCash;
+    Handle<Image> Background;
+    Handle<Button> ButtonCollect;
+    Handle<Button> ButtonCollect2;
+    // What the advert would pay on top, as shown: the whole offer.
+    double idleCash = 0;
+
+    // How far the extra's display rises, and in how long, as it fades.
+    static constexpr float kBonusRise = 300;
+    static constexpr double kBonusSeconds = 3;
+
+    // Makes or brings back the offer of mine `mineOrder` (the current mine) and shows it: the mine
+    // scene's start and the app's return call this. `runningExtra` is the idle extra of the boosts still
+    // running. False when there is nothing to offer.
+    static bool ShowIdleCashGain(int mineOrder, Ticks now, double runningExtra);
+
+    // The offer on screen: the time text, the amount and the extra earned under boosts.
+    void OnShow(int64_t seconds, double cash, double bonus);
+    // Any close: the offer is settled (it was paid when shown) unless its advert is still awaited, in
+    // which case it only leaves the screen and comes back on the next start or return.
+    void OnHide() override;
+    // The advert was watched: the extra is paid and the offer closes.
+    void CollectWithAdvert();
+
+    // The mine whose offer is on screen; -1 before the first.
+    int OfferMineOrder() const { return mineOrder_; }
+    bool AwaitingAdvert() const { return awaitingAdvert_; }
+
+protected:
+    void Awake() override;
+
+private:
+    MineSavegame* OfferMine() const;
+    void Fly(Button* from);
+    void ShowBonus(double bonus);
+
+    int mineOrder_ = -1;
+    bool awaitingAdvert_ = false;
+    float bonusStartY_ = 0;
+    bool bonusStartTaken_ = false;
+    Tween bonusRise_;
+    Tween bonusFade_;
+};
+
+}  // namespace dv
