@@ -21,18 +21,24 @@ public:
 
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs)
+        for (const Run& run : runs) {
             if (run.run_type == Run::RT_Iteration && run.iterations > 0)
                 perIteration[run.run_name.function_name] = run.GetAdjustedRealTime();
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
+                medians[run.run_name.function_name] = run.GetAdjustedRealTime();
+        }
     }
 
+    // The median of a benchmark's repetitions when it was repeated, else its one run.
     std::optional<double> Time(const std::string& name) const {
+        if (const auto it = medians.find(name); it != medians.end()) return it->second;
         const auto it = perIteration.find(name);
         if (it == perIteration.end()) return std::nullopt;
         return it->second;
     }
 
     std::map<std::string, double> perIteration;
+    std::map<std::string, double> medians;
 };
 
 // One figure per line in a fixed shape, which scripts/bench gathers into its

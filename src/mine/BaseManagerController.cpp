@@ -39,6 +39,10 @@ constexpr float kIconScale = 0.62f;
 constexpr Color kAuraColour[3] = {Color::FromBytes(0x9B, 0xB0, 0xC1), Color::FromBytes(0x4E, 0xA3, 0xF0),
                                   Color::FromBytes(0xB3, 0x6B, 0xEB)};
 
+// The time left reads gold while the skill runs and grey while it rests.
+constexpr Color kActiveTimeColour = Color::FromBytes(0xFF, 0xC9, 0x3C);
+constexpr Color kCooldownTimeColour = Color::FromBytes(0xC8, 0xC8, 0xD5);
+
 // Rarity 1..3 as an index, anything else as the junior's.
 size_t RarityIndex(const ManagerEntity::Param* row) {
     return row && row->RarityID >= 1 && row->RarityID <= 3 ? static_cast<size_t>(row->RarityID - 1) : 0;
@@ -187,8 +191,10 @@ void BaseManagerController::SetActiveEffect(EffectState state) {
     const bool manager = !isEmpty_ && shown_;
     if (GameObject* button = effectButton_.Get())
         button->SetActive(manager && state == EffectState::Ready && row_ != nullptr);
-    if (RichTextLabel* time = effectTime_.Get())
+    if (RichTextLabel* time = effectTime_.Get()) {
         time->GetGameObject().SetActive(manager && state != EffectState::Ready);
+        time->SetColor(state == EffectState::Active ? kActiveTimeColour : kCooldownTimeColour);
+    }
     if (GameObject* aura = effectAura_.Get()) aura->SetActive(manager && state == EffectState::Active);
     // An empty slot never holds a bonus, whatever state it was left in.
     if (isEmpty_) {

@@ -28,6 +28,7 @@
 #include "mine/ScrollCamera.h"
 #include "mine/ShaftBuyButton.h"
 #include "mine/TierRocks.h"
+#include "mine/TopMenuController.h"
 #include "mine/idle/DialogIdleCash.h"
 #include "model/MineModel.h"
 #include "shell/GameController.h"
@@ -79,31 +80,11 @@ void MineController::Start() {
     BuildWarehouse();
     MineBoostController::Create(GetWorld());
 
-    if (RichTextLabel* idle = TopLabel("TextIdleCash")) idle->GetGameObject().SetActive(false);
-    game->OnMineCashChangeCallback.Add(this, [this] { OnCashChange(); });
-    game->OnMineSuperCashChangeCallback.Add(this, [this] { OnSuperCashChange(); });
-    OnCashChange();
-    OnSuperCashChange();
+    menu_ = GetWorld().FindObjectOfType<TopMenuController>();
+    if (TopMenuController* menu = menu_.Get())
+        menu->Init(*this, camera_ ? camera_->GetComponent<ScrollCamera>() : nullptr);
     UpdateIdleCash();
     ShowIdleCashGain();
-}
-
-RichTextLabel* MineController::TopLabel(const char* name) const {
-    // Inactive labels too: the idle label is hidden until the mine earns idle income.
-    GameObject* canvas = GetWorld().Find("Canvas");
-    GameObject* menu = canvas ? canvas->FindChild("TopMenu") : nullptr;
-    GameObject* label = menu ? menu->FindChild(name) : nullptr;
-    return label ? label->GetComponent<RichTextLabel>() : nullptr;
-}
-
-void MineController::OnCashChange() {
-    if (RichTextLabel* label = TopLabel("TextCash"))
-        label->SetText(NumberFormatter::MinifyFormat(DataManager::Instance().Cash()));
-}
-
-void MineController::OnSuperCashChange() {
-    if (RichTextLabel* label = TopLabel("TextSuperCash"))
-        label->SetText(NumberFormatter::MinifyFormat(DataManager::Instance().SuperCash()));
 }
 
 void MineController::BuildUnderground() {
@@ -218,6 +199,7 @@ bool MineController::BuyShaft(int tier) {
     shaft->SetActiveMine(true);
     OfferNextShaft();
     UpdateIdleCash();
+    if (TopMenuController* menu = menu_.Get()) menu->OnBuyNewShaft();
     return true;
 }
 
@@ -296,11 +278,7 @@ void MineController::CheckShowWarehouse() {
 void MineController::UpdateIdleCash() {
     if (!model_) return;
     const double idle = model_->UpdateIdleCash();
-    if (RichTextLabel* label = TopLabel("TextIdleCash")) {
-        if (DataManager::Instance().SavegameData().CurrentMineUnlocked > 0 || idle > 0)
-            label->GetGameObject().SetActive(true);
-        label->SetText(NumberFormatter::MinifyFormat(idle) + std::string(DATA_TEXT::MINES::IDLE_PER_SECOND));
-    }
+    if (TopMenuController* menu = menu_.Get()) menu->ShowIdleCash(idle);
     OnUpdateIdleCash.Invoke();
 }
 

@@ -16,6 +16,7 @@ namespace dv {
 
 class MineModel;
 class RichTextLabel;
+class TopMenuController;
 struct MineSavegame;
 
 // The mine scene's main behaviour. It binds the scene to the current mine's
@@ -56,10 +57,6 @@ protected:
 
 private:
     MineSavegame& Record() const;
-    // The top menu's money labels.
-    void OnCashChange();
-    void OnSuperCashChange();
-    RichTextLabel* TopLabel(const char* name) const;
     void BuildUnderground();
     void BuildColumn();
     void BuildElevator();
@@ -84,6 +81,7 @@ private:
     Handle<TierRocks> rocks_;
     Handle<GameObject> underground_;
     Handle<GameObject> camera_;
+    Handle<TopMenuController> menu_;
 };
 
 }  // namespace dv

@@ -62,11 +62,11 @@ void MineEffectController::StartMilestoneEffect(Vector2 at) {
             const float x = -3.0f + 3.0f * static_cast<float>(puff++);
             t.SetLocalPosition({x, 0});
             t.SetLocalScale(0.5f);
-            scheduler.Scale(*part, {1.6f, 1.6f}, kBurstSeconds);
+            scheduler.Scale(*part, {2.0f, 2.0f}, kBurstSeconds);
         } else {
             // Shards leave the rock's middle in an even fan, wider than tall as the rock is.
             const double angle = 2 * std::numbers::pi * shard / kShards + 0.3;
-            const float size = shard % 3 == 0 ? 1.0f : 0.7f;
+            const float size = shard % 3 == 0 ? 1.5f : 1.0f;
             t.SetLocalPosition({static_cast<float>(std::cos(angle)) * 0.8f, 0});
             t.SetLocalScale(size);
             scheduler.LocalMove(*part,

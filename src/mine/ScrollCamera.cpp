@@ -7,6 +7,7 @@
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
+#include "engine/Scheduler.h"
 #include "engine/World.h"
 #include "shell/GameServices.h"
 
@@ -30,7 +31,17 @@ void ScrollCamera::SetHeight(float y) {
     GetTransform().SetLocalPosition(p);
 }
 
+void ScrollCamera::scrollTo(float y) {
+    jump_.Kill();
+    const float goal = std::clamp(y, std::min(yLimit, InitYPosition), InitYPosition);
+    jump_ = Scheduler::Of(GetWorld())
+                .To<float>(
+                    this, [this] { return Height(); }, [this](const float& h) { SetHeight(h); }, goal,
+                    kJumpSeconds);
+}
+
 void ScrollCamera::Press(float d) {
+    jump_.Kill();
     yVelocity_ = 0;
     wasRotating_ = false;
     oldTouchY_ = d;

@@ -3,6 +3,7 @@
 #include <deque>
 
 #include "engine/Behaviour.h"
+#include "engine/Tween.h"
 
 namespace dv {
 
@@ -33,6 +34,16 @@ public:
     // Inertia and the clamp; places the camera.
     void Settle(double frameSeconds, double now);
 
+    // The jump buttons: the height glides to `y` in kJumpSeconds, whether or not
+    // dragging is allowed. The goal is clamped first, so the glide never fights
+    // the clamp; a press stops it.
+    static constexpr double kJumpSeconds = 0.5;
+    void scrollTo(float y);
+    void moveToBegin() { scrollTo(kBeginY); }
+    void moveToEnd() { scrollTo(yLimit); }
+    static constexpr float kBeginY = -0.44f;
+    float Height() const;
+
     // The start height by screen shape (width / height).
     static float CameraPositionY(double aspect);
 
@@ -40,7 +51,6 @@ protected:
     void LateUpdate() override;
 
 private:
-    float Height() const;
     void SetHeight(float y);
 
     std::deque<float> dragSpeeds_;
@@ -49,6 +59,7 @@ private:
     double releasedAt_ = 0;
     bool wasRotating_ = false;
     bool held_ = false;
+    Tween jump_;
 };
 
 }  // namespace dv

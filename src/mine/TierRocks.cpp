@@ -52,7 +52,7 @@ void TierRocks::Build(int mineOrder, int continent, std::function<void()> openNe
     for (int shafts = 0; shafts < MineLayout::kMaxTiers; ++shafts) {
         if (MISC_PARAMS::MILE_STONE_DELAY_TIME[static_cast<size_t>(shafts)] < 1) continue;
         GameObject& marker =
-            MineLayout::AddSprite(GetGameObject(), "TierMileStone",
+            MineLayout::AddSprite(GetGameObject(), "TierMileStone" + std::to_string(shafts),
                                   IMG::GAMEPLAY_CONTINENT_MILE_STONE(continent, RockKind(shafts), 0), 0,
                                   RockY(shafts), kMarkerOrder);
         marker.SetActive(saved <= static_cast<size_t>(shafts));

@@ -18,6 +18,10 @@ struct MineSavegame;
 // 10th, …) a rock fills the next shaft's place until it is paid for, waited out and broken. All the
 // rocks show as markers; the one lock sits on the pending rock. A rock counts as broken once the mine's
 // saved shaft list reaches past it, so the break is saved the moment it is tapped.
+//
+// Scene paths, for scripts and the autoplay bot: the lock's buttons are
+// "TierRocks/MileStoneLock/InitGroup/ButtonBreak" (pay, later break), ".../WaitGroup/ButtonWatchAd" and
+// ".../WaitGroup/ButtonUseSuperCash"; the rock below shaft n is "TierRocks/TierMileStone<n>".
 class TierRocks : public BaseController {
 public:
     static constexpr int kMarkerOrder = 30;

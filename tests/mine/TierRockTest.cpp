@@ -25,6 +25,7 @@
 #include "shell/DialogController.h"
 #include "shell/DialogNotEnoughSuperCash.h"
 #include "shell/ShellStage.h"
+#include "shell/TapInput.h"
 #include "shell/ToastController.h"
 
 namespace dv::test {
@@ -194,6 +195,32 @@ TEST(TierRock, PayWaitAndBreakOpensTheNextShaft) {
     EXPECT_DOUBLE_EQ(stage.Save().Cash, cash - kFirstRockPrice);
     stage.Save().Cash = 1e15;
     EXPECT_TRUE(stage.Mine().BuyShaft(6));
+}
+
+// The lock is played by tapping, as a player or the autoplay bot does: each button is what is drawn
+// topmost where it shows, and the rock under them takes the taps that miss them.
+TEST(TierRock, ItsButtonsTakeTheTaps) {
+    RockStage stage;
+    stage.Data().SetSuperCash(1000);
+    TapInput finger(stage);
+    GameObject* camera = stage.GetWorld().Find("Main Camera");
+    ASSERT_NE(camera, nullptr);
+    camera->GetTransform().SetLocalPosition({0, TierRocks::RockY(5)});
+    const std::string lock = "TierRocks/MileStoneLock/";
+
+    finger.Tap(lock + "InitGroup/ButtonBreak");
+    EXPECT_EQ(stage.State(), UnlockState::WatingForUnlock);
+    finger.Tap("TierRocks/TierMileStone5");
+    EXPECT_EQ(stage.Game().ToastController->Text(), DATA_TEXT::TIER_ROCK::WAITING_TOAST);
+    finger.Tap(lock + "WaitGroup/ButtonWatchAd");
+    stage.Deliver();
+    EXPECT_LT(stage.Lock().RemainingSeconds(), kFirstRockWait / 2 + 1);
+    finger.Tap(lock + "WaitGroup/ButtonUseSuperCash");
+    ASSERT_TRUE(stage.Confirm().isShowing());
+    stage.Confirm().Confirm();
+    EXPECT_EQ(stage.State(), UnlockState::UnlockFinished);
+    finger.Tap(lock + "InitGroup/ButtonBreak");
+    EXPECT_EQ(stage.Record().CorridorLevel.size(), 6u);
 }
 
 TEST(TierRock, TooLittleCashLeavesTheRockUnpaid) {

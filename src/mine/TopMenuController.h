@@ -1,0 +1,120 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "engine/Handle.h"
+#include "shell/BaseController.h"
+
+namespace dv {
+
+class GameObject;
+class MineController;
+class RichTextLabel;
+class ScrollCamera;
+
+// The mine's menu on the interface canvas ("Canvas/TopMenu"): the money bar,
+// the mine's name and prestige badge, the menu and side buttons with the
+// progress that unlocks them, the camera jump buttons and the investor who
+// comes round every few minutes.
+//
+// A button opens a dialog (or the world map scene). While the game carries no
+// template for it the button stays hidden whatever progress says, so a
+// feature lights up on its own the day its dialog is built.
+class TopMenuController : public BaseController {
+public:
+    enum class Button {
+        Setting,
+        Friends,
+        Boost,
+        Worldmap,
+        Mine,
+        SuperShop,
+        Shop,
+        DailyReward,
+        Invester,
+        PrestigeMine,
+        Expedition,
+        Laboratory,
+        PackageStart,
+        PackageGold,
+        Packagex2,
+        PrestigeGroup,
+        Count
+    };
+    static constexpr size_t kButtons = static_cast<size_t>(Button::Count);
+    // Frames between two visits of the investor.
+    static constexpr int kInvestorFrames = 10800;
+    // The side buttons stack from this canvas height down, visible ones only.
+    static constexpr float kSideTop = 190.f;
+    static constexpr float kSidePitch = 128.f;
+
+    // The object name of a button under the menu, and what it opens.
+    static std::string_view ButtonName(Button button);
+    static std::string ButtonResource(Button button);
+
+    // Whether the game carries a resource (a dialog template, a scene). Tests
+    // swap it to stand in for dialogs not built yet.
+    using Availability = std::function<bool(std::string_view resource)>;
+    void SetAvailability(Availability available);
+
+    // Binds the menu to the built mine scene and hides what progress has not
+    // earned yet (the scene's first state).
+    void Init(MineController& mine, ScrollCamera* camera);
+
+    // Progress gating: what the active shafts unlock; run at creation and
+    // whenever a shaft becomes active.
+    void OnBuyNewShaft();
+    // The side buttons that depend on the saved game (daily reward, prestige,
+    // expedition); run when the scene opens and whenever a dialog closes.
+    void UpdateCheckButtonList();
+    // The idle income label, after every recomputation.
+    void ShowIdleCash(double idlePerSecond);
+
+    GameObject* ButtonObject(Button button) const;
+    bool IsShown(Button button) const;
+    // What a tap on the button does.
+    void Press(Button button);
+    void PressCameraUp();
+    void PressCameraDown();
+    void PressSuperCash();
+    GameObject* CameraUp() const { return cameraUp_.Get(); }
+    GameObject* CameraDown() const { return cameraDown_.Get(); }
+    RichTextLabel* Label(std::string_view name) const;
+    // The mine that prestige can be bought for now, -1 for none.
+    int PrestigeAvailableMineOrder() const { return currentPrestigeAvailableMineOrder_; }
+
+protected:
+    void Update() override;
+
+private:
+    // Progress wants the button shown; it is shown when its dialog exists too.
+    void SetWanted(Button button, bool wanted);
+    bool Available(Button button) const;
+    GameObject* Find(std::string_view name) const;
+    void OnCashChange();
+    void OnSuperCashChange();
+    void UpdateCameraButtons();
+    void LayoutSideButtons();
+    // The bottom bar shows while one of its buttons does.
+    void UpdateBottomBar();
+    bool Advanced() const;
+    void OpenDialog(Button button);
+    float TierTopHeight() const;
+
+    Handle<MineController> mine_;
+    Handle<ScrollCamera> camera_;
+    Handle<GameObject> menu_;
+    Handle<GameObject> cameraGroup_;
+    Handle<GameObject> cameraUp_;
+    Handle<GameObject> cameraDown_;
+    std::array<bool, kButtons> wanted_{};
+    Availability available_;
+    int countTimes_ = 0;
+    int openDialogs_ = 0;
+    int currentPrestigeAvailableMineOrder_ = -1;
+};
+
+}  // namespace dv
