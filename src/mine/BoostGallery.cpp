@@ -55,7 +55,7 @@ struct GalleryBoosts {
 
 void PanelAt(GameObject& canvas, float y, const BoostFactors& boosts) {
     GameObject* object = canvas.GetWorld().Instantiate(DATA_RESOURCES::PREFAB::BOOST_PANEL, &canvas);
-    if (auto* rect = object->GetComponent<RectTransform>()) rect->SetAnchoredPosition({280, y});
+    if (auto* rect = object->GetComponent<RectTransform>()) rect->SetAnchoredPosition({40, y});
     object->GetComponent<MineBoostController>()->ShowBoosts(boosts);
 }
 
@@ -66,11 +66,11 @@ void PanelSheet(GameObject& canvas) {
     itemsAndAdvert.ad = 2;
     itemsAndAdvert.itemRemain = 50 * kMinute;
     itemsAndAdvert.adRemain = 3 * kHour + 59 * kMinute;
-    PanelAt(canvas, 680, itemsAndAdvert);
+    PanelAt(canvas, 851, itemsAndAdvert);
 
     BoostFactors doublingOnly;
     doublingOnly.iap = 2;
-    PanelAt(canvas, 480, doublingOnly);
+    PanelAt(canvas, 601, doublingOnly);
 
     BoostFactors large;
     large.item = 1170;
@@ -78,7 +78,7 @@ void PanelSheet(GameObject& canvas) {
     large.iap = 2;
     large.itemRemain = 23 * kHour + 5 * kMinute;
     large.adRemain = 31 * kHour;
-    PanelAt(canvas, 280, large);
+    PanelAt(canvas, 351, large);
 }
 
 void AdBoostSheet(GameObject& canvas, Ticks remain) {

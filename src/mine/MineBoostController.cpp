@@ -9,7 +9,6 @@
 #include "engine/RichTextLabel.h"
 #include "engine/World.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
 #include "mine/BoostController.h"
 #include "mine/DialogBoostOverview.h"
 #include "shell/GameController.h"
@@ -54,15 +53,6 @@ MineBoostController* MineBoostController::Create(World& world) {
 
 void MineBoostController::Start() {
     if (ButtonOverview) ButtonOverview->AddListener(this, [this] { OpenOverview(); });
-    // The top menu is a button only where it has a picture to be tapped on: a bare layout box has no
-    // hit area, and a button over the whole screen would take the taps meant for the mine.
-    GameObject* canvas = GetWorld().Find("Canvas");
-    GameObject* menu = canvas ? canvas->FindChild("TopMenu") : nullptr;
-    if (menu && menu->GetComponent<Image>()) {
-        auto* button = menu->GetComponent<Button>();
-        if (!button) button = menu->AddComponent<Button>();
-        button->AddListener(this, [this] { OpenOverview(); });
-    }
 }
 
 void MineBoostController::OpenOverview() {

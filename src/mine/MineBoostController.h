@@ -12,9 +12,9 @@ class GameObject;
 class RichTextLabel;
 class World;
 
-// The mine screen's boost panel: while any boost runs it shows the total factor and how long until the
-// first boost ends, for deliveries and for idle income alike. It also keeps the boost button's caption
-// (the advert boost's remaining time) and lets a tap on the top menu, or on the panel, open the overview.
+// The mine screen's boost panel, two rows on the top bar beside the cash and the idle income: while any
+// boost runs they show the total factor and how long until the first boost ends. The panel is the bar's
+// button to the overview, and it keeps the boost button's caption (the advert boost's time left).
 class MineBoostController : public BaseController {
 public:
     static void Describe(PropertyTable<MineBoostController>& t);
@@ -27,7 +27,7 @@ public:
     Handle<RichTextLabel> CashMultipleText;
     Handle<RichTextLabel> IdleDurationText;
     Handle<RichTextLabel> CashDurationText;
-    // The panel as a button of its own: the overview, one tap away from the factor.
+    // The panel's tap area, over both rows: the overview, one tap away from the factor.
     Handle<Button> ButtonOverview;
 
     // Shows the overview when a boost runs; otherwise the tap does nothing.

@@ -27,6 +27,7 @@
 #include "services/FakeAdsBridge.h"
 #include "shell/DialogController.h"
 #include "shell/ShellStage.h"
+#include "shell/TapInput.h"
 
 namespace dv::test {
 namespace {
@@ -371,9 +372,9 @@ TEST(Boosts, ThePanelShowsTheTotalAndTheFirstEndOrInfinity) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         BoostStage stage;
-        // A boost button as the top menu carries it: its caption follows the advert boost.
-        GameObject* button = stage.GetWorld().CreateObject("ButtonBoost", stage.GetWorld().Find("Canvas"));
-        auto* caption = stage.GetWorld().CreateObject("Caption", button)->AddComponent<RichTextLabel>();
+        // The top menu's boost button: its caption follows the advert boost, shown or not.
+        GameObject* menu = stage.GetWorld().Find("Canvas")->FindChild("TopMenu");
+        auto* caption = menu->Find("ButtonBoost/Caption")->GetComponent<RichTextLabel>();
         stage.Apply(c.boosts);
         stage.Frame();
         MineBoostController& panel = stage.Panel();
@@ -387,19 +388,45 @@ TEST(Boosts, ThePanelShowsTheTotalAndTheFirstEndOrInfinity) {
     }
 }
 
-TEST(Boosts, ThePanelOpensTheOverviewOnlyWhileABoostRuns) {
+TEST(Boosts, ATapOnThePanelOpensTheOverviewOnlyWhileABoostRuns) {
     BoostStage stage;
+    TapInput finger(stage);
     stage.Frame();
     MineBoostController& panel = stage.Panel();
     panel.OpenOverview();
     auto& overview = stage.Dialog<DialogBoostOverview>(DialogId::DialogBoostOverview);
     EXPECT_FALSE(overview.isShowing());
 
-    stage.Save().BoostMultipleEndTime.Set(2, stage.clock.NowTicks() + kHour);
+    stage.Apply({{{2, kHour}}});
     stage.Frame();
     ASSERT_TRUE(panel.BoostPanel->ActiveSelf());
-    panel.ButtonOverview->Click();
+    finger.Tap("Canvas/MineBoost/BoostPanel");
     EXPECT_TRUE(overview.isShowing());
+}
+
+// As a player (or the autoplay bot) does it: the boost button, the advert, the boost running.
+TEST(Boosts, TheBoostButtonsAdvertStartsTheBoostThroughTheGamesInput) {
+    SavegameData save = MineSave({}, kStageStart);
+    save.Mines[0].CorridorLevel = {1, 1};
+    BoostStage stage(WriteSavegameJson(save));
+    TapInput finger(stage);
+    stage.Frame();
+    finger.Tap("Canvas/TopMenu/ButtonBoost");
+    auto& dialog = stage.Dialog<Dialogx2AdBoost>(DialogId::Dialogx2AdBoost);
+    ASSERT_TRUE(dialog.isShowing());
+    finger.Tap("ButtonWatchAd");
+    ASSERT_EQ(stage.bridge->placements,
+              std::vector<std::string>{std::string(AD_PLACEMENT::ActiveGainDouble)});
+    EXPECT_FALSE(stage.Boosts().IsInAdBoostTime()) << "nothing before the advert was watched";
+
+    stage.bridge->Deliver();
+    stage.Frame();
+    EXPECT_EQ(stage.Boosts().CurrentAdRemainTime(), kOneAdvert);
+    stage.Frame();
+    GameObject* menu = stage.GetWorld().Find("Canvas")->FindChild("TopMenu");
+    EXPECT_EQ(menu->Find("ButtonBoost/Caption")->GetComponent<RichTextLabel>()->Text(),
+              NumberFormatter::FormatTimeString(int64_t{14398}, false));
+    EXPECT_TRUE(dialog.TextRemainTime->GetGameObject().ActiveSelf());
 }
 
 TEST(Boosts, TheOverviewListsEveryRunningBoostAndTheirProduct) {
