@@ -199,7 +199,7 @@ void MineController::BuildElevator() {
     auto* cabinWorker = cabin->AddComponent<ElevatorWorkerController>();
     elevator_ = station->AddComponent<ElevatorController>();
     elevator_->Init(model_->Elevator(), *column_, *cabinWorker);
-    CabinLook::Dress(*cabinWorker, MineName(), 60, MineLayout::kCableTopY);
+    CabinLook::Dress(*cabinWorker, MineName(), CurrentCoinType(), 60, MineLayout::kCableTopY);
     elevator_->OnHouseFilled.Add(this, [this] { CheckShowWarehouse(); });
     AddLevelBadge(*station, *elevator_, DialogId::DialogUpgradeElevator, MineLayout::kElevatorX + 1.2f, 3.3f);
     ElevatorManagerController::Create(*station, *elevator_, -1.7f, MineLayout::kGroundWalkY, 15, kBadgeOrder);
