@@ -1,6 +1,7 @@
 #include "engine/GameObject.h"
 
 #include <algorithm>
+#include <charconv>
 
 #include "engine/Log.h"
 #include "engine/Scene.h"
@@ -119,9 +120,9 @@ void GameObject::SetAsLastSibling() {
     if (auto* list = SiblingList()) SetSiblingIndex(list->size() - 1);
 }
 
-GameObject* GameObject::FindChild(std::string_view name) const {
+GameObject* GameObject::FindChild(std::string_view name, size_t index) const {
     for (const auto& child : children_)
-        if (child->name_ == name) return child.get();
+        if (child->name_ == name && index-- == 0) return child.get();
     return nullptr;
 }
 
@@ -129,9 +130,19 @@ GameObject* GameObject::Find(std::string_view path) {
     GameObject* at = this;
     while (at && !path.empty()) {
         const size_t slash = path.find('/');
-        const std::string_view segment = path.substr(0, slash);
+        std::string_view segment = path.substr(0, slash);
         path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
-        if (!segment.empty()) at = at->FindChild(segment);
+        if (segment.empty()) continue;
+        // "Name[i]": the i-th child of that name, from 0, for siblings that share a name.
+        size_t index = 0;
+        const size_t open = segment.find('[');
+        if (open != std::string_view::npos && segment.back() == ']') {
+            const std::string_view digits = segment.substr(open + 1, segment.size() - open - 2);
+            const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), index);
+            if (ec != std::errc() || end != digits.data() + digits.size() || digits.empty()) return nullptr;
+            segment = segment.substr(0, open);
+        }
+        at = at->FindChild(segment, index);
     }
     return at;
 }

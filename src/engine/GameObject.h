@@ -59,8 +59,11 @@ public:
     bool IsChildOf(const GameObject& ancestor) const;
 
     // A direct child by name, inactive ones included.
-    GameObject* FindChild(std::string_view name) const;
+    GameObject* FindChild(std::string_view name) const { return FindChild(name, 0); }
+    // The `index`-th direct child of that name, from 0.
+    GameObject* FindChild(std::string_view name, size_t index) const;
     // A descendant by a relative path "A/B/C"; an empty path is the object itself.
+    // A step "B[2]" takes the third child named B, where siblings share a name.
     GameObject* Find(std::string_view path);
     // Path from the root of its tree, "Root/A/B".
     std::string Path() const;

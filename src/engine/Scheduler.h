@@ -76,6 +76,9 @@ public:
 
     size_t PlayingTweens() const { return running_.size(); }
 
+    // The game time (seconds) its routines and tweens run on; never the wall clock.
+    double Now() const;
+
 private:
     friend class Tween;
     friend class Sequence;
@@ -143,8 +146,6 @@ private:
     void PauseTween(TweenId id);
     void PlayTween(TweenId id);
     bool IsPlaying(TweenId id) const;
-
-    double Now() const;
 
     const Clock& clock_;
     World* world_ = nullptr;

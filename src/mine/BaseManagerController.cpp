@@ -34,10 +34,16 @@ constexpr std::string_view kSkeleton = "Skeletons/Manager";
 // The slot's tappable area around the manager's feet (local units).
 constexpr LocalRect kSlotBox{-0.6f, 0.f, 1.2f, 1.5f};
 constexpr float kIconScale = 0.62f;
+// The skill button beside the manager's shoulder.
+constexpr float kButtonX = 0.95f;
 
 // The aura's glow in the colour of the manager's rank, as the rig's aura glows.
 constexpr Color kAuraColour[3] = {Color::FromBytes(0x9B, 0xB0, 0xC1), Color::FromBytes(0x4E, 0xA3, 0xF0),
                                   Color::FromBytes(0xB3, 0x6B, 0xEB)};
+
+// The time left reads gold while the skill runs and grey while it rests.
+constexpr Color kActiveTimeColour = Color::FromBytes(0xFF, 0xC9, 0x3C);
+constexpr Color kCooldownTimeColour = Color::FromBytes(0xC8, 0xC8, 0xD5);
 
 // Rarity 1..3 as an index, anything else as the junior's.
 size_t RarityIndex(const ManagerEntity::Param* row) {
@@ -46,7 +52,7 @@ size_t RarityIndex(const ManagerEntity::Param* row) {
 
 }  // namespace
 
-void BaseManagerController::Build(int characterOrder, int uiOrder) {
+void BaseManagerController::Build(int characterOrder, int uiOrder, bool buttonOnLeft) {
     GameObject& slot = GetGameObject();
     // No hit box until the slot is on show.
     SetHitBox(std::nullopt);
@@ -68,7 +74,7 @@ void BaseManagerController::Build(int characterOrder, int uiOrder) {
     skeleton_ = skeleton;
 
     GameObject& button = MineLayout::AddSprite(slot, "EffectButton", DataUtils::GetSpriteEffect(0, true),
-                                               0.95f, 1.0f, uiOrder);
+                                               buttonOnLeft ? -kButtonX : kButtonX, 1.0f, uiOrder);
     button.GetTransform().SetLocalScale(kIconScale);
     button.AddComponent<ManagerSkillButton>()->Init(*this);
     button.SetActive(false);
@@ -187,8 +193,10 @@ void BaseManagerController::SetActiveEffect(EffectState state) {
     const bool manager = !isEmpty_ && shown_;
     if (GameObject* button = effectButton_.Get())
         button->SetActive(manager && state == EffectState::Ready && row_ != nullptr);
-    if (RichTextLabel* time = effectTime_.Get())
+    if (RichTextLabel* time = effectTime_.Get()) {
         time->GetGameObject().SetActive(manager && state != EffectState::Ready);
+        time->SetColor(state == EffectState::Active ? kActiveTimeColour : kCooldownTimeColour);
+    }
     if (GameObject* aura = effectAura_.Get()) aura->SetActive(manager && state == EffectState::Active);
     // An empty slot never holds a bonus, whatever state it was left in.
     if (isEmpty_) {

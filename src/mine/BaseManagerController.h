@@ -34,8 +34,10 @@ public:
 
     // Builds the slot's pieces under its object: the manager drawn in
     // `characterOrder` (behind the station's workers, who walk past), the
-    // skill button and the timer in `uiOrder` (over them, so they stay tappable).
-    void Build(int characterOrder, int uiOrder);
+    // skill button and the timer in `uiOrder` (over them, so they stay
+    // tappable). The button floats at the manager's right shoulder, or at the
+    // left one with `buttonOnLeft`.
+    void Build(int characterOrder, int uiOrder, bool buttonOnLeft = false);
 
     virtual ManagerArea GetManagerArea() const = 0;
     // The shaft's tier for a shaft slot, else 0.

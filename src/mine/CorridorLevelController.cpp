@@ -5,6 +5,7 @@
 #include "data/names/Scene.h"
 #include "engine/GameObject.h"
 #include "engine/World.h"
+#include "mine/CorridorController.h"
 #include "mine/CorridorWorkerController.h"
 #include "model/CorridorModel.h"
 
@@ -62,6 +63,10 @@ void CorridorLevelController::SyncWorkers() {
         worker->SetCorridorDeltaX(side * kWorkerSpreadX * static_cast<float>((i + 1) / 2) / n);
         worker->SetDelayTime(workerDelayTime_ + kWorkerDelaySeconds * i);
         worker->SetCorridorLength(CorridorLength());
+        // The first digger draws in front, above the box.
+        worker->SetSortingOrder(CorridorController::ShaftSortingOrder(Tier()) + 1 + (n - i));
+        const float shade = i == 0 ? 1.f : kBackWorkerShade;
+        worker->SetTint({shade, shade, shade, 1.f});
     }
     // Diggers added while a manager runs the shaft join at once.
     crew_.JoinFrom(before, model_->IsManagerActive(), &CorridorWorkerController::StartMining);

@@ -22,6 +22,8 @@ public:
     static constexpr double kWorkerDelaySeconds = 0.5;
     // Diggers stand at most this far (scaled by their count) either side of the box.
     static constexpr float kWorkerSpreadX = 0.2f;
+    // Diggers behind the first are shaded, so a crew reads as several people.
+    static constexpr float kBackWorkerShade = 0.8f;
 
     // `workerDelayTime` is the first digger's start delay.
     void Init(CorridorModel& model, double workerDelayTime = 0);
@@ -52,6 +54,10 @@ public:
 
     // Run after every deposit into the box (the elevator shows itself on the first).
     CallbackList<> OnBoxFilled;
+    // A digger turned back from the rock face with a full bag.
+    CallbackList<> OnDiggerTurn;
+    // The elevator starts taking ore out of the box, for this many seconds.
+    CallbackList<double> OnElevatorCollect;
 
 protected:
     void OnLevelRaised() override { SyncWorkers(); }

@@ -15,7 +15,8 @@ CorridorManagerController& CorridorManagerController::Create(GameObject& parent,
     object->GetTransform().SetLocalPosition({x, y});
     auto* slot = object->AddComponent<CorridorManagerController>();
     slot->station_ = &station;
-    slot->Build(characterOrder, uiOrder);
+    // The button on the tunnel side: the screen's edge has the camera buttons.
+    slot->Build(characterOrder, uiOrder, true);
     return *slot;
 }
 

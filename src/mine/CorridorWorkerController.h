@@ -1,9 +1,11 @@
 #pragma once
 
-#include "engine/Behaviour.h"
+#include <string_view>
+
 #include "engine/Handle.h"
 #include "engine/PointerTarget.h"
 #include "engine/Routine.h"
+#include "mine/characters/CharacterControllerSekeleton.h"
 
 namespace dv {
 
@@ -20,13 +22,21 @@ enum class CorridorWorkerState {
 
 // One digger: walks from the shaft's box to the rock face, digs until its bag
 // is full, walks back and hands its load to the shaft. Every time and amount
-// is read from its worker model when that leg starts.
-class CorridorWorkerController : public Behaviour, public PointerTarget {
+// is read from its worker model when that leg starts. The rock face lies
+// towards +x, the box towards -x; the digger faces the way it goes and plays
+// the look of what it does.
+class CorridorWorkerController : public CharacterControllerSekeleton, public PointerTarget {
 public:
     // Extra walking time at each end of the way, beyond the model's one-way time.
     static constexpr double kWalkExtraSeconds = 0.7;
+    static constexpr std::string_view kRig = "Skeletons/Digger";
 
+    // Dresses the digger in its rig and takes its home where it stands.
     void Bind(CorridorLevelController& level, CorridorWorkerModel& model);
+    // The worker card's skin index (0..9): the skin and the dig tool.
+    void ApplySkin(int k);
+    // Whether the one-shot moves between the looks play.
+    void SetUseTransition(bool use) { useTransition_ = use; }
 
     // A trip is running (or waiting for its start delay).
     bool InAnimation() const { return inAnimation_; }
@@ -54,6 +64,8 @@ protected:
 private:
     Routine Trip(double delay);
     float HomeX() const { return originalX_ + corridorDeltaX_; }
+    // `transition` once (when transitions play), then `loop`.
+    void Look(std::string_view transition, std::string_view loop);
 
     Handle<CorridorLevelController> level_;
     CorridorWorkerModel* model_ = nullptr;  // owned by the shaft model, which outlives the scene
@@ -62,6 +74,8 @@ private:
     float corridorLength_ = 1;
     double delayTime_ = 0;
     bool inAnimation_ = false;
+    bool useTransition_ = true;
+    std::string_view digAnimation_;
     CorridorWorkerState state_ = CorridorWorkerState::Idle;
 };
 

@@ -2,12 +2,15 @@
 
 #include <algorithm>
 
+#include "data/names/Animation.h"
 #include "data/names/Scene.h"
 #include "engine/GameObject.h"
 #include "engine/Scheduler.h"
+#include "engine/World.h"
 #include "mine/CorridorController.h"
 #include "mine/CorridorLevelController.h"
 #include "mine/ElevatorController.h"
+#include "mine/characters/WorkerLooks.h"
 #include "model/ElevatorModel.h"
 
 namespace dv {
@@ -15,6 +18,26 @@ namespace dv {
 void ElevatorWorkerController::Bind(ElevatorController& station) {
     station_ = &station;
     originalY_ = GetTransform().LocalPosition().y;
+    // The whole cabin takes the tap, not only the operator in it.
+    SetHitBox(LocalRect{-0.7f, -0.85f, 1.4f, 1.7f});
+    GameObject* holder = GetGameObject().FindChild("Operator");
+    if (!holder) holder = GetWorld().CreateObject("Operator", &GetGameObject());
+    if (!Skeleton()) holder->GetTransform().SetLocalScale({kOperatorScale, kOperatorScale});
+    Dress(*holder, kRig, 0);
+    ApplySkin(0);
+    PlayLoop(ANIMATION::IDLE);
+}
+
+void ElevatorWorkerController::ApplySkin(int k) {
+    if (WearSkin(WorkerLooks::Skin(k))) PlayLoop(ANIMATION::IDLE);
+}
+
+void ElevatorWorkerController::Enter(ElevatorPhase phase, double seconds) {
+    phase_ = phase;
+    phaseSeconds_ = seconds;
+    // A hand for every stop and for the unload.
+    if (phase == ElevatorPhase::Loading || phase == ElevatorPhase::Unloading)
+        PlayThenLoop(ANIMATION::WAVE, ANIMATION::IDLE);
 }
 
 float ElevatorWorkerController::StopY(int tier) const {
@@ -43,8 +66,9 @@ Routine ElevatorWorkerController::Run() {
             const int bought = column ? column->NumberActiveCorridor() : 0;
             if (model.CurrentTier >= bought) break;
             ++model.CurrentTier;
-            co_await scheduler.LocalMove(cabin, {rest.x, StopY(model.CurrentTier), rest.z},
-                                         1.0 / model.SpeedStat().Value());
+            const double leg = 1.0 / model.SpeedStat().Value();
+            Enter(ElevatorPhase::Down, leg);
+            co_await scheduler.LocalMove(cabin, {rest.x, StopY(model.CurrentTier), rest.z}, leg);
             if (!station_) co_return;
 
             // A capacity skill that ends mid-run can leave the cabin over its new
@@ -53,6 +77,8 @@ Routine ElevatorWorkerController::Run() {
             const double room = std::max(0.0, model.CapacityStat().Value() - carried_);
             const double take = shaft ? std::min(room, shaft->BoxAmount()) : 0.0;
             const double duration = take / model.LoadingPerSecondStat().Value();
+            Enter(ElevatorPhase::Loading, duration);
+            if (shaft && take > 0) shaft->OnElevatorCollect.Invoke(duration);
             if (duration > 0) co_await WaitSeconds(duration);
             if (!station_) co_return;
 
@@ -63,10 +89,12 @@ Routine ElevatorWorkerController::Run() {
             if (carried_ >= model.CapacityStat().Value()) break;
         }
 
-        co_await scheduler.LocalMove(cabin, {rest.x, originalY_, rest.z},
-                                     model.SecondsToDriveFromCurrentCorridorToTop());
+        const double up = model.SecondsToDriveFromCurrentCorridorToTop();
+        Enter(ElevatorPhase::Up, up);
+        co_await scheduler.LocalMove(cabin, {rest.x, originalY_, rest.z}, up);
         if (!station_) co_return;
         const double unload = carried_ / model.LoadingPerSecondStat().Value();
+        Enter(ElevatorPhase::Unloading, unload);
         if (unload > 0) co_await WaitSeconds(unload);
         if (!station_) co_return;
 
@@ -75,6 +103,7 @@ Routine ElevatorWorkerController::Run() {
         station_->CompleteCollect(delivered);
     } while (station_ && station_->Model().IsManagerActive());
     inAnimation_ = false;
+    phase_ = ElevatorPhase::Idle;
 }
 
 }  // namespace dv

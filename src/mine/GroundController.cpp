@@ -32,6 +32,7 @@ void GroundController::SyncWorkers() {
         const float side = i % 2 == 1 ? 2.f : -2.f;
         worker->SetGroundDeltaX(side * kWorkerSpreadX * static_cast<float>((i + 1) / 2) / n);
         worker->SetDelayTime(kWorkerDelaySeconds * i);
+        worker->SetSortingOrder(kWorkerSortingOrder + (n - i));
     }
     crew_.JoinFrom(before, model_->IsManagerActive(), &GroundWorkerController::StartMoving);
 }
@@ -48,7 +49,11 @@ bool GroundController::AnyWorkerLoading() const {
 
 void GroundController::OnWorkerComplete(GroundWorkerController& worker) {
     const double cash = worker.TakeCarried();
-    if (sink_.addCash && cash > 0) sink_.addCash(cash * sink_.totalBoostFactor());
+    if (cash > 0) {
+        const double boost = sink_.totalBoostFactor();
+        OnDelivery.Invoke(worker, cash, boost);
+        if (sink_.addCash) sink_.addCash(cash * boost);
+    }
     // An empty trip still counts as a visit: the idle clock restarts.
     if (sink_.stampDelivery) sink_.stampDelivery();
 

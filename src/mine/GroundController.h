@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/CallbackList.h"
 #include "engine/Handle.h"
 #include "mine/ElevatorController.h"
 #include "mine/StationController.h"
@@ -21,6 +22,8 @@ public:
     // Transporters of one tap leave this far apart.
     static constexpr double kWorkerDelaySeconds = 0.7;
     static constexpr float kWorkerSpreadX = 0.3f;
+    // Transporters draw above the warehouse, the first in front.
+    static constexpr int kWorkerSortingOrder = 20;
 
     void Init(GroundModel& model, ElevatorController& house, WarehouseSink sink);
 
@@ -41,6 +44,10 @@ public:
 
     // The warehouse's manager was assigned or removed.
     void SetManagerActive(bool active);
+
+    // A transporter unloaded a positive amount at the warehouse: the amount
+    // before any boost and the boost factor it was paid with.
+    CallbackList<GroundWorkerController&, double, double> OnDelivery;
 
 protected:
     void OnLevelRaised() override { SyncWorkers(); }

@@ -1,9 +1,12 @@
 #pragma once
 
-#include "engine/Behaviour.h"
+#include <string_view>
+
 #include "engine/Handle.h"
 #include "engine/PointerTarget.h"
 #include "engine/Routine.h"
+#include "mine/characters/CharacterControllerSekeleton.h"
+#include "mine/characters/WorkerLooks.h"
 
 namespace dv {
 
@@ -20,13 +23,19 @@ enum class GroundWorkerState {
 };
 
 // One transporter: walks to the elevator house, reserves and loads at most
-// its capacity, walks back and unloads into the warehouse.
-class GroundWorkerController : public Behaviour, public PointerTarget {
+// its capacity, walks back and unloads into the warehouse. The house lies
+// towards -x, the way the rig faces; it turns round for the way home.
+class GroundWorkerController : public CharacterControllerSekeleton, public PointerTarget {
 public:
     // Distance from a transporter's home to the elevator house.
     static constexpr float kWalkDistance = 2.97f;
+    static constexpr std::string_view kRig = "Skeletons/Transporter";
 
+    // Dresses the transporter in its rig and takes its home where it stands.
     void Bind(GroundController& station, GroundWorkerModel& model);
+    const GroundWorkerModel& Model() const { return *model_; }
+    // The worker card's skin index (0..9): the skin and the cart.
+    void ApplySkin(int k);
 
     bool InAnimation() const { return inAnimation_; }
     GroundWorkerState State() const { return state_; }
@@ -51,6 +60,7 @@ public:
 private:
     Routine Trip(double delay);
     float HomeX() const { return originalX_ - groundDeltaX_; }
+    bool Walking() const;
 
     Handle<GroundController> station_;
     GroundWorkerModel* model_ = nullptr;  // owned by the warehouse model, which outlives the scene
@@ -60,6 +70,7 @@ private:
     double extraction_ = 0;
     double carried_ = 0;
     bool inAnimation_ = false;
+    WorkerLooks::TransporterPair looks_ = WorkerLooks::TransporterAnimations(0);
     GroundWorkerState state_ = GroundWorkerState::Waiting;
 };
 

@@ -122,7 +122,7 @@ void MileStoneLockController::Build(int mineOrder, int sortingOrder, std::functi
     UnlockedText->SetColor(kGold);
     UnlockedText->SetBold(true);
     ButtonBreak =
-        &AddButton(*init, "ButtonBreak", "button_break", 3.2f, 0.0f, o + 2, std::string(ROCK::BREAK), 0.35f);
+        &AddButton(*init, "ButtonBreak", "button_break", 2.9f, 0.0f, o + 2, std::string(ROCK::BREAK), 0.35f);
     ButtonBreak->AddListener(this, [this] { OnClickBreak(); });
 
     GameObject* wait = world.CreateObject("WaitGroup", &self);

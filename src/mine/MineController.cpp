@@ -14,6 +14,7 @@
 #include "engine/RichTextLabel.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/World.h"
+#include "mine/CabinLook.h"
 #include "mine/CorridorLevelController.h"
 #include "mine/CorridorManagerController.h"
 #include "mine/CorridorWorkerController.h"
@@ -25,8 +26,10 @@
 #include "mine/MineLayout.h"
 #include "mine/ScrollCamera.h"
 #include "mine/ShaftBuyButton.h"
+#include "mine/ShaftLook.h"
 #include "mine/TierRocks.h"
 #include "mine/TopMenuController.h"
+#include "mine/WarehouseLook.h"
 #include "mine/idle/DialogIdleCash.h"
 #include "model/MineModel.h"
 #include "shell/GameController.h"
@@ -37,18 +40,14 @@ namespace dv {
 namespace IMG = DATA_RESOURCES::IMAGE;
 using MineLayout::AddSprite;
 
-template <class Worker>
-void MineController::DressWorkers(const std::vector<Handle<Worker>>& workers, const char* sprite, int order) {
-    for (const auto& worker : workers) {
-        if (!worker || worker->GetGameObject().template GetComponent<SpriteRenderer>()) continue;
-        auto* body = worker->GetGameObject().template AddComponent<SpriteRenderer>();
-        body->SetSprite(sprite);
-        body->SetSortingOrder(order);
-    }
-}
-
 void MineController::Awake() {
     if (GameController* game = GetGameController()) game->SetMineController(*this);
+}
+
+std::string_view MineController::MineName() {
+    const SavegameData& save = DataManager::Instance().SavegameData();
+    return DATA_RESOURCES::IMAGE::MINES_NAME[static_cast<size_t>(save.CurrentContinent())]
+                                            [static_cast<size_t>(save.CurrentMineIndex())];
 }
 
 MineSavegame& MineController::Record() const {
@@ -137,27 +136,14 @@ CorridorLevelController& MineController::AddShaft(bool bought) {
     const int order = CorridorController::ShaftSortingOrder(tier);
 
     GameObject* mineGroup = GetWorld().CreateObject("MineGroup", &object);
-    AddSprite(*mineGroup, "MineLevel", "Images/Gameplay/MineLevel/mine_level/0", 1.0f, 0, order - 10);
-    AddSprite(*mineGroup, "RockFace", IMG::GAMEPLAY_CONTINENT_RESOURCE_SAND(continent)[0],
-              MineLayout::kDiggerHomeX + shaft.CorridorLength() + 1.6f, -0.1f, order - 9);
-    AddSprite(*mineGroup, "Box", "Images/Gameplay/MineLevel/Box/0", MineLayout::kBoxX, -0.6f, order);
-    AddSprite(*mineGroup, "ElevatorPart", IMG::GAMEPLAY_CONTINENT_ELEVATOR_DOWN(continent),
-              MineLayout::kElevatorX, 0, order - 11);
-    GameObject* workers = object.FindChild("Workers");
-    workers->GetTransform().SetLocalPosition({MineLayout::kDiggerHomeX, -0.55f});
-    DressWorkers(shaft.Workers(), "Images/Characters/Digger/torso_common1", order + 1);
+    ShaftLook::Dress(shaft, *mineGroup, continent, MineName(), order, GameServices::Current().random);
     AddLevelBadge(*mineGroup, shaft, DialogId::DialogUpgradeCorridor, -1.6f, 0.55f);
-    CorridorManagerController::Create(*mineGroup, shaft, 3.9f, -1.25f, order - 1, kBadgeOrder);
+    CorridorManagerController::Create(*mineGroup, shaft, 3.5f, -1.25f, order - 1, kBadgeOrder);
     shaft.SetLevelWriter([this, tier](int level) {
         std::vector<int>& levels = Record().CorridorLevel;
         if (levels.size() < static_cast<size_t>(tier)) levels.resize(static_cast<size_t>(tier), 0);
         levels[static_cast<size_t>(tier - 1)] = level;
         UpdateIdleCash();
-    });
-    // Diggers a level-up adds need their picture too.
-    Handle<CorridorLevelController> added(&shaft);
-    shaft.OnLevelChanged.Add(this, [this, added, order] {
-        if (added) DressWorkers(added->Workers(), "Images/Characters/Digger/torso_common1", order + 1);
     });
 
     GameObject* initGroup = GetWorld().CreateObject("InitGroup", &object);
@@ -205,11 +191,12 @@ void MineController::BuildElevator() {
     GameObject* station = GetWorld().CreateObject("Elevator");
     AddSprite(*station, "ElevatorHouse", IMG::GAMEPLAY_CONTINENT_ELEVATOR_HOUSE(continent),
               MineLayout::kElevatorX, 3.3f, 5);
-    GameObject& cabin =
-        AddSprite(*station, "ElevatorWorker", DATA_RESOURCES::IMAGE::GAMEPLAY_ELEVATOR_FRONT[0],
-                  MineLayout::kElevatorX, MineLayout::kCabinRestY, 60);
+    GameObject* cabin = GetWorld().CreateObject("ElevatorWorker", station);
+    cabin->GetTransform().SetLocalPosition({MineLayout::kElevatorX, MineLayout::kCabinRestY});
+    auto* cabinWorker = cabin->AddComponent<ElevatorWorkerController>();
     elevator_ = station->AddComponent<ElevatorController>();
-    elevator_->Init(model_->Elevator(), *column_, *cabin.AddComponent<ElevatorWorkerController>());
+    elevator_->Init(model_->Elevator(), *column_, *cabinWorker);
+    CabinLook::Dress(*cabinWorker, MineName(), 60, MineLayout::kCableTopY);
     elevator_->OnHouseFilled.Add(this, [this] { CheckShowWarehouse(); });
     AddLevelBadge(*station, *elevator_, DialogId::DialogUpgradeElevator, MineLayout::kElevatorX + 1.2f, 3.3f);
     ElevatorManagerController::Create(*station, *elevator_, -1.7f, MineLayout::kGroundWalkY, 15, kBadgeOrder);
@@ -234,15 +221,14 @@ void MineController::BuildWarehouse() {
     sink.addCash = [this, continent](double cash) { AddCash(cash, continent); };
     sink.stampDelivery = [this] { StampIdleClock(Record(), GameServices::Current().clock.NowTicks()); };
     ground_->Init(model_->Ground(), *elevator_, std::move(sink));
-    DressWorkers(ground_->Workers(), "Images/Characters/Digger/torso_common2", 20);
+    WarehouseLook::Dress(*ground_, elevator_->GetGameObject(), continent,
+                         DataManager::Instance().SavegameData().CurrentMineIndex(), CurrentCoinType());
     AddLevelBadge(*station, *ground_, DialogId::DialogUpgradeGround, MineLayout::kWarehouseX - 1.4f, 4.6f);
     GroundManagerController::Create(*station, *ground_, 0.3f, MineLayout::kGroundWalkY, 15, kBadgeOrder);
     ground_->SetLevelWriter([this](int level) {
         Record().GroundLevel = level;
         UpdateIdleCash();
     });
-    ground_->OnLevelChanged.Add(
-        this, [this] { DressWorkers(ground_->Workers(), "Images/Characters/Digger/torso_common2", 20); });
     if (model_->Ground().IsManagerActive()) ground_->SetManagerActive(true);
     station->SetActive(Record().GroundLevel > 0);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string_view>
 
 #include "engine/CallbackList.h"
 #include "engine/Handle.h"
@@ -68,9 +69,8 @@ private:
     // The tappable level badge of `station`, opening its upgrade dialog.
     static void AddLevelBadge(GameObject& parent, StationController& station, DialogId dialog, float x,
                               float y);
-    // Gives every worker without a picture its picture.
-    template <class Worker>
-    static void DressWorkers(const std::vector<Handle<Worker>>& workers, const char* sprite, int order);
+    // The current mine's name in the picture folders ("Coal").
+    static std::string_view MineName();
     void CheckShowElevator();
     void CheckShowWarehouse();
 

@@ -6,16 +6,16 @@ namespace dv {
 
 class GameObject;
 
-// Where the pieces of the mine scene stand, in world units, and the pictures
-// they show until the character rigs land. The shaft column hangs below the
-// surface line; the elevator runs down its left side.
+// Where the pieces of the mine scene stand, in world units. The shaft column
+// hangs below the surface line; the elevator runs down its left side.
 namespace MineLayout {
 
 inline constexpr float kSurfaceY = 0.76f;         // top of the first shaft's band
 inline constexpr float kElevatorX = -4.4f;        // the elevator shaft and cabin
 inline constexpr float kCabinRestY = 1.19f;       // first stop (tier 1) is 2.08 lower
+inline constexpr float kCableTopY = 4.6f;         // the cable leaves the elevator head's pulley
 inline constexpr float kBoxX = -2.9f;             // a shaft's storage box
-inline constexpr float kDiggerHomeX = -2.2f;      // diggers start beside the box
+inline constexpr float kDiggerHomeX = -1.8f;      // diggers start beside the box
 inline constexpr float kWarehouseX = 3.0f;        // the warehouse building
 inline constexpr float kTransporterHomeX = 1.0f;  // transporters wait at the warehouse door
 inline constexpr float kGroundWalkY = 2.55f;      // transporters walk along the grass

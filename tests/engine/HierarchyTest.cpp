@@ -73,6 +73,26 @@ TEST_F(Hierarchy, FindByPathNameAndTag) {
     EXPECT_EQ(deep->Path(), "Root/B/Deep");
 }
 
+// Siblings that share a name (the shafts of a mine) are told apart by their place among them.
+TEST_F(Hierarchy, APathStepWithAnIndexTakesThatSiblingOfTheName) {
+    GameObject* first = world.CreateObject("Shaft", root);
+    GameObject* second = world.CreateObject("Shaft", root);
+    GameObject* inSecond = world.CreateObject("Slot", second);
+    struct Case {
+        const char* path;
+        GameObject* expected;
+    };
+    const Case cases[] = {
+        {"Shaft", first},       {"Shaft[0]", first},
+        {"Shaft[1]", second},   {"Shaft[1]/Slot", inSecond},
+        {"Shaft[2]", nullptr},  {"Shaft[0]/Slot", nullptr},
+        {"Shaft[x]", nullptr},  {"Shaft[]", nullptr},
+        {"Shaft[-1]", nullptr},
+    };
+    for (const Case& c : cases) EXPECT_EQ(root->Find(c.path), c.expected) << c.path;
+    EXPECT_EQ(world.Find("Root/Shaft[1]/Slot"), inSecond);
+}
+
 TEST_F(Hierarchy, ComponentsInChildrenDepthFirst) {
     auto* onRoot = root->AddComponent<Marker>();
     auto* onB = root->FindChild("B")->AddComponent<Marker>();

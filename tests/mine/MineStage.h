@@ -6,6 +6,7 @@
 
 #include "engine/Clock.h"
 #include "engine/GameObject.h"
+#include "engine/Resources.h"
 #include "engine/Scheduler.h"
 #include "engine/World.h"
 #include "mine/CorridorController.h"
@@ -46,6 +47,8 @@ struct MineWorld {
     static constexpr double kSlack = 0.1;
 
     explicit MineWorld(const ProductionCurves& curves = RoundCurves()) : tables(curves) {
+        // The workers wear the game's rigs.
+        Resources::SetRoot(DEEPVEIN_TEST_ASSETS);
         world.CreateScene("Mine");
         scheduler.Attach(world);
     }

@@ -1,0 +1,96 @@
+#include "mine/CabinLook.h"
+
+#include <algorithm>
+
+#include "data/names/DataResources.h"
+#include "engine/GameObject.h"
+#include "engine/Scheduler.h"
+#include "engine/SpriteRenderer.h"
+#include "engine/World.h"
+#include "mine/ElevatorController.h"
+#include "mine/ElevatorWorkerController.h"
+#include "mine/MineLayout.h"
+#include "mine/StationStages.h"
+#include "model/ElevatorModel.h"
+
+namespace dv {
+
+namespace IMG = DATA_RESOURCES::IMAGE;
+using MineLayout::AddSprite;
+
+namespace {
+// Within the 140 x 170 px cabin (its centre is the origin): the heap lies
+// 62 px below the top, the operator stands on the floor beside it.
+constexpr float kHeapY = 0.85f - 0.62f - 0.45f;
+constexpr float kOperatorX = 0.28f;
+constexpr float kOperatorY = -0.74f;
+constexpr float kCabinTop = 0.85f;
+constexpr float kCableHeight = 3.3f;  // the cable picture's length at scale 1
+constexpr float kRiseUnits = 3.f;
+constexpr double kRiseSeconds = 1.0;
+}  // namespace
+
+CabinLook& CabinLook::Dress(ElevatorWorkerController& cabin, std::string_view mineName, int sortingOrder,
+                            float cableTopY) {
+    GameObject& object = cabin.GetGameObject();
+    auto* look = object.AddComponent<CabinLook>();
+    look->cabin_ = &cabin;
+    look->cableTopY_ = cableTopY;
+    const int o = sortingOrder;
+    AddSprite(object, "ElevatorBgBack", IMG::GAMEPLAY_ELEVATOR_BACK[0], 0, 0, o - 3);
+    look->heaps_ = IMG::GAMEPLAY_ELEVATOR_RESOURCE(mineName);
+    GameObject& heap = AddSprite(object, "ResourceBg", look->heaps_[0], 0, kHeapY, o - 2);
+    look->heapSprite_ = heap.GetComponent<SpriteRenderer>();
+    heap.SetActive(false);
+    if (GameObject* operatorObject = object.FindChild("Operator")) {
+        operatorObject->GetTransform().SetLocalPosition({kOperatorX, kOperatorY});
+        cabin.SetSortingOrder(o - 1);
+    }
+    AddSprite(object, "ElevatorBg", IMG::GAMEPLAY_ELEVATOR_FRONT[0], 0, 0, o);
+    GameObject& rising = AddSprite(object, "ResourceToElevator",
+                                   IMG::GAMEPLAY_ELEVATOR_EFFECT_RESOURCE(mineName), 0, 0, o - 2);
+    rising.SetActive(false);
+    look->risingOre_ = &rising;
+
+    // The cable hangs from the head to the cabin's roof, drawn behind the head's front.
+    if (GameObject* station = object.Parent()) {
+        GameObject& cable = AddSprite(*station, "Cable", "Images/Gameplay/Elevator/cable",
+                                      object.GetTransform().LocalPosition().x, cableTopY, o - 4);
+        cable.GetComponent<SpriteRenderer>()->SetPivot({0.5f, 1.f});
+        look->cable_ = &cable;
+    }
+    look->LateUpdate();
+    return *look;
+}
+
+void CabinLook::LateUpdate() {
+    ElevatorWorkerController* cabin = cabin_.Get();
+    if (!cabin) return;
+    ElevatorController* station = cabin->Station();
+    const double capacity = station ? station->Model().CapacityStat().Value() : 0.0;
+    const int heap = StationStages::HeapStage(cabin->Carried(), capacity);
+    if (heap != heap_) {
+        heap_ = heap;
+        heapSprite_->GetGameObject().SetActive(heap != StationStages::kNoHeap);
+        if (heap != StationStages::kNoHeap) heapSprite_->SetSprite(heaps_[static_cast<size_t>(heap)]);
+    }
+
+    const bool unloading = cabin->Phase() == ElevatorPhase::Unloading;
+    if (unloading != unloading_) {
+        unloading_ = unloading;
+        rising_.Kill();
+        GameObject& ore = *risingOre_;
+        ore.GetTransform().SetLocalPosition({0, 0});
+        const bool show = unloading && cabin->PhaseSeconds() > kRisingOreMinSeconds;
+        ore.SetActive(show);
+        if (show)
+            rising_ = Scheduler::Of(GetWorld()).LocalMove(ore, {0, kRiseUnits, 0}, kRiseSeconds).SetLoops(-1);
+    }
+
+    if (GameObject* cable = cable_.Get()) {
+        const float roof = cabin->GetTransform().LocalPosition().y + kCabinTop;
+        cable->GetTransform().SetLocalScale({1.f, std::max(0.f, cableTopY_ - roof) / kCableHeight});
+    }
+}
+
+}  // namespace dv

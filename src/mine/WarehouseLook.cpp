@@ -1,0 +1,171 @@
+#include "mine/WarehouseLook.h"
+
+#include "data/NumberFormatter.h"
+#include "data/names/Animation.h"
+#include "data/names/DataResources.h"
+#include "engine/GameObject.h"
+#include "engine/RichTextLabel.h"
+#include "engine/Scheduler.h"
+#include "engine/SpriteRenderer.h"
+#include "engine/World.h"
+#include "engine/skeleton/SkeletonAnimation.h"
+#include "engine/skeleton/SkeletonRenderer.h"
+#include "mine/ElevatorController.h"
+#include "mine/GroundController.h"
+#include "mine/GroundWorkerController.h"
+#include "mine/MineLayout.h"
+#include "mine/StationStages.h"
+#include "model/GroundModel.h"
+#include "model/GroundWorkerModel.h"
+#include "shell/CoinController.h"
+
+namespace dv {
+
+namespace IMG = DATA_RESOURCES::IMAGE;
+using MineLayout::AddSprite;
+
+namespace {
+// In a transporter's space (feet at the origin, facing -x): the load sits in the cart.
+constexpr float kCartX = 0.9f;
+constexpr float kCartLoadY = 0.5f;
+constexpr float kCartLoadScale = 0.6f;
+// At the elevator head, in the elevator station's space: the chute and the pile under it.
+constexpr float kPileX = MineLayout::kElevatorX + 1.9f;
+constexpr float kPileY = MineLayout::kGroundWalkY + 0.25f;
+constexpr float kPileScale = 0.6f;
+constexpr float kChuteY = MineLayout::kGroundWalkY + 1.6f;
+constexpr double kSlideSeconds = 0.5;
+constexpr float kAmountY = 1.8f;          // where the amount appears over a transporter's feet
+constexpr float kAmountFontSize = 0.56f;  // top-bar money size: a delivery is news
+constexpr float kOreSpeed = 1.5f;
+}  // namespace
+
+WarehouseLook& WarehouseLook::Dress(GroundController& ground, GameObject& house, int continent, int mineIndex,
+                                    CoinType cash) {
+    auto* look = ground.GetGameObject().AddComponent<WarehouseLook>();
+    look->ground_ = &ground;
+    look->cash_ = cash;
+    const std::string_view mine =
+        IMG::MINES_NAME[static_cast<size_t>(continent)][static_cast<size_t>(mineIndex)];
+    look->heaps_ = IMG::GAMEPLAY_ELEVATOR_RESOURCE(mine);
+    const std::string base = IMG::GAMEPLAY_RESOURCE_BASE(mine);
+    look->piles_ = {base + "pile_1", base + "pile_2", base + "pile_3"};
+
+    GameObject& pile = AddSprite(house, "Pile", look->piles_[0], kPileX, kPileY, 8);
+    pile.GetTransform().SetLocalScale(kPileScale);
+    pile.SetActive(false);
+    look->pileSprite_ = pile.GetComponent<SpriteRenderer>();
+
+    GameObject* ore = house.GetWorld().CreateObject("MineResource", &house);
+    ore->GetTransform().SetLocalPosition({kPileX, kPileY - 0.3f});
+    ore->AddComponent<SkeletonRenderer>()->SetSortingOrder(9);
+    auto* skeleton = ore->AddComponent<SkeletonAnimation>();
+    skeleton->SetSkeleton("Skeletons/Ore");
+    skeleton->SetSkin(
+        ANIMATION::RESOURCE_SKIN[static_cast<size_t>(continent)][static_cast<size_t>(mineIndex)]);
+    skeleton->SetTimeScale(kOreSpeed);
+    ore->SetActive(false);
+    look->pouringOre_ = skeleton;
+
+    GameObject& sliding = AddSprite(house, "ResourceToGround", IMG::GAMEPLAY_ELEVATOR_EFFECT_RESOURCE(mine),
+                                    kPileX, kChuteY, 9);
+    sliding.SetActive(false);
+    look->slidingOre_ = &sliding;
+
+    ground.OnDelivery.Add(look, [look](GroundWorkerController& worker, double amount, double boost) {
+        look->ShowDelivery(worker, amount, boost);
+    });
+    look->SyncCarts();
+    return *look;
+}
+
+std::string WarehouseLook::DeliveryText(double cash, double boost) {
+    std::string text = NumberFormatter::MinifyFormat(cash);
+    if (boost > 1)
+        text += "\n            <color=\"yellow\">x " + NumberFormatter::MinifyIncomeFactor(boost) + " " +
+                std::string(DATA_RESOURCES::TEXT_SPRITE::BOLT);
+    return text;
+}
+
+void WarehouseLook::ShowDelivery(GroundWorkerController& worker, double cash, double boost) {
+    GameObject& station = GetGameObject();
+    GameObject* amount = GetWorld().CreateObject("DeliveredCash", &station);
+    const Vector3 at = worker.GetTransform().LocalPosition();
+    amount->GetTransform().SetLocalPosition({at.x, at.y + kAmountY});
+    auto* label = amount->AddComponent<RichTextLabel>();
+    label->SetFontSize(kAmountFontSize);
+    label->SetBold(true);
+    label->SetOutline(0.04f, Color::FromBytes(0x2B, 0x1D, 0x14));
+    label->SetSortingOrder(kSortingOrder);
+    auto* coin = amount->AddComponent<CoinController>();
+    coin->SetCoinType(cash_);
+    coin->SetMoney(cash, true, true, "");
+    coin->SetText(DeliveryText(cash, boost));
+    coin->FlyUpAnimation(kRiseUnits, true);
+}
+
+void WarehouseLook::SyncCarts() {
+    GroundController* ground = ground_.Get();
+    if (!ground) return;
+    for (size_t i = carts_.size(); i < ground->Workers().size(); ++i) {
+        GroundWorkerController* worker = ground->Workers()[i].Get();
+        if (!worker) continue;
+        GameObject& load = AddSprite(worker->GetGameObject(), "ResourceObject", heaps_[0], -kCartX,
+                                     kCartLoadY, GroundController::kWorkerSortingOrder + 15);
+        load.GetTransform().SetLocalScale(kCartLoadScale);
+        load.SetActive(false);
+        carts_.push_back({worker, load.GetComponent<SpriteRenderer>()});
+    }
+}
+
+void WarehouseLook::LateUpdate() {
+    GroundController* ground = ground_.Get();
+    if (!ground) return;
+    SyncCarts();
+    for (Cart& cart : carts_) {
+        GroundWorkerController* worker = cart.worker.Get();
+        SpriteRenderer* load = cart.load.Get();
+        if (!worker || !load) continue;
+        const int stage = StationStages::HeapStage(worker->Carried(), worker->Model().CapacityStat().Value());
+        if (stage != cart.stage) {
+            cart.stage = stage;
+            load->GetGameObject().SetActive(stage != StationStages::kNoHeap);
+            if (stage != StationStages::kNoHeap) load->SetSprite(heaps_[static_cast<size_t>(stage)]);
+        }
+        // The cart goes before the transporter, whichever way it faces.
+        load->GetGameObject().GetTransform().SetLocalPosition(
+            {worker->FacesRight() ? kCartX : -kCartX, kCartLoadY});
+    }
+
+    ElevatorController* house = ground->House();
+    double room = 0;
+    for (const auto& worker : ground->Workers())
+        if (worker) room += worker->Model().CapacityStat().Value();
+    const int pile = StationStages::HeapStage(house ? house->HouseCash() : 0.0, room);
+    if (pile != pile_) {
+        pile_ = pile;
+        pileSprite_->GetGameObject().SetActive(pile != StationStages::kNoHeap);
+        if (pile != StationStages::kNoHeap) pileSprite_->SetSprite(piles_[static_cast<size_t>(pile)]);
+    }
+
+    // Ore pours out of the head while anyone loads, and stops once the last has loaded.
+    const bool pouring = ground->AnyWorkerLoading();
+    if (pouring != pouring_) {
+        pouring_ = pouring;
+        if (SkeletonAnimation* ore = pouringOre_.Get()) {
+            ore->GetGameObject().SetActive(pouring);
+            if (pouring) ore->SetAnimation(ANIMATION::ANIMATION, true);
+        }
+        sliding_.Kill();
+        if (GameObject* sliding = slidingOre_.Get()) {
+            sliding->GetTransform().SetLocalPosition({kPileX, kChuteY});
+            sliding->SetActive(pouring);
+            if (pouring)
+                sliding_ = Scheduler::Of(GetWorld())
+                               .LocalMove(*sliding, {kPileX, kPileY, 0}, kSlideSeconds)
+                               .SetLoops(-1);
+        }
+    }
+}
+
+}  // namespace dv

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "data/CoinType.h"
+#include "engine/Behaviour.h"
+#include "engine/Handle.h"
+#include "engine/Tween.h"
+
+namespace dv {
+
+class ElevatorController;
+class GameObject;
+class GroundController;
+class GroundWorkerController;
+class SkeletonAnimation;
+class SpriteRenderer;
+
+// How the surface end of the ore's road looks, kept in step with the
+// warehouse: the ore each transporter carries in its cart, the pile at the
+// elevator head with ore pouring onto it while transporters load, and the
+// amount rising over the warehouse at every delivery.
+class WarehouseLook : public Behaviour {
+public:
+    // The delivered amount rises this far while it fades, in this long.
+    static constexpr float kRiseUnits = 3.f;
+    static constexpr int kSortingOrder = 75;
+
+    // `house` is the elevator station's object: the pile belongs to it.
+    static WarehouseLook& Dress(GroundController& ground, GameObject& house, int continent, int mineIndex,
+                                CoinType cash);
+
+    // The floating amount's text: the amount before the boost, and while a
+    // boost runs the factor it was paid with and the bolt.
+    static std::string DeliveryText(double cash, double boost);
+
+    bool OrePouring() const { return pouring_; }
+    int PileStage() const { return pile_; }
+
+protected:
+    void LateUpdate() override;
+
+private:
+    struct Cart {
+        Handle<GroundWorkerController> worker;
+        Handle<SpriteRenderer> load;
+        int stage = -2;
+    };
+    void ShowDelivery(GroundWorkerController& worker, double cash, double boost);
+    void SyncCarts();
+
+    Handle<GroundController> ground_;
+    Handle<SpriteRenderer> pileSprite_;
+    Handle<SkeletonAnimation> pouringOre_;
+    Handle<GameObject> slidingOre_;
+    std::vector<Cart> carts_;
+    std::array<std::string, 3> heaps_;
+    std::array<std::string, 3> piles_;
+    CoinType cash_ = CoinType::Cash;
+    int pile_ = -2;
+    bool pouring_ = false;
+    Tween sliding_;
+};
+
+}  // namespace dv
