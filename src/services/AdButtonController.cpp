@@ -21,7 +21,8 @@ constexpr Color kDisabledTint{0.75f, 0.75f, 0.75f, 0.75f};
 constexpr Color kEnabledTint{1, 1, 1, 1};
 
 Ticks Now() {
-    return GameServices::Current().clock.NowTicks();
+    // A gallery sheet draws advert buttons without the game's services: no clock, no rest either.
+    return GameServices::Installed() ? GameServices::Current().clock.NowTicks() : 0;
 }
 
 }  // namespace

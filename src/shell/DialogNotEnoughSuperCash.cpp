@@ -1,8 +1,11 @@
 #include "shell/DialogNotEnoughSuperCash.h"
 
+#include "data/DataManager.h"
 #include "data/names/DataText.h"
+#include "engine/GameObject.h"
 #include "engine/RichTextLabel.h"
 #include "engine/ui/Button.h"
+#include "services/AdButtonController.h"
 #include "shell/BackgroundDialog.h"
 
 namespace dv {
@@ -16,11 +19,19 @@ DV_REGISTER_COMPONENT(DialogNotEnoughSuperCash);
 
 void DialogNotEnoughSuperCash::Awake() {
     BaseDialog::Awake();
-    // The advert bridge is not in the game yet. Until it is, the button stays
-    // disabled: granting the 2000 super cash without an advert watched would
-    // be a free reward. Once the bridge lands, the button asks it for `adId_`
-    // and, on its answer, hides this dialog and adds kAdvertSuperCash.
-    if (ButtonWatchAd) ButtonWatchAd->SetInteractable(false);
+    if (!ButtonWatchAd) return;
+    GameObject& object = ButtonWatchAd->GetGameObject();
+    advert_ = object.GetComponent<AdButtonController>();
+    if (!advert_) advert_ = object.AddComponent<AdButtonController>();
+    advert_->AdID = adId_;
+    advert_->OnClickCallback = [this] { CollectWithAdvert(); };
+}
+
+void DialogNotEnoughSuperCash::CollectWithAdvert() {
+    OnHide();
+    AddSuperCash(kAdvertSuperCash);
+    // Written at once: an advert's reward must not hang on the next pause.
+    DataManager::Instance().Savegame();
 }
 
 void DialogNotEnoughSuperCash::OnShow() {
@@ -35,6 +46,7 @@ void DialogNotEnoughSuperCash::OnSetTitle(std::string_view title) {
 
 void DialogNotEnoughSuperCash::OnSetADID(std::string_view adId) {
     adId_ = adId;
+    if (advert_) advert_->AdID = adId_;
 }
 
 std::string DialogNotEnoughSuperCash::Title() const {

@@ -9,6 +9,7 @@
 
 namespace dv {
 
+class AdButtonController;
 class Button;
 class RichTextLabel;
 
@@ -30,12 +31,15 @@ public:
     void OnSetADID(std::string_view adId);
     const std::string& AdId() const { return adId_; }
     std::string Title() const;
+    // The advert was watched: the dialog hides and the super cash is paid, once per advert.
+    void CollectWithAdvert();
 
 protected:
     void Awake() override;
 
 private:
     std::string adId_;
+    Handle<AdButtonController> advert_;
 };
 
 }  // namespace dv

@@ -77,6 +77,7 @@ TEST(IdleOffer, PendingOfferSurvivesASaveAndOldSavesHaveNone) {
     data.Mines[0].MineBoostx2StartTime = kNow - 5;
     const SavegameData read = ReadSavegameJson(WriteSavegameJson(data));
     EXPECT_DOUBLE_EQ(read.Mines.at(0).PendingIdleOffer, 200);
+    EXPECT_EQ(read.Mines.at(0).PendingIdleSeconds, 100);
     EXPECT_EQ(read.Mines.at(0).MineBoostx2StartTime, kNow - 5);
 
     const MineSavegame old = ReadSavegameJson(R"({"Mines":[{"MineBoostx2EndTime": 5}]})").Mines.at(0);
@@ -104,6 +105,55 @@ TEST(IdleOffer, ClockBackADayAndForwardAgainGivesNoNegativeAndNoDoubledOffer) {
     CloseIdleOffer(mine);
     EXPECT_FALSE(OpenIdleOffer(mine, kNow, extraAt(kNow)));
     EXPECT_FALSE(OpenIdleOffer(mine, kNow + 59 * kSecond, 0));
+}
+
+// A pending offer on a start or a resume: shown again, the time since joining it and being all that is
+// paid; while its advert is awaited it stays as it was.
+TEST(IdleOffer, TakingAnOfferOnAStartOrAResume) {
+    struct Case {
+        const char* what;
+        double pending;
+        Ticks away;
+        bool awaitingAdvert;
+        bool shown;
+        double shownTotal;
+        double paidNow;
+        int64_t seconds;
+    };
+    const Case cases[] = {
+        {"nothing pending, 100 s away", 0, 100 * kSecond, false, true, 200, 200, 100},
+        {"nothing pending, 30 s away", 0, 30 * kSecond, false, false, 0, 0, 0},
+        {"pending, just killed", 50, 5 * kSecond, false, true, 50, 0, 20},
+        {"pending, away 100 s since", 50, 100 * kSecond, false, true, 250, 200, 120},
+        {"pending, advert awaited", 50, 100 * kSecond, true, true, 50, 0, 20},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        MineSavegame mine = Away(kNow - c.away, 2);
+        mine.PendingIdleOffer = c.pending;
+        mine.PendingIdleSeconds = c.pending > 0 ? 20 : 0;
+        const auto update = TakeIdleOffer(mine, kNow, 0, c.awaitingAdvert);
+        ASSERT_EQ(update.has_value(), c.shown);
+        if (!update) {
+            EXPECT_EQ(mine.PendingIdleOffer, 0);
+            continue;
+        }
+        EXPECT_DOUBLE_EQ(update->shown.Total(), c.shownTotal);
+        EXPECT_DOUBLE_EQ(update->paidNow, c.paidNow);
+        EXPECT_EQ(update->shown.seconds, c.seconds);
+        EXPECT_DOUBLE_EQ(mine.PendingIdleOffer, c.shownTotal) << "the whole offer awaits its advert";
+        EXPECT_EQ(mine.PendingIdleSeconds, c.seconds);
+        EXPECT_DOUBLE_EQ(CollectIdleOfferAdvert(mine, 2), c.shownTotal) << "the advert doubles what was shown";
+    }
+}
+
+TEST(IdleOffer, ADeliveryNeverMovesTheIdleClockBack) {
+    MineSavegame mine = Away(kNow, 2);
+    StampIdleClock(mine, kNow - kDay);
+    EXPECT_EQ(mine.MineLastTimeVisit, kNow) << "the clock was set back: the stamp stays";
+    EXPECT_FALSE(OpenIdleOffer(mine, kNow + 30 * kSecond, 0)) << "so the same time is not offered again";
+    StampIdleClock(mine, kNow + kSecond);
+    EXPECT_EQ(mine.MineLastTimeVisit, kNow + kSecond);
 }
 
 }  // namespace

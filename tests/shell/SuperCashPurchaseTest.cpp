@@ -14,6 +14,8 @@
 #include "shell/DialogConfirmPurchase.h"
 #include "shell/DialogController.h"
 #include "shell/DialogNotEnoughSuperCash.h"
+#include "services/AdsManager.h"
+#include "services/FakeAdsBridge.h"
 #include "shell/ShellStage.h"
 
 namespace dv {
@@ -114,7 +116,6 @@ TEST_F(SuperCashPurchaseTest, AShortfallOpensTheNotEnoughDialogAndBuysNothing) {
     EXPECT_TRUE(dialog.isShowing());
     EXPECT_EQ(dialog.Title(), "现金不足");
     EXPECT_EQ(dialog.AdId(), AD_PLACEMENT::ActiveGoldShop);
-    EXPECT_FALSE(dialog.ButtonWatchAd->Interactable()) << "no advert, no reward";
     EXPECT_EQ(stage.Data().SuperCash(), 10);
     EXPECT_EQ(runs, 0);
 
@@ -123,6 +124,31 @@ TEST_F(SuperCashPurchaseTest, AShortfallOpensTheNotEnoughDialogAndBuysNothing) {
     dialog.OnHide();
     dialog.OnShow();
     EXPECT_EQ(dialog.Title(), "现金不足") << "each showing starts from the shortfall title";
+}
+
+// The advert button asks the bridge for the caller's placement; only the watched advert pays, once.
+TEST_F(SuperCashPurchaseTest, TheNotEnoughAdvertPaysTwoThousandOnceWatched) {
+    auto made = std::make_unique<test::FakeAdsBridge>(stage.Game().AdsManager->Answers());
+    test::FakeAdsBridge& bridge = *made;
+    stage.Game().AdsManager->SetBridge(std::move(made));
+    stage.Data().SetSuperCash(10);
+    DialogNotEnoughSuperCash& dialog = NotEnough();
+    dialog.OnShow();
+    dialog.OnSetADID(AD_PLACEMENT::ActiveMinerUnlock);
+    dialog.ButtonWatchAd->Click();
+    EXPECT_EQ(bridge.placements, std::vector<std::string>{std::string(AD_PLACEMENT::ActiveMinerUnlock)});
+    stage.Frame();
+    EXPECT_EQ(stage.Data().SuperCash(), 10) << "nothing before the advert is watched";
+    EXPECT_TRUE(dialog.isShowing());
+
+    bridge.Deliver();
+    stage.Frame();
+    EXPECT_FALSE(dialog.isShowing());
+    EXPECT_EQ(stage.Data().SuperCash(), 2010);
+    EXPECT_EQ(stage.StoredSave()->SuperCash, 2010) << "written at once";
+    bridge.Deliver();
+    stage.Frame();
+    EXPECT_EQ(stage.Data().SuperCash(), 2010) << "a second answer pays nothing";
 }
 
 TEST_F(SuperCashPurchaseTest, SuperCashSpentWhileTheQuestionWasUpIsNotChargedAgain) {

@@ -1,9 +1,10 @@
 #include "mine/idle/DialogInvester.h"
 
+#include <string>
+
 #include "data/CoinType.h"
 #include "data/DataManager.h"
 #include "data/ItemType.h"
-#include "data/NumberFormatter.h"
 #include "data/names/AdPlacement.h"
 #include "data/names/DataResources.h"
 #include "engine/GameObject.h"
@@ -46,7 +47,7 @@ void DialogInvester::Awake() {
 
 void DialogInvester::OnShow() {
     BaseDialog::OnShow();
-    if (TextCash) TextCash->SetText(NumberFormatter::MinifyFormat(mGetSuperCash));
+    if (TextCash) TextCash->SetText(std::to_string(mGetSuperCash));
 }
 
 void DialogInvester::CollectWithAdvert() {
