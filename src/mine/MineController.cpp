@@ -29,6 +29,7 @@
 #include "mine/ScrollCamera.h"
 #include "mine/ShaftBuyButton.h"
 #include "mine/ShaftLook.h"
+#include "mine/ShaftSuperCashButton.h"
 #include "mine/TierRocks.h"
 #include "mine/TopMenuController.h"
 #include "mine/WarehouseLook.h"
@@ -157,6 +158,7 @@ CorridorLevelController& MineController::AddShaft(bool bought) {
     price->SetFontSize(0.42f);
     price->SetSortingOrder(order + 1);
     price->SetText(NumberFormatter::MinifyFormat(ShaftPrice(tier)));
+    ShaftSuperCashButton::AddTo(*initGroup, button, *this, tier, order);
 
     shaft.OnBoxFilled.Add(this, [this] { CheckShowElevator(); });
     shaft.SetActiveMine(bought);
@@ -173,10 +175,19 @@ double MineController::ShaftPrice(int tier) const {
     return model_->GetCorridorModel(tier).CorridorUpgradeCostStat().Value();
 }
 
+bool MineController::OnOffer(int tier) const {
+    const CorridorLevelController* shaft = column_ ? column_->Shaft(tier) : nullptr;
+    return shaft && !shaft->IsActiveMine() && tier == column_->NumberActiveCorridor() + 1;
+}
+
 bool MineController::BuyShaft(int tier) {
-    CorridorLevelController* shaft = column_ ? column_->Shaft(tier) : nullptr;
-    if (!shaft || shaft->IsActiveMine() || tier != column_->NumberActiveCorridor() + 1) return false;
-    if (!UseCash(ShaftPrice(tier))) return false;
+    if (!OnOffer(tier) || !UseCash(ShaftPrice(tier))) return false;
+    return GiveShaft(tier);
+}
+
+bool MineController::GiveShaft(int tier) {
+    if (!OnOffer(tier)) return false;
+    CorridorLevelController* shaft = column_->Shaft(tier);
     // The purchase is written at once: a save taken before any effect ends keeps the paid shaft.
     std::vector<int>& levels = Record().CorridorLevel;
     if (levels.size() < static_cast<size_t>(tier)) levels.resize(static_cast<size_t>(tier), 0);
@@ -202,7 +213,7 @@ void MineController::BuildElevator() {
     CabinLook::Dress(*cabinWorker, MineName(), CurrentCoinType(), 60, MineLayout::kCableTopY);
     elevator_->OnHouseFilled.Add(this, [this] { CheckShowWarehouse(); });
     AddLevelBadge(*station, *elevator_, DialogId::DialogUpgradeElevator, MineLayout::kElevatorX + 1.2f, 3.3f);
-    ElevatorManagerController::Create(*station, *elevator_, -1.7f, MineLayout::kGroundWalkY, 15, kBadgeOrder);
+    ElevatorManagerController::Create(*station, *elevator_, -1.9f, MineLayout::kGroundWalkY, 15, kBadgeOrder);
     elevator_->SetLevelWriter([this](int level) {
         Record().ElevatorLevel = level;
         UpdateIdleCash();
@@ -231,7 +242,7 @@ void MineController::BuildWarehouse() {
     WarehouseLook::Dress(*ground_, elevator_->GetGameObject(), continent,
                          DataManager::Instance().SavegameData().CurrentMineIndex(), CurrentCoinType());
     AddLevelBadge(*station, *ground_, DialogId::DialogUpgradeGround, MineLayout::kWarehouseX - 1.4f, 4.6f);
-    GroundManagerController::Create(*station, *ground_, 0.3f, MineLayout::kGroundWalkY, 15, kBadgeOrder);
+    GroundManagerController::Create(*station, *ground_, 0.0f, MineLayout::kGroundWalkY, 15, kBadgeOrder);
     ground_->SetLevelWriter([this](int level) {
         Record().GroundLevel = level;
         UpdateIdleCash();
