@@ -14,6 +14,7 @@
 #include "engine/RichTextLabel.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/World.h"
+#include "mine/BoostController.h"
 #include "mine/CabinLook.h"
 #include "mine/CorridorLevelController.h"
 #include "mine/CorridorManagerController.h"
@@ -23,10 +24,12 @@
 #include "mine/GroundWorkerController.h"
 #include "mine/IdleOffer.h"
 #include "mine/LevelTextController.h"
+#include "mine/MineBoostController.h"
 #include "mine/MineLayout.h"
 #include "mine/ScrollCamera.h"
 #include "mine/ShaftBuyButton.h"
 #include "mine/ShaftLook.h"
+#include "mine/ShaftSuperCashButton.h"
 #include "mine/TierRocks.h"
 #include "mine/TopMenuController.h"
 #include "mine/WarehouseLook.h"
@@ -75,6 +78,7 @@ void MineController::Start() {
     BuildColumn();
     BuildElevator();
     BuildWarehouse();
+    MineBoostController::Create(GetWorld());
 
     menu_ = GetWorld().FindObjectOfType<TopMenuController>();
     if (TopMenuController* menu = menu_.Get())
@@ -154,6 +158,7 @@ CorridorLevelController& MineController::AddShaft(bool bought) {
     price->SetFontSize(0.42f);
     price->SetSortingOrder(order + 1);
     price->SetText(NumberFormatter::MinifyFormat(ShaftPrice(tier)));
+    ShaftSuperCashButton::AddTo(*initGroup, button, *this, tier, order);
 
     shaft.OnBoxFilled.Add(this, [this] { CheckShowElevator(); });
     shaft.SetActiveMine(bought);
@@ -170,10 +175,19 @@ double MineController::ShaftPrice(int tier) const {
     return model_->GetCorridorModel(tier).CorridorUpgradeCostStat().Value();
 }
 
+bool MineController::OnOffer(int tier) const {
+    const CorridorLevelController* shaft = column_ ? column_->Shaft(tier) : nullptr;
+    return shaft && !shaft->IsActiveMine() && tier == column_->NumberActiveCorridor() + 1;
+}
+
 bool MineController::BuyShaft(int tier) {
-    CorridorLevelController* shaft = column_ ? column_->Shaft(tier) : nullptr;
-    if (!shaft || shaft->IsActiveMine() || tier != column_->NumberActiveCorridor() + 1) return false;
-    if (!UseCash(ShaftPrice(tier))) return false;
+    if (!OnOffer(tier) || !UseCash(ShaftPrice(tier))) return false;
+    return GiveShaft(tier);
+}
+
+bool MineController::GiveShaft(int tier) {
+    if (!OnOffer(tier)) return false;
+    CorridorLevelController* shaft = column_->Shaft(tier);
     // The purchase is written at once: a save taken before any effect ends keeps the paid shaft.
     std::vector<int>& levels = Record().CorridorLevel;
     if (levels.size() < static_cast<size_t>(tier)) levels.resize(static_cast<size_t>(tier), 0);
@@ -196,10 +210,10 @@ void MineController::BuildElevator() {
     auto* cabinWorker = cabin->AddComponent<ElevatorWorkerController>();
     elevator_ = station->AddComponent<ElevatorController>();
     elevator_->Init(model_->Elevator(), *column_, *cabinWorker);
-    CabinLook::Dress(*cabinWorker, MineName(), 60, MineLayout::kCableTopY);
+    CabinLook::Dress(*cabinWorker, MineName(), CurrentCoinType(), 60, MineLayout::kCableTopY);
     elevator_->OnHouseFilled.Add(this, [this] { CheckShowWarehouse(); });
     AddLevelBadge(*station, *elevator_, DialogId::DialogUpgradeElevator, MineLayout::kElevatorX + 1.2f, 3.3f);
-    ElevatorManagerController::Create(*station, *elevator_, -1.7f, MineLayout::kGroundWalkY, 15, kBadgeOrder);
+    ElevatorManagerController::Create(*station, *elevator_, -1.9f, MineLayout::kGroundWalkY, 15, kBadgeOrder);
     elevator_->SetLevelWriter([this](int level) {
         Record().ElevatorLevel = level;
         UpdateIdleCash();
@@ -219,12 +233,16 @@ void MineController::BuildWarehouse() {
 
     WarehouseSink sink;
     sink.addCash = [this, continent](double cash) { AddCash(cash, continent); };
+    sink.totalBoostFactor = [] {
+        GameController* game = GetGameController();
+        return game && game->BoostController ? game->BoostController->TotalBoostFactor() : 1.0;
+    };
     sink.stampDelivery = [this] { StampIdleClock(Record(), GameServices::Current().clock.NowTicks()); };
     ground_->Init(model_->Ground(), *elevator_, std::move(sink));
     WarehouseLook::Dress(*ground_, elevator_->GetGameObject(), continent,
                          DataManager::Instance().SavegameData().CurrentMineIndex(), CurrentCoinType());
     AddLevelBadge(*station, *ground_, DialogId::DialogUpgradeGround, MineLayout::kWarehouseX - 1.4f, 4.6f);
-    GroundManagerController::Create(*station, *ground_, 0.3f, MineLayout::kGroundWalkY, 15, kBadgeOrder);
+    GroundManagerController::Create(*station, *ground_, 0.0f, MineLayout::kGroundWalkY, 15, kBadgeOrder);
     ground_->SetLevelWriter([this](int level) {
         Record().GroundLevel = level;
         UpdateIdleCash();
@@ -267,7 +285,11 @@ bool MineController::CheckIdleTime() {
 
 void MineController::ShowIdleCashGain() {
     if (!model_) return;
-    DialogIdleCash::ShowIdleCashGain(model_->MineOrder(), GameServices::Current().clock.NowTicks(), 0);
+    const int order = model_->MineOrder();
+    GameController* game = GetGameController();
+    const double running =
+        game && game->BoostController ? game->BoostController->RunningIdleBoostExtra(order) : 0;
+    DialogIdleCash::ShowIdleCashGain(order, GameServices::Current().clock.NowTicks(), running);
 }
 
 void MineController::SetMainCameraActive(bool active) {
