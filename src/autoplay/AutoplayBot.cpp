@@ -5,7 +5,9 @@
 #include "autoplay/moves/BreakRock.h"
 #include "autoplay/moves/BuyBestUpgrade.h"
 #include "autoplay/moves/CloseDialog.h"
-#include "autoplay/moves/CollectIdleCash.h"
+#include "autoplay/moves/TakeOffer.h"
+#include "autoplay/moves/HireInManagerDialog.h"
+#include "autoplay/moves/HireManagers.h"
 #include "autoplay/moves/LevelUpInDialog.h"
 #include "autoplay/moves/TapIdleStations.h"
 #include "autoplay/moves/WatchAdvert.h"
@@ -26,10 +28,12 @@ AutoplayBot::AutoplayBot(Application& app, AutoplaySettings settings)
     // In order of urgency: what is in the way first, then what pays, then the taps that keep ore moving.
     moves_.push_back(std::make_unique<AgreeToPrivacy>());
     moves_.push_back(std::make_unique<WatchAdvert>());
-    moves_.push_back(std::make_unique<CollectIdleCash>());
+    moves_.push_back(std::make_unique<TakeOffer>());
     moves_.push_back(std::make_unique<LevelUpInDialog>());
+    moves_.push_back(std::make_unique<HireInManagerDialog>());
     moves_.push_back(std::make_unique<CloseDialog>());
     moves_.push_back(std::make_unique<BreakRock>());
+    moves_.push_back(std::make_unique<HireManagers>());
     moves_.push_back(std::make_unique<BuyBestUpgrade>());
     moves_.push_back(std::make_unique<TapIdleStations>());
 }
