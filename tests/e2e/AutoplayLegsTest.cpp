@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
@@ -22,27 +23,41 @@ constexpr double kLegSeconds = 90 * 60;
 constexpr int kLegs = 4;  // six hours of play
 constexpr double kAwaySeconds = 3 * 3600;
 
-// docs/balance.md: the first rock (2.4e8) is paid within 1-3 hours of play.
-constexpr double kFirstRockPaidBy = 3 * 3600;
+// What docs/balance.md promises a player by a given play time, as the bot's
+// event lines show it.
+struct Promise {
+    const char* what;
+    const char* event;  // the end of the event line that keeps it
+    double bySeconds;
+};
+constexpr Promise kPromises[] = {
+    {"first manager", " manager hired", 3 * 60},
+    {"five shafts", " shaft 5 bought", 30 * 60},
+    {"first rock paid", " rock paid", 3 * 3600},
+};
 
-// The play time of the first "rock paid" event in a leg's log, if any.
-std::optional<double> RockPaidAt(const std::string& log) {
-    const size_t at = log.find(" rock paid");
-    if (at == std::string::npos) return std::nullopt;
-    const size_t play = log.rfind("play=", at);
-    return std::stod(log.substr(play + 5));
+// The play time of the first event line ending in `event`, if any.
+std::optional<double> EventAt(const std::string& log, const std::string& event) {
+    for (size_t at = log.find(event); at != std::string::npos; at = log.find(event, at + 1)) {
+        const size_t end = at + event.size();
+        if (end < log.size() && log[end] != '\n') continue;
+        const size_t play = log.rfind("event play=", at);
+        if (play == std::string::npos) continue;
+        return std::stod(log.substr(play + 11));
+    }
+    return std::nullopt;
 }
 
 bool SanitizerReport(const std::string& log) {
     return log.find("Sanitizer") != std::string::npos || log.find("runtime error:") != std::string::npos;
 }
 
-TEST(AutoplayLegs, SixHoursOfPlayInLegsKeepTheSaveSoundAndReachTheFirstRock) {
+TEST(AutoplayLegs, SixHoursOfPlayInLegsKeepTheSaveSoundAndKeepTheBalancePromises) {
     const fs::path dir = fs::path(testing::TempDir()) / ("autoplay_legs_" + std::to_string(getpid()));
     fs::remove_all(dir);
 
     double offset = 0, played = 0;
-    std::optional<double> rockPaid;
+    std::optional<double> kept[std::size(kPromises)];
     std::optional<test::ProgressLine> before;  // the last progress line of the leg before
     for (int leg = 0; leg < kLegs; ++leg) {
         SCOPED_TRACE("leg " + std::to_string(leg + 1));
@@ -65,8 +80,9 @@ TEST(AutoplayLegs, SixHoursOfPlayInLegsKeepTheSaveSoundAndReachTheFirstRock) {
             EXPECT_GE(lines[i].earned, lines[i - 1].earned) << "at " << lines[i].play << " s";
             EXPECT_GE(lines[i].shafts, lines[i - 1].shafts) << "at " << lines[i].play << " s";
         }
-        if (!rockPaid)
-            if (const auto paid = RockPaidAt(run.errors)) rockPaid = played + *paid;
+        for (size_t i = 0; i < std::size(kPromises); ++i)
+            if (!kept[i])
+                if (const auto at = EventAt(run.errors, kPromises[i].event)) kept[i] = played + *at;
 
         const auto saved = test::LoadSavedGame(dir);
         ASSERT_TRUE(saved) << "the saved game does not load after leg " << leg + 1;
@@ -80,8 +96,11 @@ TEST(AutoplayLegs, SixHoursOfPlayInLegsKeepTheSaveSoundAndReachTheFirstRock) {
         played += kLegSeconds;
         offset += kLegSeconds + kAwaySeconds;
     }
-    ASSERT_TRUE(rockPaid) << "the first rock was never paid in " << played / 3600 << " h of play";
-    EXPECT_LE(*rockPaid, kFirstRockPaidBy);
+    for (size_t i = 0; i < std::size(kPromises); ++i) {
+        SCOPED_TRACE(kPromises[i].what);
+        ASSERT_TRUE(kept[i]) << "never in " << played / 3600 << " h of play";
+        EXPECT_LE(*kept[i], kPromises[i].bySeconds);
+    }
     fs::remove_all(dir);
 }
 

@@ -18,7 +18,10 @@ bool BuyBestUpgrade::Try(BotContext& bot) {
         return false;
     if (best.kind == Purchase::Kind::NewShaft) {
         GameObject* button = mine_view::NewShaftButton(*mine);
-        if (!button || !bot.Reach(*button)) return false;
+        if (!button) return false;
+        const bool onScreen = bot.GetScreen().TapPoint(*button).has_value();
+        if (!bot.Reach(*button)) return false;
+        if (onScreen) log::Info("autoplay event play={:.0f}s shaft {} bought", bot.Now(), best.tier);
         bot.Wait(0.3);
         return true;
     }

@@ -23,7 +23,8 @@ bool HireInManagerDialog::Try(BotContext& bot) {
     }
     if (dialog->CurrentAssignManagerItem()) return false;  // the station has its manager
     const double price = dialog->CalculateManagerCost();
-    const bool first = dialog->GetManagerArea() == ManagerArea::Corridor && dialog->CurrentCorridorTier() == 1;
+    const bool first =
+        dialog->GetManagerArea() == ManagerArea::Corridor && dialog->CurrentCorridorTier() == 1;
     const double income = MineRates::Of(mine->Model(), mine_view::Offer(*mine).shafts).Income();
     if (bot.Cash() < price || (!first && price > HireManagers::kAffordableSeconds * income)) return false;
     Button* hire = dialog->ButtonHireManager.Get();

@@ -29,10 +29,14 @@ std::vector<BaseManagerController*> EmptySlots(const MineController& mine) {
 int HiresSoFar(ManagerArea area) {
     const MineSavegame& record = DataManager::Instance().CurrentMineSavegame();
     switch (area) {
-        case ManagerArea::Corridor: return record.CorridorManagerOrder;
-        case ManagerArea::Elevator: return record.ElevatorManagerOrder;
-        case ManagerArea::Ground: return record.GroundManagerOrder;
-        default: return 0;
+        case ManagerArea::Corridor:
+            return record.CorridorManagerOrder;
+        case ManagerArea::Elevator:
+            return record.ElevatorManagerOrder;
+        case ManagerArea::Ground:
+            return record.GroundManagerOrder;
+        default:
+            return 0;
     }
 }
 
