@@ -30,8 +30,8 @@ constexpr float kRiseUnits = 3.f;
 constexpr double kRiseSeconds = 1.0;
 }  // namespace
 
-CabinLook& CabinLook::Dress(ElevatorWorkerController& cabin, std::string_view mineName, int sortingOrder,
-                            float cableTopY) {
+CabinLook& CabinLook::Dress(ElevatorWorkerController& cabin, std::string_view mineName, CoinType coin,
+                            int sortingOrder, float cableTopY) {
     GameObject& object = cabin.GetGameObject();
     auto* look = object.AddComponent<CabinLook>();
     look->cabin_ = &cabin;
@@ -51,6 +51,8 @@ CabinLook& CabinLook::Dress(ElevatorWorkerController& cabin, std::string_view mi
                                    IMG::GAMEPLAY_ELEVATOR_EFFECT_RESOURCE(mineName), 0, 0, o - 2);
     rising.SetActive(false);
     look->risingOre_ = &rising;
+    // The load rides on the cabin's roof.
+    look->load_ = AmountPlate(object, "CarriedAmount", coin, 0, kCabinTop + 0.3f, o + 4);
 
     // The cable hangs from the head to the cabin's roof, drawn behind the head's front.
     if (GameObject* station = object.Parent()) {
@@ -68,6 +70,7 @@ void CabinLook::LateUpdate() {
     if (!cabin) return;
     ElevatorController* station = cabin->Station();
     const double capacity = station ? station->Model().CapacityStat().Value() : 0.0;
+    load_.Show(cabin->Carried());
     const int heap = StationStages::HeapStage(cabin->Carried(), capacity);
     if (heap != heap_) {
         heap_ = heap;

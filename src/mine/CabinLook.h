@@ -4,9 +4,11 @@
 #include <string>
 #include <string_view>
 
+#include "data/CoinType.h"
 #include "engine/Behaviour.h"
 #include "engine/Handle.h"
 #include "engine/Tween.h"
+#include "mine/AmountPlate.h"
 
 namespace dv {
 
@@ -24,11 +26,12 @@ public:
 
     // Builds the pieces on the operator's cabin; `cableTopY` is where the
     // cable leaves the elevator head (in the station's space).
-    static CabinLook& Dress(ElevatorWorkerController& cabin, std::string_view mineName, int sortingOrder,
-                            float cableTopY);
+    static CabinLook& Dress(ElevatorWorkerController& cabin, std::string_view mineName, CoinType coin,
+                            int sortingOrder, float cableTopY);
 
     int HeapStage() const { return heap_; }
     bool OreRising() const { return rising_.IsActive(); }
+    const AmountPlate& Load() const { return load_; }
 
 protected:
     void LateUpdate() override;
@@ -42,6 +45,7 @@ private:
     int heap_ = -2;
     bool unloading_ = false;
     Tween rising_;
+    AmountPlate load_;
 };
 
 }  // namespace dv

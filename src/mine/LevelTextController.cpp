@@ -7,6 +7,7 @@
 #include "data/names/DataText.h"
 #include "engine/GameObject.h"
 #include "engine/RichTextLabel.h"
+#include "engine/Scheduler.h"
 #include "engine/World.h"
 #include "mine/DialogUpgrade.h"
 #include "mine/MineLayout.h"
@@ -44,6 +45,13 @@ void LevelTextController::Start() {
     if (GameController* game = BaseController::GetGameController())
         game->OnMineCashChangeCallback.Add(this, [this] { Refresh(); });
     Refresh();
+    // The arrows bob so an affordable level-up catches the eye.
+    if (GameObject* arrows = arrowUpGroup_.Get()) {
+        Vector3 top = arrows->GetTransform().LocalPosition();
+        top.y += kArrowRise;
+        arrowBob_ = Scheduler::Of(GetWorld()).LocalMove(*arrows, top, kArrowSeconds);
+        arrowBob_.SetLoops(-1, LoopType::Yoyo);
+    }
 }
 
 void LevelTextController::Refresh() {

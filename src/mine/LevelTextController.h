@@ -3,6 +3,7 @@
 #include "engine/Behaviour.h"
 #include "engine/Handle.h"
 #include "engine/PointerTarget.h"
+#include "engine/Tween.h"
 #include "shell/DialogId.h"
 
 namespace dv {
@@ -17,6 +18,9 @@ class StationController;
 class LevelTextController : public Behaviour, public PointerTarget {
 public:
     static constexpr int kArrows = 3;
+    // The arrows rise this far and sink back, each way in kArrowSeconds, for ever.
+    static constexpr float kArrowRise = 0.07f;
+    static constexpr double kArrowSeconds = 0.65;
 
     // Builds the badge's label and arrows under this object.
     void Init(StationController& station, DialogId dialog, int sortingOrder);
@@ -41,6 +45,7 @@ private:
     Handle<RichTextLabel> label_;
     Handle<GameObject> arrowUpGroup_;
     DialogId dialog_ = DialogId::DialogUpgradeCorridor;
+    Tween arrowBob_;
 };
 
 }  // namespace dv

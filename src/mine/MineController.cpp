@@ -27,6 +27,7 @@
 #include "mine/ScrollCamera.h"
 #include "mine/ShaftBuyButton.h"
 #include "mine/ShaftLook.h"
+#include "mine/ShaftSuperCashButton.h"
 #include "mine/TierRocks.h"
 #include "mine/TopMenuController.h"
 #include "mine/WarehouseLook.h"
@@ -154,6 +155,7 @@ CorridorLevelController& MineController::AddShaft(bool bought) {
     price->SetFontSize(0.42f);
     price->SetSortingOrder(order + 1);
     price->SetText(NumberFormatter::MinifyFormat(ShaftPrice(tier)));
+    ShaftSuperCashButton::AddTo(*initGroup, button, *this, tier, order);
 
     shaft.OnBoxFilled.Add(this, [this] { CheckShowElevator(); });
     shaft.SetActiveMine(bought);
@@ -170,10 +172,19 @@ double MineController::ShaftPrice(int tier) const {
     return model_->GetCorridorModel(tier).CorridorUpgradeCostStat().Value();
 }
 
+bool MineController::OnOffer(int tier) const {
+    const CorridorLevelController* shaft = column_ ? column_->Shaft(tier) : nullptr;
+    return shaft && !shaft->IsActiveMine() && tier == column_->NumberActiveCorridor() + 1;
+}
+
 bool MineController::BuyShaft(int tier) {
-    CorridorLevelController* shaft = column_ ? column_->Shaft(tier) : nullptr;
-    if (!shaft || shaft->IsActiveMine() || tier != column_->NumberActiveCorridor() + 1) return false;
-    if (!UseCash(ShaftPrice(tier))) return false;
+    if (!OnOffer(tier) || !UseCash(ShaftPrice(tier))) return false;
+    return GiveShaft(tier);
+}
+
+bool MineController::GiveShaft(int tier) {
+    if (!OnOffer(tier)) return false;
+    CorridorLevelController* shaft = column_->Shaft(tier);
     // The purchase is written at once: a save taken before any effect ends keeps the paid shaft.
     std::vector<int>& levels = Record().CorridorLevel;
     if (levels.size() < static_cast<size_t>(tier)) levels.resize(static_cast<size_t>(tier), 0);
@@ -196,7 +207,7 @@ void MineController::BuildElevator() {
     auto* cabinWorker = cabin->AddComponent<ElevatorWorkerController>();
     elevator_ = station->AddComponent<ElevatorController>();
     elevator_->Init(model_->Elevator(), *column_, *cabinWorker);
-    CabinLook::Dress(*cabinWorker, MineName(), 60, MineLayout::kCableTopY);
+    CabinLook::Dress(*cabinWorker, MineName(), CurrentCoinType(), 60, MineLayout::kCableTopY);
     elevator_->OnHouseFilled.Add(this, [this] { CheckShowWarehouse(); });
     AddLevelBadge(*station, *elevator_, DialogId::DialogUpgradeElevator, MineLayout::kElevatorX + 1.2f, 3.3f);
     ElevatorManagerController::Create(*station, *elevator_, -1.7f, MineLayout::kGroundWalkY, 15, kBadgeOrder);

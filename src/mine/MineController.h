@@ -38,6 +38,9 @@ public:
     // Buys the shaft of `tier` with the continent's cash; false when the cash
     // is short or the shaft is not the one on offer.
     bool BuyShaft(int tier);
+    // Opens the shaft of `tier` once it has been paid for otherwise (super
+    // cash); false when it is not the one on offer.
+    bool GiveShaft(int tier);
     static float GetPositionAtTier(int tier);
     // The cash price of the shaft of `tier` while unbought.
     double ShaftPrice(int tier) const;
@@ -58,6 +61,7 @@ protected:
 
 private:
     MineSavegame& Record() const;
+    bool OnOffer(int tier) const;
     void BuildUnderground();
     void BuildColumn();
     void BuildElevator();

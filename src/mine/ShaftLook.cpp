@@ -12,6 +12,7 @@
 #include "mine/MineLayout.h"
 #include "mine/StationStages.h"
 #include "model/CorridorModel.h"
+#include "shell/BaseController.h"
 
 namespace dv {
 
@@ -38,6 +39,8 @@ constexpr float kFinalLightX = -1.4f;
 constexpr float kFinalLightY = 0.95f;
 // A stage-4 shaft hangs its first light this far towards the box.
 constexpr float kLightShiftX = 0.8f;
+constexpr float kBoxAmountX = MineLayout::kBoxX - 0.3f;
+constexpr float kBoxAmountY = kFloorY + 2.2f;
 constexpr float kBoxTiltDegrees = 20.f;
 constexpr double kBoxTiltSeconds = 0.2;
 
@@ -108,6 +111,9 @@ void ShaftLook::Build(int continent, std::string_view mineName, Random& random) 
     GameObject& heap = AddSprite(box_->GetGameObject(), "CorridorBoxResource", heaps_[0], 0, kHeapY, o - 1);
     heapSprite_ = RendererOf(heap);
     heap.SetActive(false);
+    // Above the box, leaning over the elevator shaft so it clears the level badge.
+    boxAmount_ = AmountPlate(group, "BoxAmount", BaseController::GetCoinType(continent), kBoxAmountX,
+                             kBoxAmountY, o + 15);
 }
 
 void ShaftLook::ScatterOre(std::string_view mineName, Random& random) {
@@ -140,6 +146,7 @@ void ShaftLook::Refresh() {
     const int stage = StationStages::LevelStage(shaft->Model().Level());
     if (stage != stage_) ApplyStage(stage);
 
+    boxAmount_.Show(shaft->BoxAmount());
     const int heap = StationStages::HeapStage(shaft->BoxAmount(), RoundLoad());
     if (heap != heap_) {
         heap_ = heap;

@@ -7,6 +7,7 @@
 #include "engine/Behaviour.h"
 #include "engine/Handle.h"
 #include "engine/Tween.h"
+#include "mine/AmountPlate.h"
 
 namespace dv {
 
@@ -37,6 +38,7 @@ public:
 
     int Stage() const { return stage_; }
     int HeapStage() const { return heap_; }
+    const AmountPlate& BoxAmount() const { return boxAmount_; }
 
 protected:
     void Update() override;
@@ -57,6 +59,7 @@ private:
     std::array<std::string, 3> rockFaces_;
     Handle<SpriteRenderer> timbering_, box_, heapSprite_, rockFace_, light1_, light2_;
     Handle<GameObject> rockMass_;
+    AmountPlate boxAmount_;
     std::array<std::string, 3> heaps_;
     std::string_view lightSprite_;
     int stage_ = -1;

@@ -21,6 +21,7 @@
 #include "engine/ui/RectTransform.h"
 #include "mine/MineController.h"
 #include "mine/ScrollCamera.h"
+#include "mine/idle/DialogInvester.h"
 #include "services/AudioController.h"
 #include "shell/BaseDialog.h"
 #include "shell/DialogController.h"
@@ -388,6 +389,10 @@ void TopMenuController::Press(Button button) {
             hide(DialogId::DialogShop);
             break;
         case Button::Invester:
+            SetWanted(button, false);
+            LayoutSideButtons();
+            DialogInvester::Open();
+            return;
         case Button::Laboratory:
             SetWanted(button, false);
             LayoutSideButtons();

@@ -35,9 +35,15 @@ constexpr float kPileY = MineLayout::kGroundWalkY + 0.25f;
 constexpr float kPileScale = 0.6f;
 constexpr float kChuteY = MineLayout::kGroundWalkY + 1.6f;
 constexpr double kSlideSeconds = 0.5;
-constexpr float kAmountY = 1.8f;          // where the amount appears over a transporter's feet
+// Where the amount appears: over the warehouse door beside the transporter's
+// home, clear of the warehouse's badge and of the mine's name board.
+constexpr float kAmountX = 2.0f;
+constexpr float kAmountY = 1.2f;
 constexpr float kAmountFontSize = 0.56f;  // top-bar money size: a delivery is news
 constexpr float kOreSpeed = 1.5f;
+constexpr float kCarriedAmountY = 1.15f;     // over the cart, under the warehouse's badge
+constexpr float kCarriedAmountAhead = 1.5f;  // clear of the transporter's face
+constexpr float kHouseAmountY = MineLayout::kGroundWalkY - 0.5f;
 }  // namespace
 
 WarehouseLook& WarehouseLook::Dress(GroundController& ground, GameObject& house, int continent, int mineIndex,
@@ -55,6 +61,9 @@ WarehouseLook& WarehouseLook::Dress(GroundController& ground, GameObject& house,
     pile.GetTransform().SetLocalScale(kPileScale);
     pile.SetActive(false);
     look->pileSprite_ = pile.GetComponent<SpriteRenderer>();
+
+    // Under the pile, in the ground: the badges stand above it.
+    look->houseAmount_ = AmountPlate(house, "HouseAmount", cash, kPileX, kHouseAmountY, kSortingOrder - 10);
 
     GameObject* ore = house.GetWorld().CreateObject("MineResource", &house);
     ore->GetTransform().SetLocalPosition({kPileX, kPileY - 0.3f});
@@ -91,10 +100,11 @@ void WarehouseLook::ShowDelivery(GroundWorkerController& worker, double cash, do
     GameObject& station = GetGameObject();
     GameObject* amount = GetWorld().CreateObject("DeliveredCash", &station);
     const Vector3 at = worker.GetTransform().LocalPosition();
-    amount->GetTransform().SetLocalPosition({at.x, at.y + kAmountY});
+    amount->GetTransform().SetLocalPosition({at.x + kAmountX, at.y + kAmountY});
     auto* label = amount->AddComponent<RichTextLabel>();
     label->SetFontSize(kAmountFontSize);
     label->SetBold(true);
+    label->SetAlignment(TextAlign::Center);
     label->SetOutline(0.04f, Color::FromBytes(0x2B, 0x1D, 0x14));
     label->SetSortingOrder(kSortingOrder);
     auto* coin = amount->AddComponent<CoinController>();
@@ -114,7 +124,9 @@ void WarehouseLook::SyncCarts() {
                                      kCartLoadY, GroundController::kWorkerSortingOrder + 15);
         load.GetTransform().SetLocalScale(kCartLoadScale);
         load.SetActive(false);
-        carts_.push_back({worker, load.GetComponent<SpriteRenderer>()});
+        AmountPlate amount(worker->GetGameObject(), "CarriedAmount", cash_, -kCartX, kCarriedAmountY,
+                           kSortingOrder - 10);
+        carts_.push_back({worker, load.GetComponent<SpriteRenderer>(), std::move(amount)});
     }
 }
 
@@ -126,21 +138,24 @@ void WarehouseLook::LateUpdate() {
         GroundWorkerController* worker = cart.worker.Get();
         SpriteRenderer* load = cart.load.Get();
         if (!worker || !load) continue;
+        cart.amount.Show(worker->Carried());
         const int stage = StationStages::HeapStage(worker->Carried(), worker->Model().CapacityStat().Value());
         if (stage != cart.stage) {
             cart.stage = stage;
             load->GetGameObject().SetActive(stage != StationStages::kNoHeap);
             if (stage != StationStages::kNoHeap) load->SetSprite(heaps_[static_cast<size_t>(stage)]);
         }
-        // The cart goes before the transporter, whichever way it faces.
-        load->GetGameObject().GetTransform().SetLocalPosition(
-            {worker->FacesRight() ? kCartX : -kCartX, kCartLoadY});
+        // The cart goes before the transporter, whichever way it faces, and its amount over it.
+        const float cartX = worker->FacesRight() ? kCartX : -kCartX;
+        load->GetGameObject().GetTransform().SetLocalPosition({cartX, kCartLoadY});
+        cart.amount.MoveTo(cartX * kCarriedAmountAhead, kCarriedAmountY);
     }
 
     ElevatorController* house = ground->House();
     double room = 0;
     for (const auto& worker : ground->Workers())
         if (worker) room += worker->Model().CapacityStat().Value();
+    houseAmount_.Show(house ? house->HouseCash() : 0.0);
     const int pile = StationStages::HeapStage(house ? house->HouseCash() : 0.0, room);
     if (pile != pile_) {
         pile_ = pile;

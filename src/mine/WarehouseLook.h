@@ -9,6 +9,7 @@
 #include "engine/Behaviour.h"
 #include "engine/Handle.h"
 #include "engine/Tween.h"
+#include "mine/AmountPlate.h"
 
 namespace dv {
 
@@ -39,6 +40,9 @@ public:
 
     bool OrePouring() const { return pouring_; }
     int PileStage() const { return pile_; }
+    const AmountPlate& HouseAmount() const { return houseAmount_; }
+    // The load shown over transporter `i`.
+    const AmountPlate& CarriedAmount(size_t i) const { return carts_.at(i).amount; }
 
 protected:
     void LateUpdate() override;
@@ -47,6 +51,7 @@ private:
     struct Cart {
         Handle<GroundWorkerController> worker;
         Handle<SpriteRenderer> load;
+        AmountPlate amount;
         int stage = -2;
     };
     void ShowDelivery(GroundWorkerController& worker, double cash, double boost);
@@ -63,6 +68,7 @@ private:
     int pile_ = -2;
     bool pouring_ = false;
     Tween sliding_;
+    AmountPlate houseAmount_;
 };
 
 }  // namespace dv

@@ -130,7 +130,8 @@ bool ManagerRoster::Remove(int buyOrder) {
         mine_.CorridorCurrentManager.EraseIf([buyOrder](int, int order) { return order == buyOrder; });
     if (area_ == ManagerArea::Elevator && mine_.ElevatorCurrentManager == buyOrder)
         mine_.ElevatorCurrentManager = -1;
-    if (area_ == ManagerArea::Ground && mine_.GroundCurrentManager == buyOrder) mine_.GroundCurrentManager = -1;
+    if (area_ == ManagerArea::Ground && mine_.GroundCurrentManager == buyOrder)
+        mine_.GroundCurrentManager = -1;
     return Hired().Erase(buyOrder);
 }
 

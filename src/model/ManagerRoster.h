@@ -41,7 +41,9 @@ public:
     double Price(int buyOrder, double costBoostPercent = 0) const;
     double NextPrice(double costBoostPercent = 0) const { return Price(NextBuyOrder(), costBoostPercent); }
     // What selling a manager whose hire cost `price` today pays.
-    static double SalePrice(double price, bool afterAdvert) { return afterAdvert ? price : price * kSaleShare; }
+    static double SalePrice(double price, bool afterAdvert) {
+        return afterAdvert ? price : price * kSaleShare;
+    }
 
     // The manager a hire at buy order `order` brings: a fixed one for the first
     // hires, after them one of the three of a random offered effect. `r` is a

@@ -22,12 +22,14 @@
 #include "services/AnalyticController.h"
 #include "services/AudioController.h"
 #include "services/LocalNotificationController.h"
+#include "shell/BaseDialog.h"
 #include "shell/CashFlyEffect.h"
 #include "shell/DialogController.h"
 #include "shell/GameServices.h"
 #include "shell/IMineController.h"
 #include "shell/LoadingController.h"
 #include "shell/ShaftReminder.h"
+#include "shell/StationDialog.h"
 #include "shell/ToastController.h"
 
 namespace dv {
@@ -294,6 +296,11 @@ void GameController::GoToMine(int mineIndex) {
     data.SavegameData().LastLoginTime = static_cast<double>(GameServices::Current().clock.NowTicks());
     data.Savegame();
     data.SavegameData().CurrentMine = mineIndex;
+    // The manager lists show the mine left behind: they forget it.
+    if (dv::DialogController* dialogs = DialogController.Get())
+        for (DialogId id : {DialogId::DialogManagerCorridor, DialogId::DialogManagerElevator,
+                            DialogId::DialogManagerGround})
+            if (auto* dialog = dynamic_cast<IStationDialog*>(dialogs->Get(id))) dialog->ResetData();
     GetWorld().LoadScene(SCENE::LOAD);
 }
 

@@ -10,6 +10,8 @@ class IStationDialog {
 public:
     virtual ~IStationDialog() = default;
     virtual void SetManagerArea(ManagerArea area) = 0;
+    // Forgets what it showed of the mine left behind (the game moves to another mine).
+    virtual void ResetData() {}
 };
 
 }  // namespace dv

@@ -219,3 +219,32 @@ TEST_F(TapStage, TheBadgeOpensItsStationsDialogWhoseBuyButtonPaysTheShownPrice) 
 
 }  // namespace
 }  // namespace dv::test
+
+namespace dv::test {
+namespace {
+
+// The arrows bob 0.07 up from their place and back, 0.65 s each way, for as long as the badge is up.
+TEST(LevelBadge, TheArrowsBobForEver) {
+    ShellStage stage(SavedMine(0));
+    stage.BootIntoMine();
+    GameObject* arrows = stage.GetWorld().Find("Corridors/CorridorLevel/MineGroup/LevelBadge/ArrowUpGroup");
+    ASSERT_NE(arrows, nullptr);
+    for (const double later : {0.0, 30.0}) {
+        SCOPED_TRACE(later);
+        stage.Run(later);
+        float low = 1e9f, high = -1e9f;
+        // One whole period, frame by frame.
+        for (int frame = 0; frame < 78; ++frame) {
+            stage.Frame();
+            const float y = arrows->GetTransform().LocalPosition().y;
+            low = std::min(low, y);
+            high = std::max(high, y);
+        }
+        // Frames sample the extremes at most one frame's travel away.
+        EXPECT_NEAR(low, 0, 0.003);
+        EXPECT_NEAR(high, LevelTextController::kArrowRise, 0.003);
+    }
+}
+
+}  // namespace
+}  // namespace dv::test

@@ -75,7 +75,7 @@ TEST_F(ShaftLookTest, TheLevelDressesTheTimberingTheBoxAndTheLights) {
 
 // Two diggers of 10 bring 20 a round: the heap in the box shows the share of that.
 TEST_F(ShaftLookTest, TheBoxHeapGrowsWithTheOreInItAndGoesWhenItIsEmptied) {
-    Dress(1);
+    ShaftLook* look = &Dress(1);
     GameObject& heap = *group->Find("CorridorBox/CorridorBoxResource");
     struct Step {
         double deposit;
@@ -93,6 +93,9 @@ TEST_F(ShaftLookTest, TheBoxHeapGrowsWithTheOreInItAndGoesWhenItIsEmptied) {
         Frame();
         SCOPED_TRACE(Shaft(1).BoxAmount());
         EXPECT_EQ(heap.ActiveSelf(), step.shown);
+        // The plate over the box tells the amount, and goes with the last ore.
+        EXPECT_EQ(look->BoxAmount().Visible(), Shaft(1).BoxAmount() > 0);
+        EXPECT_EQ(look->BoxAmount().Label()->Text(), NumberFormatter::MinifyFormat(Shaft(1).BoxAmount()));
         if (step.shown) {
             EXPECT_TRUE(EndsWith(heap.GetComponent<SpriteRenderer>()->Sprite(), step.sprite));
         }
@@ -158,7 +161,7 @@ TEST_F(ShaftLookTest, TheBoxTipsTowardsTheCabinWhileTheElevatorEmptiesIt) {
 struct CabinWorld : test::MineWorld {
     CabinWorld() {
         Build(1);
-        look = &CabinLook::Dress(*elevator->Operator(), "Coal", 60, 4.6f);
+        look = &CabinLook::Dress(*elevator->Operator(), "Coal", CoinType::Cash, 60, 4.6f);
     }
     void Fill(double box) { Shaft(1).OnWorkerComplete(*Shaft(1).Workers()[0], box); }
     CabinLook* look = nullptr;
@@ -288,6 +291,7 @@ TEST_F(WarehouseLookTest, OrePoursWhileAnyoneLoadsAndCartsCarryTheirShare) {
         GameObject& load1 = *ground->Workers()[1]->GetGameObject().FindChild("ResourceObject");
         EXPECT_EQ(load0.ActiveSelf(), m.cart0 != StationStages::kNoHeap);
         EXPECT_EQ(load1.ActiveSelf(), m.cart1 != StationStages::kNoHeap);
+        EXPECT_EQ(look->CarriedAmount(1).Visible(), m.cart1 != StationStages::kNoHeap);
         // The load rides in the cart, before the transporter.
         const bool right = ground->Workers()[0]->FacesRight();
         EXPECT_EQ(load0.GetTransform().LocalPosition().x > 0, right);

@@ -2,10 +2,12 @@
 // the camera jump buttons and the investor's rounds.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
 
 #include "data/names/IapPackageId.h"
 #include "engine/RichTextLabel.h"
+#include "mine/ButtonMenuHightlight.h"
 #include "mine/MineController.h"
 #include "mine/ScrollCamera.h"
 #include "mine/TopMenuController.h"
@@ -201,6 +203,19 @@ TEST(TopMenu, TheJumpButtonsWorkWhileDraggingIsNotAllowed) {
         stage.Run(ScrollCamera::kJumpSeconds + 0.05);
         EXPECT_NEAR(camera.Height(), MineController::GetPositionAtTier(2) - 6, 1e-4);
     }
+}
+
+// The halo behind a side button turns 2 degrees a frame while the button shows.
+TEST(TopMenu, SideButtonHalosTurn) {
+    MenuStage stage(SavedMine(2, 1));
+    stage.AllDialogsBuilt();
+    ASSERT_TRUE(stage.Menu().IsShown(B::DailyReward));
+    GameObject* halo = stage.Menu().ButtonObject(B::DailyReward)->FindChild("Background");
+    ASSERT_NE(halo, nullptr);
+    const float before = halo->GetTransform().LocalRotation();
+    stage.Run(0.5);  // 30 frames
+    EXPECT_NEAR(std::fmod(halo->GetTransform().LocalRotation() - before + 360.f, 360.f),
+                30 * ButtonMenuHightlight::kTurn, 1e-3);
 }
 
 }  // namespace
