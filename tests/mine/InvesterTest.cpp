@@ -8,7 +8,6 @@
 #include "mine/idle/DialogInvester.h"
 #include "services/AdsManager.h"
 #include "services/FakeAdsBridge.h"
-#include "shell/DialogController.h"
 #include "shell/ShellStage.h"
 
 namespace dv::test {
@@ -23,19 +22,13 @@ protected:
         stage.Game().AdsManager->SetBridge(std::move(made));
     }
 
-    DialogInvester* Open() {
-        auto* dialog = stage.Game().DialogController->Get<DialogInvester>(DialogId::DialogInvester);
-        if (dialog) dialog->OnShow();
-        return dialog;
-    }
-
     ShellStage stage;
     FakeAdsBridge* bridge = nullptr;
 };
 
 TEST_F(InvesterTest, ThePlainButtonPaysNothingAndTheAdvertPaysOnce) {
     stage.Data().SetSuperCash(7);
-    DialogInvester* dialog = Open();
+    DialogInvester* dialog = DialogInvester::Open();
     ASSERT_NE(dialog, nullptr);
     EXPECT_TRUE(dialog->isShowing());
     EXPECT_EQ(dialog->TextCash->Text(), "4000");
@@ -44,7 +37,7 @@ TEST_F(InvesterTest, ThePlainButtonPaysNothingAndTheAdvertPaysOnce) {
     EXPECT_EQ(stage.Data().SuperCash(), 7);
     EXPECT_TRUE(bridge->placements.empty());
 
-    ASSERT_EQ(Open(), dialog) << "the same dialog, kept hidden between offers";
+    ASSERT_EQ(DialogInvester::Open(), dialog) << "the same dialog, kept hidden between offers";
     dialog->ButtonCollect2->Click();
     EXPECT_EQ(bridge->placements, std::vector<std::string>{"10004420"});
     stage.Frame();

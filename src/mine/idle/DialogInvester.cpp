@@ -13,6 +13,7 @@
 #include "services/AdButtonController.h"
 #include "services/AudioController.h"
 #include "shell/CashFlyEffect.h"
+#include "shell/DialogController.h"
 #include "shell/GameController.h"
 
 namespace dv {
@@ -25,6 +26,14 @@ void DialogInvester::Describe(PropertyTable<DialogInvester>& t) {
 }
 
 DV_REGISTER_COMPONENT(DialogInvester);
+
+DialogInvester* DialogInvester::Open() {
+    GameController* game = GetGameController();
+    if (!game || !game->DialogController) return nullptr;
+    auto* dialog = game->DialogController->Get<DialogInvester>(DialogId::DialogInvester);
+    if (dialog) dialog->OnShow();
+    return dialog;
+}
 
 void DialogInvester::Awake() {
     BaseDialog::Awake();

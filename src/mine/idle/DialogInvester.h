@@ -22,6 +22,9 @@ public:
     Handle<Button> ButtonCollect2;
     int mGetSuperCash = kDefaultSuperCash;
 
+    // Shows the central game object's investor dialog; null when the game carries no such dialog.
+    static DialogInvester* Open();
+
     void OnShow() override;
     // The advert was watched: the dialog closes and the super cash is paid, once per advert.
     void CollectWithAdvert();
