@@ -14,6 +14,7 @@
 #include "engine/RichTextLabel.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/World.h"
+#include "mine/BoostController.h"
 #include "mine/CabinLook.h"
 #include "mine/CorridorLevelController.h"
 #include "mine/CorridorManagerController.h"
@@ -23,6 +24,7 @@
 #include "mine/GroundWorkerController.h"
 #include "mine/IdleOffer.h"
 #include "mine/LevelTextController.h"
+#include "mine/MineBoostController.h"
 #include "mine/MineLayout.h"
 #include "mine/ScrollCamera.h"
 #include "mine/ShaftBuyButton.h"
@@ -76,6 +78,7 @@ void MineController::Start() {
     BuildColumn();
     BuildElevator();
     BuildWarehouse();
+    MineBoostController::Create(GetWorld());
 
     menu_ = GetWorld().FindObjectOfType<TopMenuController>();
     if (TopMenuController* menu = menu_.Get())
@@ -210,7 +213,7 @@ void MineController::BuildElevator() {
     CabinLook::Dress(*cabinWorker, MineName(), CurrentCoinType(), 60, MineLayout::kCableTopY);
     elevator_->OnHouseFilled.Add(this, [this] { CheckShowWarehouse(); });
     AddLevelBadge(*station, *elevator_, DialogId::DialogUpgradeElevator, MineLayout::kElevatorX + 1.2f, 3.3f);
-    ElevatorManagerController::Create(*station, *elevator_, -1.7f, MineLayout::kGroundWalkY, 15, kBadgeOrder);
+    ElevatorManagerController::Create(*station, *elevator_, -1.9f, MineLayout::kGroundWalkY, 15, kBadgeOrder);
     elevator_->SetLevelWriter([this](int level) {
         Record().ElevatorLevel = level;
         UpdateIdleCash();
@@ -230,12 +233,16 @@ void MineController::BuildWarehouse() {
 
     WarehouseSink sink;
     sink.addCash = [this, continent](double cash) { AddCash(cash, continent); };
+    sink.totalBoostFactor = [] {
+        GameController* game = GetGameController();
+        return game && game->BoostController ? game->BoostController->TotalBoostFactor() : 1.0;
+    };
     sink.stampDelivery = [this] { StampIdleClock(Record(), GameServices::Current().clock.NowTicks()); };
     ground_->Init(model_->Ground(), *elevator_, std::move(sink));
     WarehouseLook::Dress(*ground_, elevator_->GetGameObject(), continent,
                          DataManager::Instance().SavegameData().CurrentMineIndex(), CurrentCoinType());
     AddLevelBadge(*station, *ground_, DialogId::DialogUpgradeGround, MineLayout::kWarehouseX - 1.4f, 4.6f);
-    GroundManagerController::Create(*station, *ground_, 0.3f, MineLayout::kGroundWalkY, 15, kBadgeOrder);
+    GroundManagerController::Create(*station, *ground_, 0.0f, MineLayout::kGroundWalkY, 15, kBadgeOrder);
     ground_->SetLevelWriter([this](int level) {
         Record().GroundLevel = level;
         UpdateIdleCash();
@@ -278,7 +285,11 @@ bool MineController::CheckIdleTime() {
 
 void MineController::ShowIdleCashGain() {
     if (!model_) return;
-    DialogIdleCash::ShowIdleCashGain(model_->MineOrder(), GameServices::Current().clock.NowTicks(), 0);
+    const int order = model_->MineOrder();
+    GameController* game = GetGameController();
+    const double running =
+        game && game->BoostController ? game->BoostController->RunningIdleBoostExtra(order) : 0;
+    DialogIdleCash::ShowIdleCashGain(order, GameServices::Current().clock.NowTicks(), running);
 }
 
 void MineController::SetMainCameraActive(bool active) {
