@@ -41,6 +41,8 @@ constexpr float kAmountX = 2.0f;
 constexpr float kAmountY = 1.2f;
 constexpr float kAmountFontSize = 0.56f;  // top-bar money size: a delivery is news
 constexpr float kOreSpeed = 1.5f;
+// A loading shorter than this pours its whole heap once in its time.
+constexpr double kQuickLoadSeconds = 0.5;
 constexpr float kCarriedAmountY = 1.15f;     // over the cart, under the warehouse's badge
 constexpr float kCarriedAmountAhead = 1.5f;  // clear of the transporter's face
 constexpr float kHouseAmountY = MineLayout::kGroundWalkY - 0.5f;
@@ -72,7 +74,6 @@ WarehouseLook& WarehouseLook::Dress(GroundController& ground, GameObject& house,
     skeleton->SetSkeleton("Skeletons/Ore");
     skeleton->SetSkin(
         ANIMATION::RESOURCE_SKIN[static_cast<size_t>(continent)][static_cast<size_t>(mineIndex)]);
-    skeleton->SetTimeScale(kOreSpeed);
     ore->SetActive(false);
     look->pouringOre_ = skeleton;
 
@@ -86,6 +87,18 @@ WarehouseLook& WarehouseLook::Dress(GroundController& ground, GameObject& house,
     });
     look->SyncCarts();
     return *look;
+}
+
+float WarehouseLook::PourSpeed(double loadingSeconds) {
+    if (loadingSeconds > 0 && loadingSeconds < kQuickLoadSeconds)
+        return static_cast<float>(1.0 / loadingSeconds);
+    return kOreSpeed;
+}
+
+double WarehouseLook::LoadingSeconds(const GroundController& ground) {
+    for (const auto& worker : ground.Workers())
+        if (worker && worker->State() == GroundWorkerState::Loading) return worker->LoadingSeconds();
+    return 0;
 }
 
 std::string WarehouseLook::DeliveryText(double cash, double boost) {
@@ -169,7 +182,10 @@ void WarehouseLook::LateUpdate() {
         pouring_ = pouring;
         if (SkeletonAnimation* ore = pouringOre_.Get()) {
             ore->GetGameObject().SetActive(pouring);
-            if (pouring) ore->SetAnimation(ANIMATION::ANIMATION, true);
+            if (pouring) {
+                ore->SetTimeScale(PourSpeed(LoadingSeconds(*ground)));
+                ore->SetAnimation(ANIMATION::ANIMATION, true);
+            }
         }
         sliding_.Kill();
         if (GameObject* sliding = slidingOre_.Get()) {

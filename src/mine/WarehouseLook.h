@@ -38,6 +38,10 @@ public:
     // boost runs the factor it was paid with and the bolt.
     static std::string DeliveryText(double cash, double boost);
 
+    // How fast the ore pours for a loading of this length: a quick one pours
+    // its heap once in its time, any other at one and a half times the pace.
+    static float PourSpeed(double loadingSeconds);
+
     bool OrePouring() const { return pouring_; }
     int PileStage() const { return pile_; }
     const AmountPlate& HouseAmount() const { return houseAmount_; }
@@ -56,6 +60,8 @@ private:
     };
     void ShowDelivery(GroundWorkerController& worker, double cash, double boost);
     void SyncCarts();
+    // The loading time of the transporter loading now.
+    static double LoadingSeconds(const GroundController& ground);
 
     Handle<GroundController> ground_;
     Handle<SpriteRenderer> pileSprite_;
