@@ -143,6 +143,13 @@ void WarehouseLook::SyncCarts() {
     }
 }
 
+void WarehouseLook::ShowPile(int pile) {
+    if (pile == pile_) return;
+    pile_ = pile;
+    pileSprite_->GetGameObject().SetActive(pile != StationStages::kNoHeap);
+    if (pile != StationStages::kNoHeap) pileSprite_->SetSprite(piles_[static_cast<size_t>(pile)]);
+}
+
 void WarehouseLook::LateUpdate() {
     GroundController* ground = ground_.Get();
     if (!ground) return;
@@ -151,8 +158,13 @@ void WarehouseLook::LateUpdate() {
         GroundWorkerController* worker = cart.worker.Get();
         SpriteRenderer* load = cart.load.Get();
         if (!worker || !load) continue;
-        cart.amount.Show(worker->Carried());
-        const int stage = StationStages::HeapStage(worker->Carried(), worker->Model().CapacityStat().Value());
+        // Stat values are recomputed on every read: look at the capacity only when the load changed.
+        const double carried = worker->Carried();
+        const int stage = carried == cart.carried
+                              ? cart.stage
+                              : StationStages::HeapStage(carried, worker->Model().CapacityStat().Value());
+        cart.carried = carried;
+        cart.amount.Show(carried);
         if (stage != cart.stage) {
             cart.stage = stage;
             load->GetGameObject().SetActive(stage != StationStages::kNoHeap);
@@ -165,15 +177,15 @@ void WarehouseLook::LateUpdate() {
     }
 
     ElevatorController* house = ground->House();
-    double room = 0;
-    for (const auto& worker : ground->Workers())
-        if (worker) room += worker->Model().CapacityStat().Value();
-    houseAmount_.Show(house ? house->HouseCash() : 0.0);
-    const int pile = StationStages::HeapStage(house ? house->HouseCash() : 0.0, room);
-    if (pile != pile_) {
-        pile_ = pile;
-        pileSprite_->GetGameObject().SetActive(pile != StationStages::kNoHeap);
-        if (pile != StationStages::kNoHeap) pileSprite_->SetSprite(piles_[static_cast<size_t>(pile)]);
+    const double waiting = house ? house->HouseCash() : 0.0;
+    if (waiting != houseCash_ || carts_.size() != pileCrew_) {
+        houseCash_ = waiting;
+        pileCrew_ = carts_.size();
+        double room = 0;
+        for (const auto& worker : ground->Workers())
+            if (worker) room += worker->Model().CapacityStat().Value();
+        houseAmount_.Show(waiting);
+        ShowPile(StationStages::HeapStage(waiting, room));
     }
 
     // Ore pours out of the head while anyone loads, and stops once the last has loaded.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -56,10 +57,12 @@ private:
         Handle<GroundWorkerController> worker;
         Handle<SpriteRenderer> load;
         AmountPlate amount;
+        double carried = -1;
         int stage = -2;
     };
     void ShowDelivery(GroundWorkerController& worker, double cash, double boost);
     void SyncCarts();
+    void ShowPile(int pile);
     // The loading time of the transporter loading now.
     static double LoadingSeconds(const GroundController& ground);
 
@@ -72,6 +75,8 @@ private:
     std::array<std::string, 3> piles_;
     CoinType cash_ = CoinType::Cash;
     int pile_ = -2;
+    double houseCash_ = -1;
+    size_t pileCrew_ = 0;
     bool pouring_ = false;
     Tween sliding_;
     AmountPlate houseAmount_;
