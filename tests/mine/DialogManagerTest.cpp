@@ -23,6 +23,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiLayout.h"
+#include "mine/CorridorWorkerController.h"
 #include "mine/MineController.h"
 #include "mine/managers/DialogManager.h"
 #include "mine/managers/DialogManagerItem.h"
@@ -170,6 +171,18 @@ TEST(DialogManager, TheFirstHirePaysItsPriceAndTakesOverTheStationAtOnce) {
         EXPECT_TRUE(m.Item(dialog, 1).ButtonSell->GetGameObject().ActiveSelf());
         EXPECT_EQ(m.Item(dialog, 1).ButtonAssignText->Text(), "分配");
     }
+}
+
+TEST(DialogManager, HiringForAnIdleShaftStartsItsDiggersWithoutATap) {
+    ManagerStage m;
+    CorridorLevelController& shaft =
+        *m.stage.GetWorld().FindObjectOfType<MineController>()->Column().Shaft(3);
+    m.stage.Run(1);
+    ASSERT_FALSE(shaft.IsWorking());
+    m.Hire(m.Open(ManagerArea::Corridor, 3));
+    m.stage.Run(1);
+    EXPECT_TRUE(shaft.IsWorking());
+    for (const auto& digger : shaft.Workers()) EXPECT_NE(digger->State(), CorridorWorkerState::Idle);
 }
 
 TEST(DialogManager, AHireThatTheCashDoesNotReachChangesNothing) {
