@@ -30,6 +30,7 @@
 #include "mine/ShaftBuyButton.h"
 #include "mine/ShaftLook.h"
 #include "mine/ShaftSuperCashButton.h"
+#include "mine/SurfaceScenery.h"
 #include "mine/TierRocks.h"
 #include "mine/TopMenuController.h"
 #include "mine/WarehouseLook.h"
@@ -92,6 +93,7 @@ void MineController::BuildUnderground() {
     GameObject* underground = GetWorld().CreateObject("Underground");
     underground_ = underground;
     AddSprite(*underground, "Sky", IMG::GAMEPLAY_CONTINENT_BACKGROUND(continent), 0, 7.5f, -30);
+    SurfaceScenery::Build(*underground, continent);
     AddSprite(*underground, "Surface", IMG::GAMEPLAY_CONTINENT_BACKGROUND_GRASS(continent), 0, 3.1f, -20);
     AddSprite(*underground, "FirstRock", IMG::GAMEPLAY_CONTINENT_FIRST_ROCK(continent), 0, 1.56f, -19);
     for (int tier = 1; tier <= MineLayout::kMaxTiers; ++tier)
