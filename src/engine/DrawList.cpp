@@ -174,11 +174,15 @@ DrawList DrawList::Collect(World& world, TextureCache& textures) {
 
 void DrawList::Draw(Painter& painter) const {
     std::optional<ClipRect> clip;
+    // Pictures wholly off the canvas are not drawn at all: a deep mine holds hundreds below the camera,
+    // and the software renderer turns a rotated picture through a whole temporary surface even when
+    // none of it would show.
+    const ClipRect canvas{0, 0, painter.Box().CanvasWidth(), painter.Box().CanvasHeight()};
     for (const Item& item : items_) {
         if (item.target || !item.drawable) continue;
         const DrawContext context{*textures_, PixelsPerUnit(item.ui)};
-        // A scrolled list holds many rows outside its view: those are not drawn at all.
-        if (item.clip && !Overlaps(item, context, *item.clip)) continue;
+        // A scrolled list holds many rows outside its view: those are not drawn at all either.
+        if (!Overlaps(item, context, item.clip ? *item.clip : canvas)) continue;
         if (item.clip != clip) painter.SetClip(clip = item.clip);
         item.drawable->Draw(painter, context, item.localToScreen);
     }

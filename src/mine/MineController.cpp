@@ -14,6 +14,7 @@
 #include "engine/RichTextLabel.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/World.h"
+#include "mine/BoostController.h"
 #include "mine/CabinLook.h"
 #include "mine/CorridorLevelController.h"
 #include "mine/CorridorManagerController.h"
@@ -23,11 +24,13 @@
 #include "mine/GroundWorkerController.h"
 #include "mine/IdleOffer.h"
 #include "mine/LevelTextController.h"
+#include "mine/MineBoostController.h"
 #include "mine/MineLayout.h"
 #include "mine/ScrollCamera.h"
 #include "mine/ShaftBuyButton.h"
 #include "mine/ShaftLook.h"
 #include "mine/ShaftSuperCashButton.h"
+#include "mine/SurfaceScenery.h"
 #include "mine/TierRocks.h"
 #include "mine/TopMenuController.h"
 #include "mine/WarehouseLook.h"
@@ -76,6 +79,7 @@ void MineController::Start() {
     BuildColumn();
     BuildElevator();
     BuildWarehouse();
+    MineBoostController::Create(GetWorld());
 
     menu_ = GetWorld().FindObjectOfType<TopMenuController>();
     if (TopMenuController* menu = menu_.Get())
@@ -89,6 +93,7 @@ void MineController::BuildUnderground() {
     GameObject* underground = GetWorld().CreateObject("Underground");
     underground_ = underground;
     AddSprite(*underground, "Sky", IMG::GAMEPLAY_CONTINENT_BACKGROUND(continent), 0, 7.5f, -30);
+    SurfaceScenery::Build(*underground, continent);
     AddSprite(*underground, "Surface", IMG::GAMEPLAY_CONTINENT_BACKGROUND_GRASS(continent), 0, 3.1f, -20);
     AddSprite(*underground, "FirstRock", IMG::GAMEPLAY_CONTINENT_FIRST_ROCK(continent), 0, 1.56f, -19);
     for (int tier = 1; tier <= MineLayout::kMaxTiers; ++tier)
@@ -230,6 +235,10 @@ void MineController::BuildWarehouse() {
 
     WarehouseSink sink;
     sink.addCash = [this, continent](double cash) { AddCash(cash, continent); };
+    sink.totalBoostFactor = [] {
+        GameController* game = GetGameController();
+        return game && game->BoostController ? game->BoostController->TotalBoostFactor() : 1.0;
+    };
     sink.stampDelivery = [this] { StampIdleClock(Record(), GameServices::Current().clock.NowTicks()); };
     ground_->Init(model_->Ground(), *elevator_, std::move(sink));
     WarehouseLook::Dress(*ground_, elevator_->GetGameObject(), continent,
@@ -278,7 +287,11 @@ bool MineController::CheckIdleTime() {
 
 void MineController::ShowIdleCashGain() {
     if (!model_) return;
-    DialogIdleCash::ShowIdleCashGain(model_->MineOrder(), GameServices::Current().clock.NowTicks(), 0);
+    const int order = model_->MineOrder();
+    GameController* game = GetGameController();
+    const double running =
+        game && game->BoostController ? game->BoostController->RunningIdleBoostExtra(order) : 0;
+    DialogIdleCash::ShowIdleCashGain(order, GameServices::Current().clock.NowTicks(), running);
 }
 
 void MineController::SetMainCameraActive(bool active) {

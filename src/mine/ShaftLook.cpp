@@ -33,8 +33,8 @@ constexpr float kTunnelX = 0.9f;  // the wall and timbering start at the elevato
 constexpr float kHeapY = 1.45f;   // above the box's foot: the heap's foot sinks into the box
 // The rock face's broken edge sits just beyond where a digger stops.
 constexpr float kRockFaceFromStop = 1.45f;
-constexpr float kLightHomeX = -0.7f;
-constexpr float kLightY = 0.7f;
+constexpr float kLightHomeX = -0.3f;
+constexpr float kLightY = 0.65f;
 constexpr float kFinalLightX = -1.4f;
 constexpr float kFinalLightY = 0.95f;
 // A stage-4 shaft hangs its first light this far towards the box.

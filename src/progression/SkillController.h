@@ -4,15 +4,22 @@
 
 namespace dv {
 
-// Research-laboratory bonuses. A component of the central game object; the laboratory comes later.
+// Research-laboratory bonuses. A component of the central game object; the laboratory comes later, so
+// the bonuses stay at 0 until its skills fill them.
 class SkillController : public BaseController {
 public:
-    // The idle-cash advert's multiple without any skill.
+    // The advert multiples without any skill.
     static constexpr double kBaseAdvertFactor = 2;
-    // Percentage sum of the idle-cash advert skills bought.
+    // Percentage sums of the skills bought.
     double Adx2IdleCashFactor = 0;
+    double AdBoostx2Factor = 0;
+    double AdSingleBoostx2Duration = 0;
+    double AdMaxBoostx2Duration = 0;
+
     // What an advert multiplies the idle offer by.
     double AdCurrentx2IdleCashFactor() const { return (Adx2IdleCashFactor / 100 + 1) * kBaseAdvertFactor; }
+    // The advert boost's income multiple.
+    double AdCurrentx2BoostFactor() const { return (AdBoostx2Factor / 100 + 1) * kBaseAdvertFactor; }
 };
 
 }  // namespace dv

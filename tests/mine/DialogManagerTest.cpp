@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "data/DataManager.h"
+#include "data/names/DataResources.h"
 #include "engine/Camera.h"
 #include "engine/DrawList.h"
 #include "engine/GameObject.h"
@@ -23,6 +24,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiLayout.h"
+#include "mine/CorridorWorkerController.h"
 #include "mine/MineController.h"
 #include "mine/managers/DialogManager.h"
 #include "mine/managers/DialogManagerItem.h"
@@ -172,6 +174,18 @@ TEST(DialogManager, TheFirstHirePaysItsPriceAndTakesOverTheStationAtOnce) {
     }
 }
 
+TEST(DialogManager, HiringForAnIdleShaftStartsItsDiggersWithoutATap) {
+    ManagerStage m;
+    CorridorLevelController& shaft =
+        *m.stage.GetWorld().FindObjectOfType<MineController>()->Column().Shaft(3);
+    m.stage.Run(1);
+    ASSERT_FALSE(shaft.IsWorking());
+    m.Hire(m.Open(ManagerArea::Corridor, 3));
+    m.stage.Run(1);
+    EXPECT_TRUE(shaft.IsWorking());
+    for (const auto& digger : shaft.Workers()) EXPECT_NE(digger->State(), CorridorWorkerState::Idle);
+}
+
 TEST(DialogManager, AHireThatTheCashDoesNotReachChangesNothing) {
     ManagerStage m;
     DialogManager& dialog = m.Open(ManagerArea::Corridor, 1);
@@ -285,6 +299,27 @@ TEST(DialogManager, AnItemOpensInTheSkillStateItsRecordSays) {
     m.Open(ManagerArea::Corridor, 1);
     item.ButtonSkill->Click();
     EXPECT_EQ(m.skillStarts, (std::vector<std::pair<ManagerArea, int>>{{ManagerArea::Corridor, 1}}));
+}
+
+TEST(DialogManager, AnEmptyItemShowsTheEmptySeatAndNoSkill) {
+    ManagerStage m;
+    DialogManager& dialog = m.Open(ManagerArea::Corridor, 1);
+    m.Hire(dialog);
+    GameObject* object = m.stage.GetWorld().Instantiate(DATA_RESOURCES::PREFAB::DIALOG_MANAGER_ITEM,
+                                                        dialog.ScrollViewContent.Get());
+    auto* item = object->GetComponent<DialogManagerItem>();
+    // Asked for a manager that is hired but told it is empty, and for one never hired.
+    for (int buyOrder : {0, 5}) {
+        SCOPED_TRACE(buyOrder);
+        item->Init(ManagerArea::Corridor, buyOrder, buyOrder == 0);
+        item->SetAssign(true);
+        m.stage.Frame();
+        EXPECT_TRUE(item->IsEmpty());
+        EXPECT_EQ(item->Savegame(), nullptr);
+        EXPECT_FALSE(item->EffectGroup->ActiveSelf());
+        EXPECT_FALSE(item->ButtonSkill->GetGameObject().ActiveInHierarchy());
+        EXPECT_EQ(item->TextType->Text(), "没有管理员分配");
+    }
 }
 
 TEST(DialogManager, TheFilterPanelShowsFromTheNinthListedManagerAndNeverHidesTheAssignedOne) {

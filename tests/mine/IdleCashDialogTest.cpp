@@ -204,5 +204,21 @@ TEST(IdleCashDialog, ABoostedOfferShowsItsExtraRisingAndTheBoostedPicture) {
     EXPECT_EQ(dialog.Background->Sprite(), "Images/UI/Cashgain/Background");
 }
 
+// An x2 item boost running the whole time away earns the plain amount again as extra, paid with it.
+TEST(IdleCashDialog, AnItemBoostRunningAllTheTimeAwayDoublesTheOffer) {
+    IdleStage stage(ManagedMine());
+    const double rate = stage.Mine().IdleCash;
+    const double cash = stage.Save().Cash;
+    const Ticks now = stage.clock.NowTicks();
+    stage.Save().BoostMultipleStartTime.Set(2.0, now - 3600 * kSecond);
+    stage.Save().BoostMultipleEndTime.Set(2.0, now + 10 * 3600 * kSecond);
+    stage.AwayFor(3600 * kSecond);
+    ASSERT_TRUE(stage.Shown());
+    // The plain amount counts whole seconds, the extra the exact span: they may differ by under a second.
+    EXPECT_NEAR(stage.Save().Cash, cash + 2 * rate * 3600, rate);
+    EXPECT_EQ(stage.Dialog().TextCash->Text(), NumberFormatter::MinifyFormat(2 * rate * 3600));
+    EXPECT_TRUE(stage.Dialog().TextBonusCash->GetGameObject().ActiveSelf());
+}
+
 }  // namespace
 }  // namespace dv::test

@@ -144,6 +144,8 @@ inline constexpr std::string_view CORRIDOR_WORKER = "Prefabs/Mine/CorridorWorker
 inline constexpr std::string_view GROUND_WORKER = "Prefabs/Mine/GroundWorker";
 inline constexpr std::string_view TIER_BACKGROUND = "Prefabs/Mine/TierBackground";
 inline constexpr std::string_view TIER_MILE_STONE = "Prefabs/Mine/TierMileStone";
+// The running boosts under the top menu.
+inline constexpr std::string_view BOOST_PANEL = "Prefabs/Mine/BoostPanel";
 inline constexpr std::string_view FRIEND_FB_ICON = "Prefabs/Mine/FriendFBIcon";
 inline constexpr std::string_view FRIEND_FB_ICON_UI = "Prefabs/Mine/FriendFBIconUI";
 

@@ -307,6 +307,8 @@ inline constexpr std::string_view INFINITY_ONLY = "2x Infinity Boost";
 inline constexpr std::string_view AD_LINE = "x Ad Watched\n";
 inline constexpr std::string_view TOTAL_SIGN = "=\n";
 inline constexpr std::string_view TOTAL_LINE = "x Income";
+// The boost button's caption while no advert boost runs.
+inline constexpr std::string_view BUTTON_CAPTION = "Boost";
 }  // namespace BOOST
 
 // Station upgrade dialog.

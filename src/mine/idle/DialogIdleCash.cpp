@@ -92,7 +92,8 @@ bool DialogIdleCash::ShowIdleCashGain(int mineOrder, Ticks now, double runningEx
     if (!dialog) return false;
     // An advert awaited for another mine's offer leaves that one pending in its own record.
     if (dialog->mineOrder_ != mineOrder) dialog->awaitingAdvert_ = false;
-    const std::optional<IdleOfferUpdate> update = TakeIdleOffer(mine, now, runningExtra, dialog->awaitingAdvert_);
+    const std::optional<IdleOfferUpdate> update =
+        TakeIdleOffer(mine, now, runningExtra, dialog->awaitingAdvert_);
     if (!update) return false;
     dialog->mineOrder_ = mineOrder;
     if (update->paidNow > 0) dialog->AddCash(update->paidNow, mine.ContinentIndex);

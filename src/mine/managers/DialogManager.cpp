@@ -149,10 +149,6 @@ void DialogManager::OnShow() {
     RefreshPrice();
 }
 
-void DialogManager::OnHide() {
-    BaseDialog::OnHide();
-}
-
 void DialogManager::ResetData() {
     for (const auto& [buyOrder, item] : items_)
         if (item) {
