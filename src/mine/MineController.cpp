@@ -71,7 +71,8 @@ void MineController::Start() {
         const GameServices& services = GameServices::Current();
         scroll->InitYPosition = ScrollCamera::CameraPositionY(static_cast<double>(services.screenPixelWidth) /
                                                               services.screenPixelHeight);
-        scroll->yLimit = GetPositionAtTier(MineLayout::kMaxTiers);
+        // The deepest shaft stops above the menu's bottom bar, not behind it.
+        scroll->yLimit = GetPositionAtTier(MineLayout::kMaxTiers) - TopMenuController::kBottomBarHeight;
         camera->GetTransform().SetLocalPosition({0, scroll->InitYPosition});
     }
 
