@@ -9,6 +9,7 @@
 #include "engine/RichTextLabel.h"
 #include "engine/World.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "mine/BoostController.h"
 #include "mine/DialogBoostOverview.h"
 #include "shell/GameController.h"
@@ -53,6 +54,14 @@ MineBoostController* MineBoostController::Create(World& world) {
 
 void MineBoostController::Start() {
     if (ButtonOverview) ButtonOverview->AddListener(this, [this] { OpenOverview(); });
+    // The top bar itself leads to the overview as well; the buttons drawn on it keep their own taps.
+    GameObject* canvas = GetWorld().Find("Canvas");
+    GameObject* bar = canvas ? canvas->Find("TopMenu/TopDown") : nullptr;
+    if (bar && bar->GetComponent<Image>() && !bar->GetComponent<Button>()) {
+        auto* button = bar->AddComponent<Button>();
+        button->SetPressedScale(1);
+        button->AddListener(this, [this] { OpenOverview(); });
+    }
 }
 
 void MineBoostController::OpenOverview() {

@@ -13,8 +13,9 @@ class RichTextLabel;
 class World;
 
 // The mine screen's boost panel, two rows on the top bar beside the cash and the idle income: while any
-// boost runs they show the total factor and how long until the first boost ends. The panel is the bar's
-// button to the overview, and it keeps the boost button's caption (the advert boost's time left).
+// boost runs they show the total factor and how long until the first boost ends. A tap on the panel or
+// anywhere on the bar opens the overview while a boost runs; the panel also keeps the boost button's
+// caption (the advert boost's time left).
 class MineBoostController : public BaseController {
 public:
     static void Describe(PropertyTable<MineBoostController>& t);

@@ -30,6 +30,7 @@
 #include "mine/ShaftBuyButton.h"
 #include "mine/ShaftLook.h"
 #include "mine/ShaftSuperCashButton.h"
+#include "mine/SurfaceScenery.h"
 #include "mine/TierRocks.h"
 #include "mine/TopMenuController.h"
 #include "mine/WarehouseLook.h"
@@ -70,7 +71,8 @@ void MineController::Start() {
         const GameServices& services = GameServices::Current();
         scroll->InitYPosition = ScrollCamera::CameraPositionY(static_cast<double>(services.screenPixelWidth) /
                                                               services.screenPixelHeight);
-        scroll->yLimit = GetPositionAtTier(MineLayout::kMaxTiers);
+        // The deepest shaft stops above the menu's bottom bar, not behind it.
+        scroll->yLimit = GetPositionAtTier(MineLayout::kMaxTiers) - TopMenuController::kBottomBarHeight;
         camera->GetTransform().SetLocalPosition({0, scroll->InitYPosition});
     }
 
@@ -92,6 +94,7 @@ void MineController::BuildUnderground() {
     GameObject* underground = GetWorld().CreateObject("Underground");
     underground_ = underground;
     AddSprite(*underground, "Sky", IMG::GAMEPLAY_CONTINENT_BACKGROUND(continent), 0, 7.5f, -30);
+    SurfaceScenery::Build(*underground, continent);
     AddSprite(*underground, "Surface", IMG::GAMEPLAY_CONTINENT_BACKGROUND_GRASS(continent), 0, 3.1f, -20);
     AddSprite(*underground, "FirstRock", IMG::GAMEPLAY_CONTINENT_FIRST_ROCK(continent), 0, 1.56f, -19);
     for (int tier = 1; tier <= MineLayout::kMaxTiers; ++tier)
@@ -213,7 +216,7 @@ void MineController::BuildElevator() {
     CabinLook::Dress(*cabinWorker, MineName(), CurrentCoinType(), 60, MineLayout::kCableTopY);
     elevator_->OnHouseFilled.Add(this, [this] { CheckShowWarehouse(); });
     AddLevelBadge(*station, *elevator_, DialogId::DialogUpgradeElevator, MineLayout::kElevatorX + 1.2f, 3.3f);
-    ElevatorManagerController::Create(*station, *elevator_, -1.9f, MineLayout::kGroundWalkY, 15, kBadgeOrder);
+    ElevatorManagerController::Create(*station, *elevator_, -2.2f, MineLayout::kGroundWalkY, 15, kBadgeOrder);
     elevator_->SetLevelWriter([this](int level) {
         Record().ElevatorLevel = level;
         UpdateIdleCash();
@@ -242,7 +245,7 @@ void MineController::BuildWarehouse() {
     WarehouseLook::Dress(*ground_, elevator_->GetGameObject(), continent,
                          DataManager::Instance().SavegameData().CurrentMineIndex(), CurrentCoinType());
     AddLevelBadge(*station, *ground_, DialogId::DialogUpgradeGround, MineLayout::kWarehouseX - 1.4f, 4.6f);
-    GroundManagerController::Create(*station, *ground_, 0.0f, MineLayout::kGroundWalkY, 15, kBadgeOrder);
+    GroundManagerController::Create(*station, *ground_, -0.35f, MineLayout::kGroundWalkY, 15, kBadgeOrder);
     ground_->SetLevelWriter([this](int level) {
         Record().GroundLevel = level;
         UpdateIdleCash();

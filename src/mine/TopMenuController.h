@@ -49,7 +49,9 @@ public:
     static constexpr int kInvestorFrames = 10800;
     // The side buttons stack from this canvas height down, visible ones only.
     static constexpr float kSideTop = 190.f;
-    static constexpr float kSidePitch = 128.f;
+    static constexpr float kSidePitch = 120.f;
+    // World units the bottom bar covers at the foot of the screen.
+    static constexpr float kBottomBarHeight = 1.9f;
 
     // The object name of a button under the menu, and what it opens.
     static std::string_view ButtonName(Button button);

@@ -2,8 +2,8 @@
 // dialog, the mine screen's panel and the overview, and boosts surviving a restart.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -388,7 +388,7 @@ TEST(Boosts, ThePanelShowsTheTotalAndTheFirstEndOrInfinity) {
     }
 }
 
-TEST(Boosts, ATapOnThePanelOpensTheOverviewOnlyWhileABoostRuns) {
+TEST(Boosts, ATapOnThePanelOrTheBarOpensTheOverviewOnlyWhileABoostRuns) {
     BoostStage stage;
     TapInput finger(stage);
     stage.Frame();
@@ -401,6 +401,20 @@ TEST(Boosts, ATapOnThePanelOpensTheOverviewOnlyWhileABoostRuns) {
     stage.Frame();
     ASSERT_TRUE(panel.BoostPanel->ActiveSelf());
     finger.Tap("Canvas/MineBoost/BoostPanel");
+    EXPECT_TRUE(overview.isShowing());
+
+    // The bar away from the panel, and nothing running: the tap does nothing.
+    overview.OnHide();
+    stage.Save().BoostMultipleEndTime.Erase(2);
+    stage.Save().BoostMultipleStartTime.Erase(2);
+    finger.Tap("Canvas/TopMenu/TopDown");
+    EXPECT_FALSE(overview.isShowing());
+    // With a boost it opens the overview (the panel covers the bar's middle, so the bar is clicked).
+    stage.Apply({{{2, kHour}}});
+    stage.Frame();
+    Button* bar = stage.GetWorld().Find("Canvas/TopMenu/TopDown")->GetComponent<Button>();
+    ASSERT_NE(bar, nullptr);
+    bar->Click();
     EXPECT_TRUE(overview.isShowing());
 }
 

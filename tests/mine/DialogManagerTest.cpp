@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "data/DataManager.h"
+#include "data/names/DataResources.h"
 #include "engine/Camera.h"
 #include "engine/DrawList.h"
 #include "engine/GameObject.h"
@@ -298,6 +299,27 @@ TEST(DialogManager, AnItemOpensInTheSkillStateItsRecordSays) {
     m.Open(ManagerArea::Corridor, 1);
     item.ButtonSkill->Click();
     EXPECT_EQ(m.skillStarts, (std::vector<std::pair<ManagerArea, int>>{{ManagerArea::Corridor, 1}}));
+}
+
+TEST(DialogManager, AnEmptyItemShowsTheEmptySeatAndNoSkill) {
+    ManagerStage m;
+    DialogManager& dialog = m.Open(ManagerArea::Corridor, 1);
+    m.Hire(dialog);
+    GameObject* object = m.stage.GetWorld().Instantiate(DATA_RESOURCES::PREFAB::DIALOG_MANAGER_ITEM,
+                                                        dialog.ScrollViewContent.Get());
+    auto* item = object->GetComponent<DialogManagerItem>();
+    // Asked for a manager that is hired but told it is empty, and for one never hired.
+    for (int buyOrder : {0, 5}) {
+        SCOPED_TRACE(buyOrder);
+        item->Init(ManagerArea::Corridor, buyOrder, buyOrder == 0);
+        item->SetAssign(true);
+        m.stage.Frame();
+        EXPECT_TRUE(item->IsEmpty());
+        EXPECT_EQ(item->Savegame(), nullptr);
+        EXPECT_FALSE(item->EffectGroup->ActiveSelf());
+        EXPECT_FALSE(item->ButtonSkill->GetGameObject().ActiveInHierarchy());
+        EXPECT_EQ(item->TextType->Text(), "没有管理员分配");
+    }
 }
 
 TEST(DialogManager, TheFilterPanelShowsFromTheNinthListedManagerAndNeverHidesTheAssignedOne) {

@@ -143,7 +143,8 @@ TEST(IdleOffer, TakingAnOfferOnAStartOrAResume) {
         EXPECT_EQ(update->shown.seconds, c.seconds);
         EXPECT_DOUBLE_EQ(mine.PendingIdleOffer, c.shownTotal) << "the whole offer awaits its advert";
         EXPECT_EQ(mine.PendingIdleSeconds, c.seconds);
-        EXPECT_DOUBLE_EQ(CollectIdleOfferAdvert(mine, 2), c.shownTotal) << "the advert doubles what was shown";
+        EXPECT_DOUBLE_EQ(CollectIdleOfferAdvert(mine, 2), c.shownTotal)
+            << "the advert doubles what was shown";
     }
 }
 

@@ -1,4 +1,4 @@
-// The investor: his button's visits, his dialog, and the super cash his advert pays.
+// The investor's dialog and the super cash his advert pays.
 #include <gtest/gtest.h>
 
 #include "engine/GameObject.h"
@@ -6,7 +6,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "mine/idle/DialogInvester.h"
-#include "mine/idle/InvesterButton.h"
 #include "services/AdsManager.h"
 #include "services/FakeAdsBridge.h"
 #include "shell/ShellStage.h"
@@ -51,39 +50,6 @@ TEST_F(InvesterTest, ThePlainButtonPaysNothingAndTheAdvertPaysOnce) {
     bridge->Deliver();
     stage.Frame();
     EXPECT_EQ(stage.Data().SuperCash(), 4007);
-}
-
-// Every 10,800 frames, whether or not the last visit was taken up; a tap hides the button and opens the
-// offer.
-TEST_F(InvesterTest, HisButtonComesBackEveryTenThousandEightHundredFrames) {
-    GameObject* menu = stage.GetWorld().CreateObject("TopMenu");
-    GameObject* object = stage.GetWorld().CreateObject("ButtonInvester", menu);
-    object->AddComponent<Image>();
-    auto* button = object->AddComponent<Button>();
-    auto* visits = menu->AddComponent<InvesterButton>();
-    visits->Init(*button);
-    stage.Frame();
-    ASSERT_FALSE(object->ActiveSelf()) << "hidden when the scene starts";
-
-    const auto runTo = [&](int count) {
-        while (visits->countTimes < count) stage.Frame();
-    };
-    runTo(InvesterButton::kFramesBetweenVisits);
-    EXPECT_FALSE(object->ActiveSelf());
-    stage.Frame();
-    EXPECT_TRUE(object->ActiveSelf());
-    EXPECT_EQ(visits->countTimes, 0);
-
-    // Tapped a little later: hidden, his offer open; the next visit still counts from the last one.
-    runTo(100);
-    button->Click();
-    EXPECT_FALSE(object->ActiveSelf());
-    ASSERT_NE(stage.GetWorld().FindObjectOfType<DialogInvester>(), nullptr);
-    EXPECT_TRUE(stage.GetWorld().FindObjectOfType<DialogInvester>()->isShowing());
-    runTo(InvesterButton::kFramesBetweenVisits);
-    EXPECT_FALSE(object->ActiveSelf());
-    stage.Frame();
-    EXPECT_TRUE(object->ActiveSelf()) << "back whether or not the offer was taken";
 }
 
 }  // namespace

@@ -10,12 +10,12 @@
 #include "engine/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "services/AdsManager.h"
+#include "services/FakeAdsBridge.h"
 #include "shell/BaseController.h"
 #include "shell/DialogConfirmPurchase.h"
 #include "shell/DialogController.h"
 #include "shell/DialogNotEnoughSuperCash.h"
-#include "services/AdsManager.h"
-#include "services/FakeAdsBridge.h"
 #include "shell/ShellStage.h"
 
 namespace dv {

@@ -37,6 +37,8 @@ public:
         ShowState();
     }
     Image* TargetGraphic() const { return target_.Get(); }
+    // 1 keeps a large button (a whole bar) from shrinking under the finger.
+    void SetPressedScale(float scale) { pressedScale_ = scale; }
 
 protected:
     void Awake() override;

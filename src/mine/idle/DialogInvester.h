@@ -6,7 +6,6 @@
 
 namespace dv {
 
-class AdButtonController;
 class Button;
 class RichTextLabel;
 

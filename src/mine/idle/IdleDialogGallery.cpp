@@ -18,9 +18,8 @@ constexpr double kSettle = 1.0;
 // The gallery runs no boot: the dialogs read the saved game, so the data manager is made when absent.
 void EnsureData() {
     static MemoryPreferenceStore store;
-    if (!DataManager::Exists()) DataManager::Create(store, DataTables::Load(Resources::Root()), [] {
-        return int64_t{0};
-    });
+    if (!DataManager::Exists())
+        DataManager::Create(store, DataTables::Load(Resources::Root()), [] { return int64_t{0}; });
 }
 
 template <class T>
@@ -36,13 +35,12 @@ DV_GALLERY_SHEET(IdleCash, {"IdleCash",
                                 Build<DialogIdleCash>(c, "DialogIdleCash")->OnShow(2 * 3600 + 1, 5590, 0);
                             },
                             kSettle});
-DV_GALLERY_SHEET(IdleCashBoostedAndCapped,
-                 {"IdleCashBoostedAndCapped",
-                  [](GameObject& c) {
-                      Build<DialogIdleCash>(c, "DialogIdleCash")
-                          ->OnShow(CONST::IDLE_MAX_SECONDS, 4.2e9, 1.3e9);
-                  },
-                  kSettle});
+DV_GALLERY_SHEET(IdleCashBoostedAndCapped, {"IdleCashBoostedAndCapped",
+                                            [](GameObject& c) {
+                                                Build<DialogIdleCash>(c, "DialogIdleCash")
+                                                    ->OnShow(CONST::IDLE_MAX_SECONDS, 4.2e9, 1.3e9);
+                                            },
+                                            kSettle});
 DV_GALLERY_SHEET(Invester,
                  {"Invester", [](GameObject& c) { Build<DialogInvester>(c, "DialogInvester")->OnShow(); },
                   kSettle});

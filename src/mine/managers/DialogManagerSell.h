@@ -21,6 +21,7 @@ class RichTextLabel;
 // comes after: `OnSellManagerCallback` removes it and answers whether it
 // could (it may have been assigned or sold meanwhile, or the player may be in
 // another mine by the time an advert ends), and only a removal is paid.
+// Its buttons are the objects "ButtonSellNormal" and "ButtonSellWithAd".
 class DialogManagerSell : public BaseDialog {
 public:
     static void Describe(PropertyTable<DialogManagerSell>& t);

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/Behaviour.h"
+
+namespace dv {
+
+// A cloud (or a bird) crossing the sky from right to left at a steady pace;
+// past the left edge it comes round again from the right, a random three to
+// four of its widths further on, so the sky never repeats exactly.
+class CloudController : public Behaviour {
+public:
+    // World units the picture is wide, and its pace in canvas pixels a frame.
+    void Init(float width, float pixelsPerFrame = 1.f);
+    float Width() const { return width_; }
+
+protected:
+    void Start() override;
+    void Update() override;
+
+private:
+    float width_ = 3.8f;
+    float pace_ = 1.f;
+};
+
+}  // namespace dv
