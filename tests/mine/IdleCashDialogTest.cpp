@@ -157,6 +157,40 @@ TEST(IdleCashDialog, TheAdvertPaysTheExtraOnceEvenWhenTheAppReturnsWhileItPlays)
     EXPECT_DOUBLE_EQ(stage.Save().Cash, cash + 2 * offer) << "a second answer or close pays nothing";
 }
 
+// A late answer pays the offer its advert was watched for, not the one on screen by then; collecting plain
+// gives the advert up.
+TEST(IdleCashDialog, ALateAdvertPaysTheOfferItWasWatchedFor) {
+    IdleStage stage(ManagedMine(true, [](MineSavegame&) {}));
+    stage.Save().Mines.push_back(stage.Mine());
+    stage.Save().Mines[1].MineIndex = 1;
+    stage.Save().Mines[1].IdleCash = 3;
+    stage.Save().Mines[1].MineLastTimeVisit = stage.clock.NowTicks() - 100 * kSecond;
+    stage.AwayFor(100 * kSecond);
+    ASSERT_TRUE(stage.Shown());
+    const double first = stage.Mine().PendingIdleOffer;
+    stage.Dialog().ButtonCollect2->Click();
+
+    // Another mine's offer comes up before the answer.
+    ASSERT_TRUE(DialogIdleCash::ShowIdleCashGain(1, stage.clock.NowTicks(), 0));
+    const double second = stage.Save().Mines[1].PendingIdleOffer;
+    EXPECT_GE(second, 300);
+    const double cash = stage.Save().Cash;
+    stage.bridge->Deliver();
+    stage.Frame();
+    EXPECT_DOUBLE_EQ(stage.Save().Cash, cash + first) << "the first mine's offer, doubled";
+    EXPECT_DOUBLE_EQ(stage.Mine().PendingIdleOffer, 0);
+    EXPECT_DOUBLE_EQ(stage.Save().Mines[1].PendingIdleOffer, second) << "the one on screen stays as it was";
+    EXPECT_TRUE(stage.Shown());
+
+    // Its advert asked for, then collected plain: the answer that comes after pays nothing.
+    stage.Dialog().ButtonCollect2->Click();
+    stage.Dialog().ButtonCollect->Click();
+    stage.bridge->Deliver();
+    stage.Frame();
+    EXPECT_DOUBLE_EQ(stage.Save().Cash, cash + first);
+    EXPECT_DOUBLE_EQ(stage.Save().Mines[1].PendingIdleOffer, 0);
+}
+
 TEST(IdleCashDialog, APendingOfferFromAKilledGameIsShownAgainWithoutPayingItAgain) {
     struct Case {
         const char* what;
