@@ -1,6 +1,7 @@
 #include "autoplay/AutoplayBot.h"
 
 #include "autoplay/MineView.h"
+#include "autoplay/moves/AdvertBoost.h"
 #include "autoplay/moves/AgreeToPrivacy.h"
 #include "autoplay/moves/BreakRock.h"
 #include "autoplay/moves/BuyBestUpgrade.h"
@@ -29,6 +30,7 @@ AutoplayBot::AutoplayBot(Application& app, AutoplaySettings settings)
     moves_.push_back(std::make_unique<AgreeToPrivacy>());
     moves_.push_back(std::make_unique<WatchAdvert>());
     moves_.push_back(std::make_unique<TakeOffer>());
+    moves_.push_back(std::make_unique<AdvertBoost>());
     moves_.push_back(std::make_unique<LevelUpInDialog>());
     moves_.push_back(std::make_unique<HireInManagerDialog>());
     moves_.push_back(std::make_unique<CloseDialog>());
