@@ -199,7 +199,10 @@ bool MineController::GiveShaft(int tier) {
     shaft->SetActiveMine(true);
     OfferNextShaft();
     UpdateIdleCash();
-    if (TopMenuController* menu = menu_.Get()) menu->OnBuyNewShaft();
+    if (TopMenuController* menu = menu_.Get()) {
+        menu->OnBuyNewShaft();
+        menu->OnClickBuyNewShaft();
+    }
     return true;
 }
 

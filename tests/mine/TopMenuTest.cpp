@@ -5,6 +5,7 @@
 #include <cmath>
 #include <set>
 
+#include "data/TableKeys.h"
 #include "data/names/IapPackageId.h"
 #include "engine/RichTextLabel.h"
 #include "mine/ButtonMenuHightlight.h"
@@ -125,9 +126,18 @@ TEST(TopMenu, BuyingShaftsUnlocksInTurnAndTheWorkshopOnce) {
     const int* chests = stage.Save().ChestSavegames.Find(static_cast<int>(ChestType::Normal));
     ASSERT_NE(chests, nullptr);
     EXPECT_EQ(*chests, 1);
+    const auto boostItem = [&stage] {
+        const ItemsEntity::Param* row = *stage.Data().Tables().BoostItemDictionary.At(2).Find(
+            static_cast<int64_t>(ItemBoostDuration::Hour));
+        const int* owned = stage.Save().Inventory.Find(row->ItemID);
+        return owned ? *owned : 0;
+    };
+    EXPECT_EQ(boostItem(), 1) << "an hour of x2 for the second shaft";
     ASSERT_TRUE(mine.BuyShaft(3));
     EXPECT_EQ(*stage.Save().ChestSavegames.Find(static_cast<int>(ChestType::Normal)), 1)
         << "the free chest comes with the workshop, once";
+    EXPECT_EQ(boostItem(), 1);
+    EXPECT_EQ(stage.Save().CurrentShaftUnlocked, 3) << "the newest mine's depth is kept";
     EXPECT_FALSE(stage.Save().UnlockedExpedition) << "expeditions wait for a second mine";
 }
 
