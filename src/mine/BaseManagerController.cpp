@@ -31,7 +31,6 @@ namespace {
 constexpr std::string_view kEmptySprite = "Images/Gameplay/Manager/empty";
 constexpr std::string_view kAuraSprite = "Images/Gameplay/Manager/aura";
 constexpr std::string_view kSkeleton = "Skeletons/Manager";
-constexpr std::string_view kTapSprite = "Images/UI/Blank";
 // The slot's tappable area around the manager's feet (local units).
 constexpr LocalRect kSlotBox{-0.6f, 0.f, 1.2f, 1.5f};
 constexpr float kIconScale = 0.62f;
@@ -55,14 +54,8 @@ size_t RarityIndex(const ManagerEntity::Param* row) {
 
 void BaseManagerController::Build(int characterOrder, int uiOrder, bool buttonOnLeft) {
     GameObject& slot = GetGameObject();
-    // No hit box until the slot is on show. An unseen picture on the slot itself
-    // ranks its taps just under the skill button: a worker walking past in
-    // front does not take a tap meant for the manager.
+    // No hit box until the slot is on show.
     SetHitBox(std::nullopt);
-    auto* tapOrder = slot.AddComponent<SpriteRenderer>();
-    tapOrder->SetSprite(std::string(kTapSprite));
-    tapOrder->SetTint({1.f, 1.f, 1.f, 0.f});
-    tapOrder->SetSortingOrder(uiOrder - 1);
     emptyManager_ = &MineLayout::AddSprite(slot, "EmptyManager", kEmptySprite, 0, 0.7f, characterOrder);
 
     GameObject& aura = MineLayout::AddSprite(slot, "EffectAura", kAuraSprite, 0, 0.62f, characterOrder - 1);

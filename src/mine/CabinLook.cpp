@@ -65,17 +65,24 @@ CabinLook& CabinLook::Dress(ElevatorWorkerController& cabin, std::string_view mi
     return *look;
 }
 
+void CabinLook::ShowHeap(int heap) {
+    if (heap == heap_) return;
+    heap_ = heap;
+    heapSprite_->GetGameObject().SetActive(heap != StationStages::kNoHeap);
+    if (heap != StationStages::kNoHeap) heapSprite_->SetSprite(heaps_[static_cast<size_t>(heap)]);
+}
+
 void CabinLook::LateUpdate() {
     ElevatorWorkerController* cabin = cabin_.Get();
     if (!cabin) return;
-    ElevatorController* station = cabin->Station();
-    const double capacity = station ? station->Model().CapacityStat().Value() : 0.0;
-    load_.Show(cabin->Carried());
-    const int heap = StationStages::HeapStage(cabin->Carried(), capacity);
-    if (heap != heap_) {
-        heap_ = heap;
-        heapSprite_->GetGameObject().SetActive(heap != StationStages::kNoHeap);
-        if (heap != StationStages::kNoHeap) heapSprite_->SetSprite(heaps_[static_cast<size_t>(heap)]);
+    // Stat values are recomputed on every read: look at the capacity only when the load changed.
+    const double carried = cabin->Carried();
+    if (carried != carried_) {
+        carried_ = carried;
+        ElevatorController* station = cabin->Station();
+        const double capacity = station ? station->Model().CapacityStat().Value() : 0.0;
+        load_.Show(carried);
+        ShowHeap(StationStages::HeapStage(carried, capacity));
     }
 
     const bool unloading = cabin->Phase() == ElevatorPhase::Unloading;

@@ -37,12 +37,15 @@ protected:
     void LateUpdate() override;
 
 private:
+    void ShowHeap(int heap);
+
     Handle<ElevatorWorkerController> cabin_;
     Handle<SpriteRenderer> heapSprite_;
     Handle<GameObject> risingOre_, cable_;
     std::array<std::string, 3> heaps_;
     float cableTopY_ = 0;
     int heap_ = -2;
+    double carried_ = -1;
     bool unloading_ = false;
     Tween rising_;
     AmountPlate load_;

@@ -77,6 +77,7 @@ Routine GroundWorkerController::Trip(double delay) {
     ElevatorController* house = station_->House();
     extraction_ = house ? house->ReserveFromHouse(model_->CapacityStat().Value()) : 0.0;
     const double loading = extraction_ / model_->LoadingPerSecondStat().Value();
+    loadingSeconds_ = loading;
     if (loading > 0) co_await WaitSeconds(loading);
     if (!station_) co_return;
 

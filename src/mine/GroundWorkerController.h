@@ -43,6 +43,8 @@ public:
     float GroundDeltaX() const { return groundDeltaX_; }
     // The load on its way to the warehouse (0 between trips).
     double Carried() const { return carried_; }
+    // How long its latest loading at the house lasts (or lasted), in seconds.
+    double LoadingSeconds() const { return loadingSeconds_; }
     // Empties the hands at the warehouse; answers what was carried.
     double TakeCarried();
 
@@ -69,6 +71,7 @@ private:
     double delayTime_ = 0;
     double extraction_ = 0;
     double carried_ = 0;
+    double loadingSeconds_ = 0;
     bool inAnimation_ = false;
     WorkerLooks::TransporterPair looks_ = WorkerLooks::TransporterAnimations(0);
     GroundWorkerState state_ = GroundWorkerState::Waiting;

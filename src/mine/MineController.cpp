@@ -71,7 +71,8 @@ void MineController::Start() {
         const GameServices& services = GameServices::Current();
         scroll->InitYPosition = ScrollCamera::CameraPositionY(static_cast<double>(services.screenPixelWidth) /
                                                               services.screenPixelHeight);
-        scroll->yLimit = GetPositionAtTier(MineLayout::kMaxTiers);
+        // The deepest shaft stops above the menu's bottom bar, not behind it.
+        scroll->yLimit = GetPositionAtTier(MineLayout::kMaxTiers) - TopMenuController::kBottomBarHeight;
         camera->GetTransform().SetLocalPosition({0, scroll->InitYPosition});
     }
 
@@ -198,7 +199,10 @@ bool MineController::GiveShaft(int tier) {
     shaft->SetActiveMine(true);
     OfferNextShaft();
     UpdateIdleCash();
-    if (TopMenuController* menu = menu_.Get()) menu->OnBuyNewShaft();
+    if (TopMenuController* menu = menu_.Get()) {
+        menu->OnBuyNewShaft();
+        menu->OnClickBuyNewShaft();
+    }
     return true;
 }
 
@@ -215,7 +219,7 @@ void MineController::BuildElevator() {
     CabinLook::Dress(*cabinWorker, MineName(), CurrentCoinType(), 60, MineLayout::kCableTopY);
     elevator_->OnHouseFilled.Add(this, [this] { CheckShowWarehouse(); });
     AddLevelBadge(*station, *elevator_, DialogId::DialogUpgradeElevator, MineLayout::kElevatorX + 1.2f, 3.3f);
-    ElevatorManagerController::Create(*station, *elevator_, -1.9f, MineLayout::kGroundWalkY, 15, kBadgeOrder);
+    ElevatorManagerController::Create(*station, *elevator_, -2.0f, MineLayout::kGroundWalkY, 15, kBadgeOrder);
     elevator_->SetLevelWriter([this](int level) {
         Record().ElevatorLevel = level;
         UpdateIdleCash();
@@ -244,7 +248,7 @@ void MineController::BuildWarehouse() {
     WarehouseLook::Dress(*ground_, elevator_->GetGameObject(), continent,
                          DataManager::Instance().SavegameData().CurrentMineIndex(), CurrentCoinType());
     AddLevelBadge(*station, *ground_, DialogId::DialogUpgradeGround, MineLayout::kWarehouseX - 1.4f, 4.6f);
-    GroundManagerController::Create(*station, *ground_, 0.0f, MineLayout::kGroundWalkY, 15, kBadgeOrder);
+    GroundManagerController::Create(*station, *ground_, -0.35f, MineLayout::kGroundWalkY, 15, kBadgeOrder);
     ground_->SetLevelWriter([this](int level) {
         Record().GroundLevel = level;
         UpdateIdleCash();

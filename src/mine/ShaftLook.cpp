@@ -143,11 +143,22 @@ double ShaftLook::RoundLoad() const {
 void ShaftLook::Refresh() {
     CorridorLevelController* shaft = shaft_.Get();
     if (!shaft) return;
-    const int stage = StationStages::LevelStage(shaft->Model().Level());
+    // Stat values are recomputed on every read: look them up only when what they depend on moved.
+    const int level = shaft->Model().Level();
+    const size_t crew = shaft->Workers().size();
+    const double box = shaft->BoxAmount();
+    const bool levelMoved = level != level_ || crew != crew_;
+    if (!levelMoved && box == boxShown_) return;
+    level_ = level;
+    crew_ = crew;
+    boxShown_ = box;
+
+    const int stage = StationStages::LevelStage(level);
     if (stage != stage_) ApplyStage(stage);
 
-    boxAmount_.Show(shaft->BoxAmount());
-    const int heap = StationStages::HeapStage(shaft->BoxAmount(), RoundLoad());
+    boxAmount_.Show(box);
+    if (levelMoved) roundLoad_ = RoundLoad();
+    const int heap = StationStages::HeapStage(box, roundLoad_);
     if (heap != heap_) {
         heap_ = heap;
         GameObject& object = heapSprite_->GetGameObject();
@@ -155,14 +166,12 @@ void ShaftLook::Refresh() {
         if (heap != StationStages::kNoHeap) heapSprite_->SetSprite(heaps_[static_cast<size_t>(heap)]);
     }
 
+    if (!levelMoved) return;
     const float stop = MineLayout::kDiggerHomeX + shaft->CorridorLength() + 0.7f;
-    if (stop != rockX_) {
-        rockX_ = stop;
-        GameObject& face = rockFace_->GetGameObject();
-        face.GetTransform().SetLocalPosition({stop + kRockFaceFromStop, kWallY});
-        // The solid rock starts at the face's middle and runs off the screen.
-        rockMass_->GetTransform().SetLocalPosition({stop + kRockFaceFromStop + 5.4f, kWallY});
-    }
+    GameObject& face = rockFace_->GetGameObject();
+    face.GetTransform().SetLocalPosition({stop + kRockFaceFromStop, kWallY});
+    // The solid rock starts at the face's middle and runs off the screen.
+    rockMass_->GetTransform().SetLocalPosition({stop + kRockFaceFromStop + 5.4f, kWallY});
 }
 
 void ShaftLook::ApplyStage(int stage) {

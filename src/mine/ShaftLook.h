@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -36,7 +37,6 @@ public:
     static ShaftLook& Dress(CorridorLevelController& shaft, GameObject& mineGroup, int continent,
                             std::string_view mineName, int sortingOrder, Random& random);
 
-    int Stage() const { return stage_; }
     int HeapStage() const { return heap_; }
     const AmountPlate& BoxAmount() const { return boxAmount_; }
 
@@ -64,7 +64,11 @@ private:
     std::string_view lightSprite_;
     int stage_ = -1;
     int heap_ = -2;
-    float rockX_ = -1;
+    // What the look was last drawn for.
+    int level_ = -1;
+    size_t crew_ = 0;
+    double boxShown_ = -1;
+    double roundLoad_ = 0;
     int lightFrame_ = 0;
     double lastRockChange_ = 0;
     Tween tilt_;

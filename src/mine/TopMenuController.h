@@ -49,7 +49,9 @@ public:
     static constexpr int kInvestorFrames = 10800;
     // The side buttons stack from this canvas height down, visible ones only.
     static constexpr float kSideTop = 190.f;
-    static constexpr float kSidePitch = 128.f;
+    static constexpr float kSidePitch = 120.f;
+    // World units the bottom bar covers at the foot of the screen.
+    static constexpr float kBottomBarHeight = 1.9f;
 
     // The object name of a button under the menu, and what it opens.
     static std::string_view ButtonName(Button button);
@@ -67,6 +69,9 @@ public:
     // Progress gating: what the active shafts unlock; run at creation and
     // whenever a shaft becomes active.
     void OnBuyNewShaft();
+    // After a purchase: the new player's free boost at the second shaft, and
+    // the record of how deep the newest mine goes.
+    void OnClickBuyNewShaft();
     // The side buttons that depend on the saved game (daily reward, prestige,
     // expedition); run when the scene opens and whenever a dialog closes.
     void UpdateCheckButtonList();

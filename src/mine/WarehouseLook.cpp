@@ -41,6 +41,8 @@ constexpr float kAmountX = 2.0f;
 constexpr float kAmountY = 1.2f;
 constexpr float kAmountFontSize = 0.56f;  // top-bar money size: a delivery is news
 constexpr float kOreSpeed = 1.5f;
+// A loading shorter than this pours its whole heap once in its time.
+constexpr double kQuickLoadSeconds = 0.5;
 constexpr float kCarriedAmountY = 1.15f;     // over the cart, under the warehouse's badge
 constexpr float kCarriedAmountAhead = 1.5f;  // clear of the transporter's face
 constexpr float kHouseAmountY = MineLayout::kGroundWalkY - 0.5f;
@@ -72,7 +74,6 @@ WarehouseLook& WarehouseLook::Dress(GroundController& ground, GameObject& house,
     skeleton->SetSkeleton("Skeletons/Ore");
     skeleton->SetSkin(
         ANIMATION::RESOURCE_SKIN[static_cast<size_t>(continent)][static_cast<size_t>(mineIndex)]);
-    skeleton->SetTimeScale(kOreSpeed);
     ore->SetActive(false);
     look->pouringOre_ = skeleton;
 
@@ -86,6 +87,18 @@ WarehouseLook& WarehouseLook::Dress(GroundController& ground, GameObject& house,
     });
     look->SyncCarts();
     return *look;
+}
+
+float WarehouseLook::PourSpeed(double loadingSeconds) {
+    if (loadingSeconds > 0 && loadingSeconds < kQuickLoadSeconds)
+        return static_cast<float>(1.0 / loadingSeconds);
+    return kOreSpeed;
+}
+
+double WarehouseLook::LoadingSeconds(const GroundController& ground) {
+    for (const auto& worker : ground.Workers())
+        if (worker && worker->State() == GroundWorkerState::Loading) return worker->LoadingSeconds();
+    return 0;
 }
 
 std::string WarehouseLook::DeliveryText(double cash, double boost) {
@@ -130,6 +143,13 @@ void WarehouseLook::SyncCarts() {
     }
 }
 
+void WarehouseLook::ShowPile(int pile) {
+    if (pile == pile_) return;
+    pile_ = pile;
+    pileSprite_->GetGameObject().SetActive(pile != StationStages::kNoHeap);
+    if (pile != StationStages::kNoHeap) pileSprite_->SetSprite(piles_[static_cast<size_t>(pile)]);
+}
+
 void WarehouseLook::LateUpdate() {
     GroundController* ground = ground_.Get();
     if (!ground) return;
@@ -138,8 +158,13 @@ void WarehouseLook::LateUpdate() {
         GroundWorkerController* worker = cart.worker.Get();
         SpriteRenderer* load = cart.load.Get();
         if (!worker || !load) continue;
-        cart.amount.Show(worker->Carried());
-        const int stage = StationStages::HeapStage(worker->Carried(), worker->Model().CapacityStat().Value());
+        // Stat values are recomputed on every read: look at the capacity only when the load changed.
+        const double carried = worker->Carried();
+        const int stage = carried == cart.carried
+                              ? cart.stage
+                              : StationStages::HeapStage(carried, worker->Model().CapacityStat().Value());
+        cart.carried = carried;
+        cart.amount.Show(carried);
         if (stage != cart.stage) {
             cart.stage = stage;
             load->GetGameObject().SetActive(stage != StationStages::kNoHeap);
@@ -152,15 +177,15 @@ void WarehouseLook::LateUpdate() {
     }
 
     ElevatorController* house = ground->House();
-    double room = 0;
-    for (const auto& worker : ground->Workers())
-        if (worker) room += worker->Model().CapacityStat().Value();
-    houseAmount_.Show(house ? house->HouseCash() : 0.0);
-    const int pile = StationStages::HeapStage(house ? house->HouseCash() : 0.0, room);
-    if (pile != pile_) {
-        pile_ = pile;
-        pileSprite_->GetGameObject().SetActive(pile != StationStages::kNoHeap);
-        if (pile != StationStages::kNoHeap) pileSprite_->SetSprite(piles_[static_cast<size_t>(pile)]);
+    const double waiting = house ? house->HouseCash() : 0.0;
+    if (waiting != houseCash_ || carts_.size() != pileCrew_) {
+        houseCash_ = waiting;
+        pileCrew_ = carts_.size();
+        double room = 0;
+        for (const auto& worker : ground->Workers())
+            if (worker) room += worker->Model().CapacityStat().Value();
+        houseAmount_.Show(waiting);
+        ShowPile(StationStages::HeapStage(waiting, room));
     }
 
     // Ore pours out of the head while anyone loads, and stops once the last has loaded.
@@ -169,7 +194,10 @@ void WarehouseLook::LateUpdate() {
         pouring_ = pouring;
         if (SkeletonAnimation* ore = pouringOre_.Get()) {
             ore->GetGameObject().SetActive(pouring);
-            if (pouring) ore->SetAnimation(ANIMATION::ANIMATION, true);
+            if (pouring) {
+                ore->SetTimeScale(PourSpeed(LoadingSeconds(*ground)));
+                ore->SetAnimation(ANIMATION::ANIMATION, true);
+            }
         }
         sliding_.Kill();
         if (GameObject* sliding = slidingOre_.Get()) {

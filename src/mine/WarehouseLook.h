@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -38,6 +39,10 @@ public:
     // boost runs the factor it was paid with and the bolt.
     static std::string DeliveryText(double cash, double boost);
 
+    // How fast the ore pours for a loading of this length: a quick one pours
+    // its heap once in its time, any other at one and a half times the pace.
+    static float PourSpeed(double loadingSeconds);
+
     bool OrePouring() const { return pouring_; }
     int PileStage() const { return pile_; }
     const AmountPlate& HouseAmount() const { return houseAmount_; }
@@ -52,10 +57,14 @@ private:
         Handle<GroundWorkerController> worker;
         Handle<SpriteRenderer> load;
         AmountPlate amount;
+        double carried = -1;
         int stage = -2;
     };
     void ShowDelivery(GroundWorkerController& worker, double cash, double boost);
     void SyncCarts();
+    void ShowPile(int pile);
+    // The loading time of the transporter loading now.
+    static double LoadingSeconds(const GroundController& ground);
 
     Handle<GroundController> ground_;
     Handle<SpriteRenderer> pileSprite_;
@@ -66,6 +75,8 @@ private:
     std::array<std::string, 3> piles_;
     CoinType cash_ = CoinType::Cash;
     int pile_ = -2;
+    double houseCash_ = -1;
+    size_t pileCrew_ = 0;
     bool pouring_ = false;
     Tween sliding_;
     AmountPlate houseAmount_;

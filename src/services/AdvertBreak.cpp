@@ -57,8 +57,8 @@ RichTextLabel* Text(GameObject& o, std::string text, float size, Color color, Ve
 
 // The picture of each card, in the order of the cards' texts.
 constexpr const char* kCardArt[] = {
-    "Images/UI/TextSprites/clock_icon", "Images/Gameplay/TierRock/lock",     "Images/UI/TextSprites/bolt",
-    "Images/UI/TextSprites/chest3",     "Images/UI/TextSprites/sakura_cash",
+    "Images/UI/AdvertBreak/managers",    "Images/UI/AdvertBreak/rocks",      "Images/UI/AdvertBreak/boosts",
+    "Images/UI/AdvertBreak/expeditions", "Images/UI/AdvertBreak/continents",
 };
 static_assert(std::size(kCardArt) == std::size(DATA_TEXT::ADS::BREAK_CARDS));
 

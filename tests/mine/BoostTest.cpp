@@ -2,8 +2,8 @@
 // dialog, the mine screen's panel and the overview, and boosts surviving a restart.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 

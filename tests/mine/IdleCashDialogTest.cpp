@@ -157,6 +157,40 @@ TEST(IdleCashDialog, TheAdvertPaysTheExtraOnceEvenWhenTheAppReturnsWhileItPlays)
     EXPECT_DOUBLE_EQ(stage.Save().Cash, cash + 2 * offer) << "a second answer or close pays nothing";
 }
 
+// A late answer pays the offer its advert was watched for, not the one on screen by then; collecting plain
+// gives the advert up.
+TEST(IdleCashDialog, ALateAdvertPaysTheOfferItWasWatchedFor) {
+    IdleStage stage(ManagedMine(true, [](MineSavegame&) {}));
+    stage.Save().Mines.push_back(stage.Mine());
+    stage.Save().Mines[1].MineIndex = 1;
+    stage.Save().Mines[1].IdleCash = 3;
+    stage.Save().Mines[1].MineLastTimeVisit = stage.clock.NowTicks() - 100 * kSecond;
+    stage.AwayFor(100 * kSecond);
+    ASSERT_TRUE(stage.Shown());
+    const double first = stage.Mine().PendingIdleOffer;
+    stage.Dialog().ButtonCollect2->Click();
+
+    // Another mine's offer comes up before the answer.
+    ASSERT_TRUE(DialogIdleCash::ShowIdleCashGain(1, stage.clock.NowTicks(), 0));
+    const double second = stage.Save().Mines[1].PendingIdleOffer;
+    EXPECT_GE(second, 300);
+    const double cash = stage.Save().Cash;
+    stage.bridge->Deliver();
+    stage.Frame();
+    EXPECT_DOUBLE_EQ(stage.Save().Cash, cash + first) << "the first mine's offer, doubled";
+    EXPECT_DOUBLE_EQ(stage.Mine().PendingIdleOffer, 0);
+    EXPECT_DOUBLE_EQ(stage.Save().Mines[1].PendingIdleOffer, second) << "the one on screen stays as it was";
+    EXPECT_TRUE(stage.Shown());
+
+    // Its advert asked for, then collected plain: the answer that comes after pays nothing.
+    stage.Dialog().ButtonCollect2->Click();
+    stage.Dialog().ButtonCollect->Click();
+    stage.bridge->Deliver();
+    stage.Frame();
+    EXPECT_DOUBLE_EQ(stage.Save().Cash, cash + first);
+    EXPECT_DOUBLE_EQ(stage.Save().Mines[1].PendingIdleOffer, 0);
+}
+
 TEST(IdleCashDialog, APendingOfferFromAKilledGameIsShownAgainWithoutPayingItAgain) {
     struct Case {
         const char* what;
@@ -202,6 +236,22 @@ TEST(IdleCashDialog, ABoostedOfferShowsItsExtraRisingAndTheBoostedPicture) {
     ASSERT_TRUE(stage.Shown());
     EXPECT_FALSE(extra.ActiveSelf());
     EXPECT_EQ(dialog.Background->Sprite(), "Images/UI/Cashgain/Background");
+}
+
+// An x2 item boost running the whole time away earns the plain amount again as extra, paid with it.
+TEST(IdleCashDialog, AnItemBoostRunningAllTheTimeAwayDoublesTheOffer) {
+    IdleStage stage(ManagedMine());
+    const double rate = stage.Mine().IdleCash;
+    const double cash = stage.Save().Cash;
+    const Ticks now = stage.clock.NowTicks();
+    stage.Save().BoostMultipleStartTime.Set(2.0, now - 3600 * kSecond);
+    stage.Save().BoostMultipleEndTime.Set(2.0, now + 10 * 3600 * kSecond);
+    stage.AwayFor(3600 * kSecond);
+    ASSERT_TRUE(stage.Shown());
+    // The plain amount counts whole seconds, the extra the exact span: they may differ by under a second.
+    EXPECT_NEAR(stage.Save().Cash, cash + 2 * rate * 3600, rate);
+    EXPECT_EQ(stage.Dialog().TextCash->Text(), NumberFormatter::MinifyFormat(2 * rate * 3600));
+    EXPECT_TRUE(stage.Dialog().TextBonusCash->GetGameObject().ActiveSelf());
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "data/names/DataResources.h"
 #include "engine/Random.h"
 #include "engine/SpriteRenderer.h"
+#include "engine/skeleton/SkeletonAnimation.h"
 #include "mine/CabinLook.h"
 #include "mine/CorridorWorkerController.h"
 #include "mine/GroundWorkerController.h"
@@ -267,9 +268,25 @@ TEST_F(WarehouseLookTest, ADeliveryRisesOverTheWarehouseAndAnEmptyTripShowsNothi
     EXPECT_TRUE(Amounts().empty());
 }
 
+TEST_F(WarehouseLookTest, AQuickLoadingPoursItsHeapOnceInItsTime) {
+    struct Case {
+        double seconds;
+        float speed;
+    };
+    const Case cases[] = {{0.25, 4.f}, {0.49, 1.f / 0.49f}, {0.5, 1.5f}, {2, 1.5f}, {0, 1.5f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.seconds);
+        EXPECT_FLOAT_EQ(WarehouseLook::PourSpeed(c.seconds), c.speed);
+    }
+}
+
 // House 150: T0 loads 100 from 2 to 4 s, T1 50 from 2.7 to 3.7 s.
 TEST_F(WarehouseLookTest, OrePoursWhileAnyoneLoadsAndCartsCarryTheirShare) {
     elevator->CompleteCollect(150);
+    // Two carts of 100 would take 200: the pile is three quarters of that.
+    Frame();
+    EXPECT_EQ(look->PileStage(), 2);
+    EXPECT_TRUE(look->HouseAmount().Visible());
     ground->Workers()[1]->OnTap();
     struct Moment {
         double at;
@@ -287,6 +304,14 @@ TEST_F(WarehouseLookTest, OrePoursWhileAnyoneLoadsAndCartsCarryTheirShare) {
         RunUntil(m.at);
         SCOPED_TRACE(m.at);
         EXPECT_EQ(look->OrePouring(), m.pouring);
+        // The first to load takes 2 s: the ore pours at the usual pace.
+        if (m.pouring) {
+            EXPECT_FLOAT_EQ(elevator->GetGameObject()
+                                .FindChild("MineResource")
+                                ->GetComponent<SkeletonAnimation>()
+                                ->TimeScale(),
+                            1.5f);
+        }
         GameObject& load0 = *ground->Workers()[0]->GetGameObject().FindChild("ResourceObject");
         GameObject& load1 = *ground->Workers()[1]->GetGameObject().FindChild("ResourceObject");
         EXPECT_EQ(load0.ActiveSelf(), m.cart0 != StationStages::kNoHeap);
@@ -296,6 +321,9 @@ TEST_F(WarehouseLookTest, OrePoursWhileAnyoneLoadsAndCartsCarryTheirShare) {
         const bool right = ground->Workers()[0]->FacesRight();
         EXPECT_EQ(load0.GetTransform().LocalPosition().x > 0, right);
     }
+    // Everything was carried off.
+    EXPECT_EQ(look->PileStage(), StationStages::kNoHeap);
+    EXPECT_FALSE(look->HouseAmount().Visible());
 }
 
 }  // namespace

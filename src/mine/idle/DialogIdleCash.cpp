@@ -64,7 +64,12 @@ DV_REGISTER_COMPONENT(DialogIdleCash);
 void DialogIdleCash::Awake() {
     BaseDialog::Awake();
     if (BackgroundDialog* frame = BaseDialog::Background()) frame->SetTitle(DATA_TEXT::IDLE_CASH::TITLE);
-    if (ButtonCollect) ButtonCollect->AddListener(this, [this] { OnHide(); });
+    // Collecting plain gives up an advert still awaited: a late answer then pays nothing.
+    if (ButtonCollect)
+        ButtonCollect->AddListener(this, [this] {
+            if (advertMineOrder_ == mineOrder_) advertMineOrder_ = -1;
+            OnHide();
+        });
     if (!ButtonCollect2) return;
     GameObject& object = ButtonCollect2->GetGameObject();
     AdButtonController* advert = object.GetComponent<AdButtonController>();
@@ -72,13 +77,13 @@ void DialogIdleCash::Awake() {
     advert->AdID = std::string(AD_PLACEMENT::ActiveOffLine);
     advert->OnClickCallback = [this] { CollectWithAdvert(); };
     // The answer comes through the advert manager's queue on a later frame, after this has run.
-    ButtonCollect2->AddListener(this, [this] { awaitingAdvert_ = mineOrder_ >= 0; });
+    ButtonCollect2->AddListener(this, [this] { advertMineOrder_ = mineOrder_; });
 }
 
-MineSavegame* DialogIdleCash::OfferMine() const {
+MineSavegame* DialogIdleCash::MineAt(int order) const {
     std::vector<MineSavegame>& mines = DataManager::Instance().SavegameData().Mines;
-    if (mineOrder_ < 0 || static_cast<size_t>(mineOrder_) >= mines.size()) return nullptr;
-    return &mines[static_cast<size_t>(mineOrder_)];
+    if (order < 0 || static_cast<size_t>(order) >= mines.size()) return nullptr;
+    return &mines[static_cast<size_t>(order)];
 }
 
 bool DialogIdleCash::ShowIdleCashGain(int mineOrder, Ticks now, double runningExtra) {
@@ -91,9 +96,8 @@ bool DialogIdleCash::ShowIdleCashGain(int mineOrder, Ticks now, double runningEx
     auto* dialog = game->DialogController->Get<DialogIdleCash>(DialogId::DialogIdleCash);
     if (!dialog) return false;
     // An advert awaited for another mine's offer leaves that one pending in its own record.
-    if (dialog->mineOrder_ != mineOrder) dialog->awaitingAdvert_ = false;
     const std::optional<IdleOfferUpdate> update =
-        TakeIdleOffer(mine, now, runningExtra, dialog->awaitingAdvert_);
+        TakeIdleOffer(mine, now, runningExtra, dialog->advertMineOrder_ == mineOrder);
     if (!update) return false;
     dialog->mineOrder_ = mineOrder;
     if (update->paidNow > 0) dialog->AddCash(update->paidNow, mine.ContinentIndex);
@@ -175,7 +179,7 @@ void DialogIdleCash::OnHide() {
     const bool wasShowing = isShowing();
     BaseDialog::OnHide();
     // Its advert still to come, the offer stays pending: the answer pays it, or the next start shows it.
-    if (awaitingAdvert_) return;
+    if (advertMineOrder_ >= 0 && advertMineOrder_ == mineOrder_) return;
     MineSavegame* mine = OfferMine();
     if (!mine || mine->PendingIdleOffer <= 0) return;
     CloseIdleOffer(*mine);
@@ -185,8 +189,9 @@ void DialogIdleCash::OnHide() {
 }
 
 void DialogIdleCash::CollectWithAdvert() {
-    MineSavegame* mine = OfferMine();
-    awaitingAdvert_ = false;
+    const int order = advertMineOrder_;
+    advertMineOrder_ = -1;
+    MineSavegame* mine = MineAt(order);
     if (!mine) return;
     const double extra = CollectIdleOfferAdvert(*mine, AdvertFactor());
     if (extra > 0) AddCash(extra, mine->ContinentIndex);
@@ -194,6 +199,8 @@ void DialogIdleCash::CollectWithAdvert() {
     log::Info("idle: advert paid {} more", extra);
     if (GameController* game = GetGameController(); game && game->AnalyticController)
         game->AnalyticController->LogEvent("watch_ad", "type", std::string_view("x2_idle_cash"));
+    // The dialog may show another mine's offer by now; that one stays up.
+    if (order != mineOrder_) return;
     BaseDialog::OnHide();
     if (extra > 0) Fly(ButtonCollect2.Get());
 }

@@ -55,18 +55,21 @@ public:
 
     // The mine whose offer is on screen; -1 before the first.
     int OfferMineOrder() const { return mineOrder_; }
-    bool AwaitingAdvert() const { return awaitingAdvert_; }
+    bool AwaitingAdvert() const { return advertMineOrder_ >= 0; }
 
 protected:
     void Awake() override;
 
 private:
-    MineSavegame* OfferMine() const;
+    MineSavegame* MineAt(int order) const;
+    MineSavegame* OfferMine() const { return MineAt(mineOrder_); }
     void Fly(Button* from);
     void ShowBonus(double bonus);
 
     int mineOrder_ = -1;
-    bool awaitingAdvert_ = false;
+    // The mine whose offer an advert was asked for, until its answer; -1 when none is awaited. Kept apart
+    // from the offer on screen: a late answer pays the offer it was watched for, never a newer one.
+    int advertMineOrder_ = -1;
     float bonusStartY_ = 0;
     bool bonusStartTaken_ = false;
     Tween bonusRise_;
