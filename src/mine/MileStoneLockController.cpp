@@ -111,7 +111,7 @@ void MileStoneLockController::Build(int mineOrder, int sortingOrder, std::functi
 
     GameObject* init = world.CreateObject("InitGroup", &self);
     InitGroup = init;
-    MineLayout::AddSprite(*init, "LockIcon", Art("lock"), -3.5f, 0.1f, o);
+    MineLayout::AddSprite(*init, "LockIcon", Art("lock"), -3.1f, 0.1f, o);
     CostText = &AddLabel(*init, "CostText", -1.55f, 0.45f, 0.44f, o + 1);
     CostText->SetText(std::string(ROCK::COST));
     UnlockCost = &AddLabel(*init, "UnlockCost", 0.15f, 0.45f, 0.48f, o + 1);
@@ -127,7 +127,7 @@ void MileStoneLockController::Build(int mineOrder, int sortingOrder, std::functi
 
     GameObject* wait = world.CreateObject("WaitGroup", &self);
     WaitGroup = wait;
-    MineLayout::AddSprite(*wait, "LockIcon", Art("lock"), -3.5f, 0.1f, o);
+    MineLayout::AddSprite(*wait, "LockIcon", Art("lock"), -3.1f, 0.1f, o);
     TimeRunText = &AddLabel(*wait, "TimeRunText", 0.3f, 0.68f, 0.42f, o + 1);
     MineLayout::AddSprite(*wait, "TimeBar", Art("time_bar"), 0.3f, 0.12f, o);
     GameObject& fill =

@@ -6,6 +6,7 @@
 #include "data/DataTables.h"
 #include "data/MineSavegame.h"
 #include "data/NumberFormatter.h"
+#include "data/TableKeys.h"
 #include "data/names/AdPlacement.h"
 #include "data/names/DataResources.h"
 #include "data/names/DataText.h"
@@ -225,6 +226,22 @@ void TopMenuController::OnBuyNewShaft() {
     }
     if (!early) save.UnlockedExpedition = true;
     UpdateBottomBar();
+}
+
+void TopMenuController::OnClickBuyNewShaft() {
+    MineController* mine = mine_.Get();
+    if (!mine) return;
+    SavegameData& save = DataManager::Instance().SavegameData();
+    const int active = mine->Column().NumberActiveCorridor();
+    // A first boost for the new player's second shaft.
+    if (save.CurrentMineUnlocked == 0 && active == 2) {
+        const auto& boosts = DataManager::Instance().Tables().BoostItemDictionary;
+        const auto* byDuration = boosts.Find(static_cast<int>(ItemBoostMultiple::x2));
+        const auto* item =
+            byDuration ? byDuration->Find(static_cast<int64_t>(ItemBoostDuration::Hour)) : nullptr;
+        if (item && *item) AddItem((*item)->ItemID, true, 1);
+    }
+    if (save.CurrentMine == save.CurrentMineUnlocked) save.CurrentShaftUnlocked = active;
 }
 
 void TopMenuController::UpdateBottomBar() {

@@ -69,6 +69,9 @@ public:
     // Progress gating: what the active shafts unlock; run at creation and
     // whenever a shaft becomes active.
     void OnBuyNewShaft();
+    // After a purchase: the new player's free boost at the second shaft, and
+    // the record of how deep the newest mine goes.
+    void OnClickBuyNewShaft();
     // The side buttons that depend on the saved game (daily reward, prestige,
     // expedition); run when the scene opens and whenever a dialog closes.
     void UpdateCheckButtonList();
