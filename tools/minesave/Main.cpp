@@ -46,7 +46,8 @@ bool ParseInt(std::string_view text, long lo, long hi, long& out) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 2) return Usage();
+    // A flag where the folder belongs (minesave --help) is a slip, not a folder to write a save into.
+    if (argc < 2 || argv[1][0] == '-') return Usage();
     const std::filesystem::path dir = argv[1];
     long mine = 0, shafts = 1, level = 1, cash = 1000, rock = 0;
     for (int i = 2; i + 1 < argc; i += 2) {
