@@ -223,6 +223,7 @@ GameObject* World::Instantiate(std::string_view templatePath, GameObject* parent
 
 void World::MarkDestroying(GameObject& object) {
     object.destroying_ = true;
+    for (auto& c : object.components_) c->ownerDestroying_ = true;
     for (auto& child : object.children_) MarkDestroying(*child);
 }
 
@@ -247,7 +248,10 @@ void World::DestroyNow(std::unique_ptr<GameObject> object) {
         GameObject* o = stack.back();
         stack.pop_back();
         o->destroying_ = true;
-        for (auto& c : o->components_) components.push_back(c.get());
+        for (auto& c : o->components_) {
+            c->ownerDestroying_ = true;
+            components.push_back(c.get());
+        }
         for (auto it = o->children_.rbegin(); it != o->children_.rend(); ++it) stack.push_back(it->get());
     }
     for (auto& h : components) {
