@@ -51,19 +51,32 @@ void World::Step(double deltaSeconds) {
     RunStarts();
     const size_t count = behaviours_.size();
     for (size_t i = 0; i < count; ++i) {
-        Behaviour* b = behaviours_[i].Get();
+        Behaviour* b = behaviours_[i];
         if (b && b->live_ && b->started_ && !b->IsDestroying()) b->Update();
     }
     RunHooks(FramePhase::AfterUpdate);
     for (size_t i = 0; i < behaviours_.size(); ++i) {
-        Behaviour* b = behaviours_[i].Get();
+        Behaviour* b = behaviours_[i];
         if (b && b->live_ && b->started_ && !b->IsDestroying()) b->LateUpdate();
     }
     RunDestroys();
     RunSceneRequests();
-    std::erase_if(behaviours_, [](const Handle<Behaviour>& h) { return !h; });
+    CloseBehaviourGaps();
     RunHooks(FramePhase::Render);
     inFrame_ = false;
+}
+
+void World::Unlist(Behaviour& behaviour) {
+    behaviours_[behaviour.listIndex_] = nullptr;
+    behaviour.listIndex_ = Behaviour::kUnlisted;
+    behaviourGaps_ = true;
+}
+
+void World::CloseBehaviourGaps() {
+    if (!behaviourGaps_) return;
+    behaviourGaps_ = false;
+    std::erase(behaviours_, nullptr);
+    for (size_t i = 0; i < behaviours_.size(); ++i) behaviours_[i]->listIndex_ = i;
 }
 
 void World::RunStarts() {
@@ -104,7 +117,7 @@ void World::RunHooks(FramePhase phase) {
 template <class Fn>
 void World::ForEachLive(Fn fn) {
     for (size_t i = 0; i < behaviours_.size(); ++i) {
-        Behaviour* b = behaviours_[i].Get();
+        Behaviour* b = behaviours_[i];
         if (b && b->live_ && !b->IsDestroying()) fn(*b);
     }
 }
@@ -150,7 +163,10 @@ void World::RefreshComponent(Component& component) {
     auto* behaviour = dynamic_cast<Behaviour*>(&component);
     if (!component.awake_ && object.ActiveInHierarchy() && !component.IsDestroying()) {
         component.awake_ = true;
-        if (behaviour) behaviours_.push_back(behaviour);
+        if (behaviour) {
+            behaviour->listIndex_ = behaviours_.size();
+            behaviours_.push_back(behaviour);
+        }
         Handle<Component> keep(&component);
         component.Awake();
         if (!keep) return;
