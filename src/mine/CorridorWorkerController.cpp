@@ -33,10 +33,6 @@ void CorridorWorkerController::ApplySkin(int k) {
     if (state_ == CorridorWorkerState::WorkingOnStones && (changed || newTool)) PlayLoop(digAnimation_);
 }
 
-void CorridorWorkerController::Look(std::string_view transition, std::string_view loop) {
-    PlayThenLoop(useTransition_ ? transition : std::string_view(), loop);
-}
-
 void CorridorWorkerController::Start() {
     if (!inAnimation_) SetCorridorDeltaX(corridorDeltaX_);
 }
@@ -73,14 +69,14 @@ Routine CorridorWorkerController::Trip(double delay) {
 
     state_ = CorridorWorkerState::WalkingFromStorageToStones;
     FaceRight(true);
-    Look(ANIMATION::T_IDLE_WALK, ANIMATION::WALK);
+    PlayThenLoop(ANIMATION::T_IDLE_WALK, ANIMATION::WALK);
     const double walkOut = model_->SecondsOneWayStat().Value() + kWalkExtraSeconds;
     Vector3 p = GetTransform().LocalPosition();
     co_await scheduler.LocalMove(
         self, {HomeX() + corridorLength_ + static_cast<float>(kWalkExtraSeconds), p.y, p.z}, walkOut);
 
     state_ = CorridorWorkerState::WorkingOnStones;
-    Look(ANIMATION::T_WALK_DIG, digAnimation_);
+    PlayThenLoop(ANIMATION::T_WALK_DIG, digAnimation_);
     // A mining skill makes the digging look as much faster as it is.
     const double gain = model_->Corridor().BonusContainer().TotalGainPerSecondFactor();
     SetAnimationSpeed(gain > 1 ? static_cast<float>(gain) : 1.f);
@@ -97,7 +93,7 @@ Routine CorridorWorkerController::Trip(double delay) {
     inAnimation_ = false;
     state_ = CorridorWorkerState::Idle;
     FaceRight(true);
-    Look(ANIMATION::T_BAG_IDLE, ANIMATION::IDLE);
+    PlayThenLoop(ANIMATION::T_BAG_IDLE, ANIMATION::IDLE);
     if (CorridorLevelController* level = level_.Get())
         level->OnWorkerComplete(*this, model_->CapacityStat().Value());
 }

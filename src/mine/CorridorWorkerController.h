@@ -35,8 +35,6 @@ public:
     void Bind(CorridorLevelController& level, CorridorWorkerModel& model);
     // The worker card's skin index (0..9): the skin and the dig tool.
     void ApplySkin(int k);
-    // Whether the one-shot moves between the looks play.
-    void SetUseTransition(bool use) { useTransition_ = use; }
 
     // A trip is running (or waiting for its start delay).
     bool InAnimation() const { return inAnimation_; }
@@ -64,8 +62,6 @@ protected:
 private:
     Routine Trip(double delay);
     float HomeX() const { return originalX_ + corridorDeltaX_; }
-    // `transition` once (when transitions play), then `loop`.
-    void Look(std::string_view transition, std::string_view loop);
 
     Handle<CorridorLevelController> level_;
     CorridorWorkerModel* model_ = nullptr;  // owned by the shaft model, which outlives the scene
@@ -74,7 +70,6 @@ private:
     float corridorLength_ = 1;
     double delayTime_ = 0;
     bool inAnimation_ = false;
-    bool useTransition_ = true;
     std::string_view digAnimation_;
     CorridorWorkerState state_ = CorridorWorkerState::Idle;
 };

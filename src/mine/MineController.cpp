@@ -219,7 +219,7 @@ void MineController::BuildElevator() {
     CabinLook::Dress(*cabinWorker, MineName(), CurrentCoinType(), 60, MineLayout::kCableTopY);
     elevator_->OnHouseFilled.Add(this, [this] { CheckShowWarehouse(); });
     AddLevelBadge(*station, *elevator_, DialogId::DialogUpgradeElevator, MineLayout::kElevatorX + 1.2f, 3.3f);
-    ElevatorManagerController::Create(*station, *elevator_, -2.2f, MineLayout::kGroundWalkY, 15, kBadgeOrder);
+    ElevatorManagerController::Create(*station, *elevator_, -2.0f, MineLayout::kGroundWalkY, 15, kBadgeOrder);
     elevator_->SetLevelWriter([this](int level) {
         Record().ElevatorLevel = level;
         UpdateIdleCash();

@@ -37,7 +37,6 @@ public:
     static ShaftLook& Dress(CorridorLevelController& shaft, GameObject& mineGroup, int continent,
                             std::string_view mineName, int sortingOrder, Random& random);
 
-    int Stage() const { return stage_; }
     int HeapStage() const { return heap_; }
     const AmountPlate& BoxAmount() const { return boxAmount_; }
 

@@ -283,6 +283,10 @@ TEST_F(WarehouseLookTest, AQuickLoadingPoursItsHeapOnceInItsTime) {
 // House 150: T0 loads 100 from 2 to 4 s, T1 50 from 2.7 to 3.7 s.
 TEST_F(WarehouseLookTest, OrePoursWhileAnyoneLoadsAndCartsCarryTheirShare) {
     elevator->CompleteCollect(150);
+    // Two carts of 100 would take 200: the pile is three quarters of that.
+    Frame();
+    EXPECT_EQ(look->PileStage(), 2);
+    EXPECT_TRUE(look->HouseAmount().Visible());
     ground->Workers()[1]->OnTap();
     struct Moment {
         double at;
@@ -317,6 +321,9 @@ TEST_F(WarehouseLookTest, OrePoursWhileAnyoneLoadsAndCartsCarryTheirShare) {
         const bool right = ground->Workers()[0]->FacesRight();
         EXPECT_EQ(load0.GetTransform().LocalPosition().x > 0, right);
     }
+    // Everything was carried off.
+    EXPECT_EQ(look->PileStage(), StationStages::kNoHeap);
+    EXPECT_FALSE(look->HouseAmount().Visible());
 }
 
 }  // namespace

@@ -12,6 +12,8 @@
 #include "mine/MineController.h"
 #include "mine/ScrollCamera.h"
 #include "mine/TopMenuController.h"
+#include "shell/BaseDialog.h"
+#include "shell/DialogController.h"
 #include "shell/ShellStage.h"
 
 namespace dv::test {
@@ -226,6 +228,59 @@ TEST(TopMenu, SideButtonHalosTurn) {
     stage.Run(0.5);  // 30 frames
     EXPECT_NEAR(std::fmod(halo->GetTransform().LocalRotation() - before + 360.f, 360.f),
                 30 * ButtonMenuHightlight::kTurn, 1e-3);
+}
+
+// The prestige side button points at the first mine whose prestige the
+// player can pay for now, in that mine's own continent's cash.
+TEST(TopMenu, ThePrestigeButtonFindsTheFirstAffordableMine) {
+    struct Case {
+        const char* name;
+        double grassCash;
+        double sandCash;
+        int firstMinePrestige;
+        int order;
+    };
+    const Case cases[] = {
+        {"the first mine's first prestige", 1e20, 0, 0, 0},
+        {"just short of it", 9.9e19, 0, 0, -1},
+        {"the first mine at its last prestige: the second mine's turn", 1e25, 0, 10, 1},
+        {"another continent's cash does not pay", 0, 1e60, 0, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MenuStage stage([&c](MemoryPreferenceStore& store) {
+            SavegameData save;
+            save.Mines.resize(2);
+            save.Mines[0].CorridorLevel = {1, 1};
+            save.Mines[0].PrestigeCount = c.firstMinePrestige;
+            save.CurrentMineUnlocked = 1;
+            save.Cash = c.grassCash;
+            save.SandCash = c.sandCash;
+            store.SetString(PLAYER_PEF::SAVE_GAME_DATA, WriteSavegameJson(save));
+        });
+        stage.AllDialogsBuilt();
+        EXPECT_EQ(stage.Menu().PrestigeAvailableMineOrder(), c.order);
+        EXPECT_EQ(stage.Menu().IsShown(B::PrestigeMine), c.order != -1);
+    }
+}
+
+// The side buttons are checked again whenever a dialog closes.
+TEST(TopMenu, ClosingADialogChecksTheSideButtonsAgain) {
+    MenuStage stage(SavedMine(2, 1));
+    stage.AllDialogsBuilt();
+    stage.Save().Cash = 0;
+    stage.Menu().UpdateCheckButtonList();
+    ASSERT_FALSE(stage.Menu().IsShown(B::PrestigeMine));
+    stage.Save().Cash = 1e21;
+    stage.Frame();
+    EXPECT_FALSE(stage.Menu().IsShown(B::PrestigeMine)) << "not while nothing asks";
+    BaseDialog* dialog = stage.Game().DialogController->Get(DialogId::DialogConfirmPurchase);
+    ASSERT_NE(dialog, nullptr);
+    dialog->OnShow();
+    stage.Frame();
+    dialog->OnHide();
+    stage.Frame();
+    EXPECT_TRUE(stage.Menu().IsShown(B::PrestigeMine));
 }
 
 }  // namespace

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "autoplay/BotContext.h"
+#include "autoplay/Finger.h"
+#include "autoplay/Move.h"
+#include "autoplay/Progress.h"
+#include "autoplay/Screen.h"
+
+namespace dv {
+
+class Application;
+
+struct AutoplaySettings {
+    double playSeconds = 0;        // then it closes the game as a player would
+    double logEverySeconds = 600;  // the progress log's spacing in game time
+};
+
+// Plays the game the way a person does, through the same pointer input: it
+// looks at the frame, asks its moves in order of urgency and plays the
+// gesture of the first that acts. It reads the scene and the saved game to
+// decide, and changes nothing itself. Everything it does follows from the
+// simulated time and the scene, so a run is the same for the same seed.
+class AutoplayBot {
+public:
+    // How often the bot looks at the screen when it has nothing to wait for.
+    static constexpr double kThinkSeconds = 0.2;
+
+    AutoplayBot(Application& app, AutoplaySettings settings);
+
+    // One simulation step: the finger's actions, a look and a move when due,
+    // the progress log, and the quit once the play time is over.
+    void Step();
+
+private:
+    void Think(double now);
+    void Log(double now);
+
+    Application& app_;
+    AutoplaySettings settings_;
+    Screen screen_;
+    Finger finger_;
+    BotContext context_;
+    std::vector<std::unique_ptr<Move>> moves_;
+    double nextThink_ = 0;
+    double nextLog_ = 0;
+    std::optional<Progress> last_;
+    bool done_ = false;
+};
+
+}  // namespace dv

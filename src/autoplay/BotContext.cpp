@@ -1,0 +1,93 @@
+#include "autoplay/BotContext.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "data/DataManager.h"
+#include "engine/GameObject.h"
+#include "engine/World.h"
+#include "mine/ScrollCamera.h"
+#include "shell/BaseDialog.h"
+#include "shell/DialogController.h"
+#include "shell/GameController.h"
+
+namespace dv {
+namespace {
+
+// Camera drags start below the top menu and beside the side buttons: a press
+// on the menus does not move the camera. Where the figures leave room.
+constexpr float kDragXs[] = {800.f, 540.f, 300.f};
+constexpr float kDragTopY = 700.f;
+constexpr float kDragBottomY = 1700.f;
+constexpr float kLongestDrag = kDragBottomY - kDragTopY;
+constexpr double kDragSeconds = 0.4;
+constexpr float kNearMiddle = 200.f;
+// The camera glides on after a release; the next look waits for it to stop.
+constexpr double kSettleSeconds = 0.6;
+
+}  // namespace
+
+void BotContext::Begin(double now, MineController* mine) {
+    now_ = now;
+    mine_ = mine;
+}
+
+BaseDialog* BotContext::TopDialog() const {
+    GameController* game = GameController::Instance();
+    if (!game || !game->DialogController) return nullptr;
+    // The newest dialog shown draws above the others.
+    BaseDialog* top = nullptr;
+    for (const auto& dialog : game->DialogController->ListDialogs())
+        if (dialog && dialog->isShowing()) top = dialog.Get();
+    return top;
+}
+
+double BotContext::Cash() const {
+    return DataManager::Instance().Cash();
+}
+
+bool BotContext::Tap(GameObject& object) {
+    if (finger_.Busy()) return false;
+    const auto point = screen_.TapPoint(object);
+    if (!point) return false;
+    finger_.Tap(*point, now_);
+    return true;
+}
+
+bool BotContext::Reach(GameObject& object) {
+    if (Tap(object)) return true;
+    if (finger_.Busy()) return false;
+    const auto point = screen_.PointOf(object);
+    if (!point) return false;
+    // On screen yet covered: by a dialog there is nothing to drag; by the menus
+    // or a label, moving it to the middle frees it.
+    if (TopDialog() || (Screen::InBand(*point) && std::abs(point->y - Screen::kMiddleY) < kNearMiddle))
+        return false;
+    // The last drag toward it did not move it: the camera is at its end.
+    if (&object == draggedToward_.Get() && std::abs(point->y - draggedFromY_) < 1.f) return false;
+    draggedToward_ = &object;
+    draggedFromY_ = point->y;
+    // Until the first manager is hired the camera does not follow a drag; its jump buttons still move it.
+    if (const auto* scroll = world_.FindObjectOfType<ScrollCamera>(); scroll && !scroll->IsActive) {
+        GameObject* jump = world_.Find(point->y > Screen::kMiddleY ? "ButtonCameraDown" : "ButtonCameraUp");
+        if (!jump || !Tap(*jump)) return false;
+        Wait(ScrollCamera::kJumpSeconds + kSettleSeconds);
+        return true;
+    }
+    // The picture follows the finger: drag the way that brings the object to the middle.
+    const float shift = std::clamp(Screen::kMiddleY - point->y, -kLongestDrag, kLongestDrag);
+    const float from = shift > 0 ? kDragTopY : kDragBottomY;
+    for (const float x : kDragXs) {
+        if (screen_.OverUi({x, from})) continue;
+        finger_.Drag({x, from}, {x, from + shift}, kDragSeconds, now_);
+        Wait(kDragSeconds + kSettleSeconds);
+        return true;
+    }
+    return false;
+}
+
+void BotContext::Wait(double seconds) {
+    waitUntil_ = std::max(waitUntil_, now_ + seconds);
+}
+
+}  // namespace dv

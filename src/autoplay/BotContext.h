@@ -1,0 +1,60 @@
+#pragma once
+
+#include "autoplay/Finger.h"
+#include "autoplay/PurchaseChoice.h"
+#include "autoplay/Screen.h"
+#include "engine/Handle.h"
+
+namespace dv {
+
+class BaseDialog;
+class GameObject;
+class MineController;
+class World;
+
+// What the bot's moves share while it thinks: the screen it sees, its finger,
+// the mine in play and what it is busy with. Moves act only through the
+// finger; the mine and the saved game are read, never changed.
+class BotContext {
+public:
+    BotContext(World& world, Screen& screen, Finger& finger)
+        : world_(world), screen_(screen), finger_(finger) {}
+
+    World& GetWorld() const { return world_; }
+    const Screen& GetScreen() const { return screen_; }
+    double Now() const { return now_; }
+    // The mine scene's controller once the mine is in play, else null.
+    MineController* Mine() const { return mine_; }
+    // The dialog on top, when one is showing.
+    BaseDialog* TopDialog() const;
+    double Cash() const;
+
+    // Taps the object when a tap would land on it; false when it is hidden,
+    // covered or off screen.
+    bool Tap(GameObject& object);
+    // Taps the object, or else drags the mine's camera toward it when it is
+    // off screen; false when neither can be done now.
+    bool Reach(GameObject& object);
+    // Thinks again only after this long.
+    void Wait(double seconds);
+
+    // The purchase being carried out: its station's upgrade dialog was asked for.
+    Purchase plan;
+    double dialogAskedAt = -1;
+
+    // --- for the bot
+    void Begin(double now, MineController* mine);
+    double WaitUntil() const { return waitUntil_; }
+
+private:
+    World& world_;
+    Screen& screen_;
+    Finger& finger_;
+    MineController* mine_ = nullptr;
+    double now_ = 0;
+    double waitUntil_ = 0;
+    Handle<GameObject> draggedToward_;
+    float draggedFromY_ = 0;
+};
+
+}  // namespace dv
