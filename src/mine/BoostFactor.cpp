@@ -55,15 +55,6 @@ void RemoveEndedItemBoosts(ItemBoostMaps items, Ticks now) {
     }
 }
 
-void UseItemBoost(ItemBoostMaps items, double m, double seconds, Ticks now) {
-    const Ticks* end = items.ends.Find(m);
-    if (!end || *end <= now) {
-        items.ends.Set(m, now);
-        items.starts.Set(m, now);
-    }
-    items.ends.Set(m, *items.ends.Find(m) + TicksFromSeconds(seconds));
-}
-
 double AdBoostSingleSeconds(double singleBonusPercent) {
     return (1 + singleBonusPercent / 100) * kAdSingleBaseSeconds;
 }

@@ -4,6 +4,7 @@
 
 #include "data/OrderedMap.h"
 #include "engine/Ticks.h"
+#include "model/ItemBoost.h"
 
 namespace dv {
 
@@ -22,22 +23,12 @@ struct BoostFactors {
     Ticks MinRemain() const;
 };
 
-// The boost items as saved: by multiple, their end and start stamps.
-struct ItemBoostMaps {
-    OrderedMap<double, Ticks>& ends;
-    OrderedMap<double, Ticks>& starts;
-};
-
 // `adEnd` 0 means no advert boost. `adFactor` is the laboratory's advert factor.
 BoostFactors EvaluateBoosts(Ticks now, Ticks adEnd, double adFactor,
                             const OrderedMap<double, Ticks>& itemEnds, bool incomeX2);
 
 // Forgets the item boosts that have ended; their idle extra must be banked first.
 void RemoveEndedItemBoosts(ItemBoostMaps items, Ticks now);
-
-// Using an item of multiple `m` lasting `seconds`: a new boost starts now, a running one of the same
-// multiple is lengthened (two x2 items make one longer x2 boost, not x4).
-void UseItemBoost(ItemBoostMaps items, double m, double seconds, Ticks now);
 
 // One advert's boost span and the cap on how far ahead the boost may end, with the laboratory's
 // percentage bonuses. The base spans are 4 h and 32 h as single-precision tick counts.

@@ -360,17 +360,25 @@ void TopMenuController::Update() {
     }
 }
 
+void TopMenuController::PlayClick() {
+    if (GameController* game = GetGameController(); game && game->AudioController)
+        game->AudioController->PlayOneShot(DATA_RESOURCES::AUDIO::EFFECT_CLICK);
+}
+
 void TopMenuController::PressCameraUp() {
+    PlayClick();
     if (ScrollCamera* camera = camera_.Get()) camera->moveToBegin();
 }
 
 void TopMenuController::PressCameraDown() {
+    PlayClick();
     ScrollCamera* camera = camera_.Get();
     if (!camera) return;
     camera->scrollTo(std::max(TierTopHeight() - 6.f, camera->yLimit));
 }
 
 void TopMenuController::PressSuperCash() {
+    PlayClick();
     GameController* game = GetGameController();
     DialogController* dialogs = game ? game->DialogController.Get() : nullptr;
     auto* dialog =
@@ -389,6 +397,7 @@ void TopMenuController::OpenDialog(Button button) {
 }
 
 void TopMenuController::Press(Button button) {
+    PlayClick();
     GameController* game = GetGameController();
     DialogController* dialogs = game ? game->DialogController.Get() : nullptr;
     auto hide = [dialogs](DialogId id) {

@@ -107,6 +107,8 @@ private:
     void UpdateBottomBar();
     bool Advanced() const;
     void OpenDialog(Button button);
+    // Every menu button clicks as it is pressed.
+    void PlayClick();
     float TierTopHeight() const;
 
     Handle<MineController> mine_;

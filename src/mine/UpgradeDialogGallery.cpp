@@ -10,8 +10,11 @@
 #include "engine/GameObject.h"
 #include "engine/MemoryPreferenceStore.h"
 #include "engine/Resources.h"
+#include "engine/Ticks.h"
 #include "engine/World.h"
 #include "mine/DialogUpgrade.h"
+#include "model/ManagerRoster.h"
+#include "model/ManagerSkillClock.h"
 #include "model/MineModel.h"
 #include "model/ProductionData.h"
 #include "shell/DialogConfirmPurchase.h"
@@ -58,12 +61,43 @@ T* Build(GameObject& canvas, std::string_view templateName) {
     return object->GetComponent<T>();
 }
 
-void UpgradeSheet(GameObject& canvas, ManagerArea area, bool atMax, UpgradeFactor factor, double cash) {
+constexpr int kShaftTier = 3;
+
+// Hires `managerId` for the sheet's station, assigns it and starts its skill a
+// few seconds before the sheet's moment; the running skill's bonus then goes on
+// the model the way the manager controller lays it there. Without a manager the
+// model carries no bonus, whatever an earlier sheet left on it.
+void SetManager(const IUpgradeStation::Model& model, ManagerArea area, int managerId) {
+    std::visit([](auto* m) { m->ResetBonusContainer(); }, model);
+    if (managerId < 0) return;
+    MineSavegame& mine = DataManager::Instance().SavegameData().Mines[0];
+    ManagerRoster roster(mine, area);
+    const int buyOrder = roster.Hire(managerId).BuyOrder;
+    const int tier = area == ManagerArea::Corridor ? kShaftTier : 0;
+    roster.Assign(tier, buyOrder);
+    ManagerSavegame* assigned = roster.Assigned(tier);
+    const ManagerEntity::Param* row = DataManager::Instance().Tables().ManagerParams.Find(managerId);
+    if (!assigned || !row) return;
+    constexpr Ticks kNow = TicksFromUnixSeconds(1'800'000'000);
+    assigned->TimeActiveSkill = kNow - 5 * kTicksPerSecond;
+    const ManagerSkillReading skill =
+        ReadManagerSkill(assigned->TimeActiveSkill, kNow, ManagerSkillTimes::Of(row, area));
+    std::visit(
+        [&](auto* m) {
+            m->SetManagerActive(true);
+            if (skill.state == EffectState::Active) m->SetBonusContainer(row->EffectID, row->ManagerID);
+        },
+        model);
+}
+
+void UpgradeSheet(GameObject& canvas, ManagerArea area, bool atMax, UpgradeFactor factor, double cash,
+                  int managerId = -1) {
     GalleryMine& g = GalleryMine::Get();
-    IUpgradeStation::Model model = &g.mine->GetCorridorModel(3);
+    IUpgradeStation::Model model = &g.mine->GetCorridorModel(kShaftTier);
     if (area == ManagerArea::Elevator) model = &g.mine->Elevator();
     if (area == ManagerArea::Ground) model = &g.mine->Ground();
     std::visit([atMax](auto* m) { m->SetLevel(atMax ? m->MaxLevel() : 12); }, model);
+    SetManager(model, area, managerId);
     DataManager::Instance().SetCash(cash);
     auto* station = canvas.GetWorld().CreateObject("Station", &canvas)->AddComponent<GalleryStation>();
     station->model = model;
@@ -101,6 +135,26 @@ DV_GALLERY_SHEET(UpgradeWarehouseMax,
                  {"UpgradeWarehouseMax",
                   [](GameObject& c) { UpgradeSheet(c, ManagerArea::Ground, true, UpgradeFactor::X1, 0); },
                   kSettle});
+// With a running skill: a senior manager's threefold mining speed, load and
+// carrying capacity, the raised rows and the total in the bonus colour.
+DV_GALLERY_SHEET(UpgradeShaftBonus, {"UpgradeShaftBonus",
+                                     [](GameObject& c) {
+                                         UpgradeSheet(c, ManagerArea::Corridor, false, UpgradeFactor::X10,
+                                                      1e6, 22);
+                                     },
+                                     kSettle});
+DV_GALLERY_SHEET(UpgradeElevatorBonus, {"UpgradeElevatorBonus",
+                                        [](GameObject& c) {
+                                            UpgradeSheet(c, ManagerArea::Elevator, false, UpgradeFactor::X1,
+                                                         5e4, 34);
+                                        },
+                                        kSettle});
+DV_GALLERY_SHEET(UpgradeWarehouseBonus, {"UpgradeWarehouseBonus",
+                                         [](GameObject& c) {
+                                             UpgradeSheet(c, ManagerArea::Ground, false, UpgradeFactor::X1,
+                                                          1e3, 13);
+                                         },
+                                         kSettle});
 DV_GALLERY_SHEET(ConfirmPurchaseRock, {"ConfirmPurchaseRock",
                                        [](GameObject& c) {
                                            GalleryMine::Get();

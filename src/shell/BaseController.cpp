@@ -24,6 +24,7 @@
 #include "engine/Log.h"
 #include "engine/Ticks.h"
 #include "engine/World.h"
+#include "model/ItemBoost.h"
 #include "model/MineModel.h"
 #include "shell/CashFlyEffect.h"
 #include "shell/GameController.h"
@@ -39,7 +40,6 @@ namespace SPRITES = DATA_RESOURCES::TEXT_SPRITE;
 constexpr double kTwoDaysSeconds = 172800;
 constexpr int kMaxSkillCoinsFlying = 20;
 constexpr int kMaxChestsFlying = 10;
-constexpr int64_t kTicksPerSecondInt = 10'000'000;
 
 DataManager& Data() {
     return DataManager::Instance();
@@ -359,13 +359,9 @@ bool BaseController::UseItem(int itemID) {
     ItemRow shown = **found;
     switch (static_cast<ItemType>(shown.ItemType)) {
         case ItemType::IncomeFactor: {
-            const double factor = shown.CompleteIncomeIncreaseFactor;
-            const Ticks now = GameServices::Current().clock.NowTicks();
-            if (!save.BoostMultipleEndTime.Contains(factor)) {
-                save.BoostMultipleEndTime.Set(factor, now);
-                save.BoostMultipleStartTime.Set(factor, now);
-            }
-            save.BoostMultipleEndTime.GetOrAdd(factor) += shown.ActiveTimeSeconds * kTicksPerSecondInt;
+            UseItemBoost({save.BoostMultipleEndTime, save.BoostMultipleStartTime},
+                         shown.CompleteIncomeIncreaseFactor, static_cast<double>(shown.ActiveTimeSeconds),
+                         GameServices::Current().clock.NowTicks());
             break;
         }
         case ItemType::InstantCash: {

@@ -60,6 +60,15 @@ TEST(BoostFactor, TwoItemsOfOneMultipleMakeOneLongerBoost) {
     EXPECT_TRUE(starts.empty());
 }
 
+TEST(BoostFactor, AnItemOverAnEndedBoostStillSavedRunsItsWholeTimeFromNow) {
+    OrderedMap<double, Ticks> ends, starts;
+    ends.Set(2, kNow - 3 * kHour);
+    starts.Set(2, kNow - 4 * kHour);
+    UseItemBoost({ends, starts}, 2, 3600, kNow);
+    EXPECT_EQ(*ends.Find(2), kNow + kHour);
+    EXPECT_EQ(*starts.Find(2), kNow);
+}
+
 TEST(BoostFactor, AdvertsExtendUpToTheCapFromTheLaterOfEndAndNow) {
     const double single = AdBoostSingleSeconds(0);
     const double cap = AdBoostMaxSeconds(0);

@@ -451,7 +451,7 @@ namespace ADS {
 inline constexpr std::string_view NEXT_VIDEO = "下一个视频:";
 
 // The desktop's own advert break: a card about one of the game's features.
-inline constexpr std::string_view BREAK_HEADER = "Deepvein Break";
+inline constexpr std::string_view BREAK_HEADER = "休息一下";
 inline constexpr std::string_view BREAK_COUNTDOWN = "奖励 {0}秒";
 inline constexpr std::string_view BREAK_READY = "奖励已准备好!";
 inline constexpr std::string_view BREAK_CLOSE = "关闭";
@@ -460,11 +460,11 @@ struct BreakCard {
     std::string_view line;
 };
 inline constexpr BreakCard BREAK_CARDS[] = {
-    {"Hire Managers", "A manager keeps a shaft digging while you are away, and earns you idle cash."},
-    {"Break The Tier Rocks", "Every fifth shaft waits behind a rock. Pay, wait, and dig deeper."},
-    {"Boost Your Income", "Boost items add up, and an advert doubles them again."},
-    {"Send Expeditions", "Expeditions come back with items and super cash."},
-    {"Cross The Continents", "Sand and Sakura mines dig their own cash, faster and deeper."},
+    {"雇佣经理", "经理自动开采，你离开时也能赚金币。"},
+    {"打破岩石屏障", "每五个矿井有岩石屏障，打破才能更深。"},
+    {"提升收入", "加成道具可以叠加，看广告还能再翻倍。"},
+    {"派遣远征", "远征归来会带回道具和现金。"},
+    {"跨越大陆", "沙漠和樱花大陆有自己的矿山和金币。"},
 };
 }  // namespace ADS
 
