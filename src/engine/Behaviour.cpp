@@ -4,6 +4,10 @@
 
 namespace dv {
 
+Behaviour::~Behaviour() {
+    if (listIndex_ != kUnlisted) GetWorld().Unlist(*this);
+}
+
 void Behaviour::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;

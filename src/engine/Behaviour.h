@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "engine/Component.h"
@@ -14,6 +15,8 @@ namespace dv {
 // reach live behaviours only.
 class Behaviour : public Component {
 public:
+    ~Behaviour() override;
+
     bool Enabled() const { return enabled_; }
     void SetEnabled(bool enabled);
     bool IsLive() const { return live_; }
@@ -41,6 +44,9 @@ private:
     uint32_t liveSpan_ = 0;
     bool started_ = false;
     bool queuedForStart_ = false;
+    // Its place in the world's list of awoken behaviours, which the frame walks.
+    static constexpr size_t kUnlisted = SIZE_MAX;
+    size_t listIndex_ = kUnlisted;
 };
 
 }  // namespace dv

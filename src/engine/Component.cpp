@@ -7,11 +7,5 @@ namespace dv {
 Transform& Component::GetTransform() const {
     return owner_->GetTransform();
 }
-World& Component::GetWorld() const {
-    return owner_->GetWorld();
-}
-bool Component::IsDestroying() const {
-    return destroying_ || owner_->IsDestroying();
-}
 
 }  // namespace dv

@@ -21,11 +21,11 @@ public:
 
     GameObject& GetGameObject() const { return *owner_; }
     Transform& GetTransform() const;
-    World& GetWorld() const;
+    World& GetWorld() const { return *world_; }
 
     bool IsAwake() const { return awake_; }
     // True from the Destroy call (of it or its object) until it is gone at the end of the frame.
-    bool IsDestroying() const;
+    bool IsDestroying() const { return destroying_ || ownerDestroying_; }
 
 protected:
     Component() = default;
@@ -38,8 +38,12 @@ private:
     friend class World;
 
     GameObject* owner_ = nullptr;
+    // Copies of the owner's world and destroying flag: the frame asks every
+    // behaviour for them, and reading them here spares a visit to the owner.
+    World* world_ = nullptr;
     bool awake_ = false;
     bool destroying_ = false;
+    bool ownerDestroying_ = false;
 };
 
 }  // namespace dv

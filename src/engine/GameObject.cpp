@@ -156,6 +156,8 @@ std::string GameObject::Path() const {
 Component* GameObject::AttachComponent(std::unique_ptr<Component> component) {
     Component* raw = component.get();
     raw->owner_ = this;
+    raw->world_ = &world_;
+    raw->ownerDestroying_ = destroying_;
     components_.push_back(std::move(component));
     world_.RefreshComponent(*raw);
     return raw;

@@ -51,19 +51,32 @@ void World::Step(double deltaSeconds) {
     RunStarts();
     const size_t count = behaviours_.size();
     for (size_t i = 0; i < count; ++i) {
-        Behaviour* b = behaviours_[i].Get();
+        Behaviour* b = behaviours_[i];
         if (b && b->live_ && b->started_ && !b->IsDestroying()) b->Update();
     }
     RunHooks(FramePhase::AfterUpdate);
     for (size_t i = 0; i < behaviours_.size(); ++i) {
-        Behaviour* b = behaviours_[i].Get();
+        Behaviour* b = behaviours_[i];
         if (b && b->live_ && b->started_ && !b->IsDestroying()) b->LateUpdate();
     }
     RunDestroys();
     RunSceneRequests();
-    std::erase_if(behaviours_, [](const Handle<Behaviour>& h) { return !h; });
+    CloseBehaviourGaps();
     RunHooks(FramePhase::Render);
     inFrame_ = false;
+}
+
+void World::Unlist(Behaviour& behaviour) {
+    behaviours_[behaviour.listIndex_] = nullptr;
+    behaviour.listIndex_ = Behaviour::kUnlisted;
+    behaviourGaps_ = true;
+}
+
+void World::CloseBehaviourGaps() {
+    if (!behaviourGaps_) return;
+    behaviourGaps_ = false;
+    std::erase(behaviours_, nullptr);
+    for (size_t i = 0; i < behaviours_.size(); ++i) behaviours_[i]->listIndex_ = i;
 }
 
 void World::RunStarts() {
@@ -104,7 +117,7 @@ void World::RunHooks(FramePhase phase) {
 template <class Fn>
 void World::ForEachLive(Fn fn) {
     for (size_t i = 0; i < behaviours_.size(); ++i) {
-        Behaviour* b = behaviours_[i].Get();
+        Behaviour* b = behaviours_[i];
         if (b && b->live_ && !b->IsDestroying()) fn(*b);
     }
 }
@@ -150,7 +163,10 @@ void World::RefreshComponent(Component& component) {
     auto* behaviour = dynamic_cast<Behaviour*>(&component);
     if (!component.awake_ && object.ActiveInHierarchy() && !component.IsDestroying()) {
         component.awake_ = true;
-        if (behaviour) behaviours_.push_back(behaviour);
+        if (behaviour) {
+            behaviour->listIndex_ = behaviours_.size();
+            behaviours_.push_back(behaviour);
+        }
         Handle<Component> keep(&component);
         component.Awake();
         if (!keep) return;
@@ -223,6 +239,7 @@ GameObject* World::Instantiate(std::string_view templatePath, GameObject* parent
 
 void World::MarkDestroying(GameObject& object) {
     object.destroying_ = true;
+    for (auto& c : object.components_) c->ownerDestroying_ = true;
     for (auto& child : object.children_) MarkDestroying(*child);
 }
 
@@ -247,7 +264,10 @@ void World::DestroyNow(std::unique_ptr<GameObject> object) {
         GameObject* o = stack.back();
         stack.pop_back();
         o->destroying_ = true;
-        for (auto& c : o->components_) components.push_back(c.get());
+        for (auto& c : o->components_) {
+            c->ownerDestroying_ = true;
+            components.push_back(c.get());
+        }
         for (auto it = o->children_.rbegin(); it != o->children_.rend(); ++it) stack.push_back(it->get());
     }
     for (auto& h : components) {

@@ -133,6 +133,8 @@ private:
     // OnEnable and OnDisable as needed. Held back while a scene is being built.
     void Refresh(GameObject& object);
     void RefreshComponent(Component& component);
+    void Unlist(Behaviour& behaviour);
+    void CloseBehaviourGaps();
     bool Attached(const GameObject& object) const;
     void MarkDestroying(GameObject& object);
     void DestroyNow(std::unique_ptr<GameObject> object);
@@ -155,7 +157,10 @@ private:
     Scene* active_ = nullptr;
     std::vector<std::pair<std::string, SceneBuilder>> builders_;
 
-    std::vector<Handle<Behaviour>> behaviours_;
+    // Plain pointers, for a frame walks them all twice: a behaviour going away
+    // blanks its own entry (Unlist), and the next frame's end closes the gaps.
+    std::vector<Behaviour*> behaviours_;
+    bool behaviourGaps_ = false;
     std::vector<Handle<Behaviour>> pendingStarts_;
     std::vector<Handle<GameObject>> pendingDestroys_;
     std::vector<Handle<Component>> pendingComponentDestroys_;

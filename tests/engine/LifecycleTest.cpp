@@ -94,6 +94,27 @@ TEST_F(Lifecycle, DestroyWaitsForTheEndOfTheFrame) {
     EXPECT_FALSE(r);
 }
 
+TEST_F(Lifecycle, EveryComponentOfADestroyedTreeIsDestroyingFromTheCallOn) {
+    Recorder* parent = Make("P");
+    Recorder* child = Make("C", &parent->GetGameObject());
+    Recorder* grandchild = Make("G", &child->GetGameObject());
+    Recorder* sibling = Make("S");
+    world.Step(0.016);
+
+    world.Destroy(&child->GetGameObject());
+    Recorder* late = child->GetGameObject().AddComponent<Recorder>(&journal);
+    EXPECT_FALSE(parent->IsDestroying());
+    EXPECT_FALSE(sibling->IsDestroying());
+    EXPECT_TRUE(child->IsDestroying());
+    EXPECT_TRUE(grandchild->IsDestroying()) << "a destroyed object takes its subtree with it";
+    EXPECT_TRUE(late->IsDestroying()) << "added to an object already on its way out";
+    journal.clear();
+    world.Step(0.016);
+    EXPECT_EQ(journal, (Journal{"P.Update", "S.Update", "P.LateUpdate", "S.LateUpdate", "C.OnDisable",
+                                "G.OnDisable", "C.OnDestroy", "G.OnDestroy"}))
+        << "the late component never awoke, so it hears nothing";
+}
+
 TEST_F(Lifecycle, ComponentDestroyLeavesItsObject) {
     Recorder* r = Make("A");
     Handle<Recorder> h = r;

@@ -103,6 +103,37 @@ TEST_F(SkeletonTest, ALoopingAnimationCompletesAtEveryLoopEndAndFiresItsEventsEa
                                                  "60 complete swing"}));
 }
 
+TEST_F(SkeletonTest, EveryKeyIsReportedOnceAndInOrderWhateverTheFrameLengths) {
+    // swing loops every 0.5 s with a hit at 0.25; b is a 0.25 s one-shot. Frame n is step n.
+    struct Case {
+        const char* animation;
+        bool loop;
+        std::vector<double> steps;
+        std::vector<std::string> expected;
+    };
+    const std::vector<double> tenths(10, 0.1);
+    const Case cases[] = {
+        {"swing", true, tenths, {"3 hit in swing", "5 complete swing", "8 hit in swing", "10 complete swing"}},
+        {"swing", true, {1.3}, {"1 hit in swing", "1 complete swing", "1 hit in swing", "1 complete swing",
+                                "1 hit in swing"}},
+        // Paused frames and a long frame after short ones.
+        {"swing", true, {0.2, 0, 0, 0.04, 0.02, 0.5}, {"5 hit in swing", "6 complete swing", "6 hit in swing"}},
+        {"swing", true, {0.25, 0.25, 0.25}, {"1 hit in swing", "2 complete swing", "3 hit in swing"}},
+        {"b", false, {0.1, 0.1, 0.1, 1.0, 0.1}, {"3 complete b"}},
+        {"b", false, {0.25, 5, 0}, {"1 complete b"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.animation + std::string(" in ") + std::to_string(c.steps.size()) + " steps");
+        journal.clear();
+        skeleton->SetAnimation(c.animation, c.loop);
+        for (size_t i = 0; i < c.steps.size(); ++i) {
+            frame = static_cast<int>(i) + 1;
+            skeleton->Advance(c.steps[i]);
+        }
+        EXPECT_EQ(journal, c.expected);
+    }
+}
+
 TEST_F(SkeletonTest, AnAnimationSetFromACompletionStartsAtOnceAndPlaysWhole) {
     // The way the game repeats a one-shot a number of times: set it again on completion.
     int plays = 0;

@@ -6,8 +6,13 @@
 
 namespace dv {
 
+namespace {
+constexpr double kNoBound = -std::numeric_limits<double>::infinity();
+}
+
 void AnimationTrack::Set(const AnimationData* animation, bool loop) {
     ++generation_;
+    quietUntil_ = kNoBound;
     queue_.clear();
     current_.reset();
     if (!animation) return;
@@ -88,8 +93,38 @@ bool AnimationTrack::Report(double from, double to, TrackListener& listener) {
     return true;
 }
 
+double AnimationTrack::NextKeyAfter(double from) const {
+    const AnimationData& a = *current_->animation;
+    const double d = a.duration;
+    const double after = from + kEpsilon;
+    double next = std::numeric_limits<double>::infinity();
+    if (!current_->loop) {
+        for (const EventKey& e : a.events)
+            if (e.time > after) next = std::min(next, static_cast<double>(e.time));
+        if (!current_->completed) next = std::min(next, d);
+        return next;
+    }
+    // Keys are looked for loop by loop as Report does; the loop after the one
+    // `from` is in always holds a key past it (its end), and every later key
+    // lies beyond that, as long as the events lie within a loop.
+    if (d < 1e-3) return kNoBound;
+    if (!a.events.empty() && (a.events.front().time < 0 || a.events.back().time > d)) return kNoBound;
+    const auto first = static_cast<int64_t>(std::max(0.0, std::floor((from - kEpsilon) / d)));
+    for (int64_t k = first; k <= first + 1; ++k) {
+        for (const EventKey& e : a.events)
+            if (const double at = k * d + e.time; at > after) next = std::min(next, at);
+        if (const double end = (k + 1) * d; end > after) next = std::min(next, end);
+    }
+    return next;
+}
+
 void AnimationTrack::Update(double seconds, TrackListener& listener) {
     double remaining = std::max(seconds, 0.0);
+    if (current_ && !fresh_ && queue_.empty() && current_->time + remaining + kEpsilon < quietUntil_) {
+        current_->time += remaining;
+        return;
+    }
+    quietUntil_ = kNoBound;
     while (current_) {
         const double from = current_->time;
         const double to = from + remaining;
@@ -101,6 +136,7 @@ void AnimationTrack::Update(double seconds, TrackListener& listener) {
         const double due = queue_.empty() ? never : std::max(queue_.front().startAt, from);
         if (due > to + kEpsilon) {
             current_->time = to;
+            if (queue_.empty()) quietUntil_ = NextKeyAfter(to);
             return;
         }
         remaining = std::max(0.0, to - due);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <limits>
 #include <optional>
 
 #include "engine/skeleton/SkeletonData.h"
@@ -60,11 +61,17 @@ private:
     // Reports what falls in (from, to] of the current entry — [from, to] for
     // one that has just started. False when a callback changed the track.
     bool Report(double from, double to, TrackListener& listener);
+    // The earliest key (event or completion) of the current entry that Report
+    // could still find after `from`, or -infinity when no bound is cheap to give.
+    double NextKeyAfter(double from) const;
 
     std::optional<TrackEntry> current_;
     std::deque<TrackEntry> queue_;
     bool fresh_ = false;       // the current entry has not been advanced yet
     unsigned generation_ = 0;  // bumped by every Set and Clear
+    // Most frames of a long animation pass no key: while nothing is queued and
+    // a frame ends before this, it only moves the time on.
+    double quietUntil_ = -std::numeric_limits<double>::infinity();
 };
 
 }  // namespace dv
