@@ -16,6 +16,7 @@
 #include "engine/Clock.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
+#include "engine/OptionalActive.h"
 #include "engine/RichTextLabel.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/World.h"
@@ -63,15 +64,6 @@ Button& AddButton(GameObject& parent, const char* name, const char* sprite, floa
     GameObject& object = MineLayout::AddSprite(parent, name, Art(sprite), x, y, order);
     AddLabel(object, "Text", captionX, 0.06f, 0.42f, order + 1).SetText(caption);
     return *object.AddComponent<Button>();
-}
-
-void SetActive(const Handle<GameObject>& object, bool active) {
-    if (GameObject* o = object.Get()) o->SetActive(active);
-}
-
-template <class T>
-void SetActive(const Handle<T>& component, bool active) {
-    if (T* c = component.Get()) c->GetGameObject().SetActive(active);
 }
 
 void SetText(const Handle<RichTextLabel>& label, std::string text) {

@@ -10,6 +10,7 @@
 #include "data/names/DataResources.h"
 #include "data/names/DataText.h"
 #include "engine/GameObject.h"
+#include "engine/OptionalActive.h"
 #include "engine/RichTextLabel.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -21,15 +22,6 @@ namespace {
 
 std::string Cost(double superCash) {
     return NumberFormatter::MinifyFormat(superCash);
-}
-
-void SetActive(GameObject* object, bool active) {
-    if (object) object->SetActive(active);
-}
-
-template <class T>
-void SetActive(const Handle<T>& component, bool active) {
-    if (component) component->GetGameObject().SetActive(active);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "engine/Clock.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Log.h"
+#include "engine/OptionalActive.h"
 #include "engine/PreferenceStore.h"
 #include "engine/Random.h"
 #include "engine/Resources.h"
@@ -42,10 +43,6 @@ void LoadController::Describe(PropertyTable<LoadController>& t) {
 
 namespace {
 
-void Show(const Handle<GameObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-
 void FillFromAsset(const Handle<RichTextLabel>& label, std::string_view resource) {
     if (!label) return;
     if (auto text = Resources::ReadText(resource, {".txt"}))
@@ -66,10 +63,10 @@ void LoadController::Start() {
     BindButtons();
     if (services.preferences.GetInt(PLAYER_PEF::DISPLAY, 0) == 1) {
         if (ads_) ads_->requestPermission();
-        Show(UserData, false);
+        SetActive(UserData, false);
         StartMine();
     } else {
-        Show(UserData, true);
+        SetActive(UserData, true);
     }
 }
 
@@ -102,22 +99,22 @@ void LoadController::Alert() {
 
 void LoadController::OnPrivacyBut() {
     Alert();
-    Show(UserPrivacyBox, true);
+    SetActive(UserPrivacyBox, true);
 }
 
 void LoadController::OnUserPrivacyClose() {
     Alert();
-    Show(UserPrivacyBox, false);
+    SetActive(UserPrivacyBox, false);
 }
 
 void LoadController::OnAgreementBut() {
     Alert();
-    Show(UserAgreementBox, true);
+    SetActive(UserAgreementBox, true);
 }
 
 void LoadController::OnUserAgreementClose() {
     Alert();
-    Show(UserAgreementBox, false);
+    SetActive(UserAgreementBox, false);
 }
 
 void LoadController::OnStartGameBut() {
@@ -129,13 +126,13 @@ void LoadController::OnStartGameBut() {
 }
 
 void LoadController::OnUnableGameBut() {
-    Show(UserData, false);
-    Show(Hint, true);
+    SetActive(UserData, false);
+    SetActive(Hint, true);
 }
 
 void LoadController::OnIsOkBut() {
-    Show(UserData, true);
-    Show(Hint, false);
+    SetActive(UserData, true);
+    SetActive(Hint, false);
 }
 
 void LoadController::StartMine() {

@@ -10,6 +10,7 @@
 #include "data/names/DataText.h"
 #include "engine/Clock.h"
 #include "engine/GameObject.h"
+#include "engine/OptionalActive.h"
 #include "engine/RichTextLabel.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -22,15 +23,6 @@ namespace dv {
 namespace {
 
 namespace TEXT = DATA_TEXT::MANAGER_DIALOG;
-
-void SetActive(GameObject* object, bool active) {
-    if (object) object->SetActive(active);
-}
-
-template <class T>
-void SetActive(const Handle<T>& component, bool active) {
-    if (component) component->GetGameObject().SetActive(active);
-}
 
 }  // namespace
 
