@@ -1,6 +1,5 @@
 #include "mine/BaseManagerController.h"
 
-#include <cmath>
 #include <string>
 
 #include "data/DataManager.h"
@@ -184,7 +183,7 @@ void BaseManagerController::ShowManager(const ManagerSavegame& record) {
     if (GameObject* aura = effectAura_.Get())
         if (auto* glow = aura->GetComponent<SpriteRenderer>()) glow->SetTint(kAuraColour[RarityIndex(row_)]);
     // The previous manager's bonus goes; SetActiveEffect gives this one's when it runs.
-    OnDeactiveManager();
+    SetBonus(false);
     state_ = EffectState::Ready;
 }
 
@@ -200,7 +199,7 @@ void BaseManagerController::SetActiveEffect(EffectState state) {
     if (GameObject* aura = effectAura_.Get()) aura->SetActive(manager && state == EffectState::Active);
     // An empty slot never holds a bonus, whatever state it was left in.
     if (isEmpty_) {
-        OnDeactiveManager();
+        SetBonus(false);
         return;
     }
     if (SkeletonAnimation* skeleton = skeleton_.Get()) {
@@ -209,11 +208,19 @@ void BaseManagerController::SetActiveEffect(EffectState state) {
         if (skeleton->CurrentAnimation() != animation) skeleton->SetAnimation(animation, true);
         skeleton->SetColor(state == EffectState::Cooldown ? kCooldownTint : Color{});
     }
-    if (state == EffectState::Active && row_)
+    SetBonus(state == EffectState::Active && row_);
+    ShowTime();
+}
+
+void BaseManagerController::SetBonus(bool on) {
+    if (on)
         OnActiveManager(row_->EffectID, row_->ManagerID);
     else
         OnDeactiveManager();
-    ShowTime();
+    if (on == bonusOn_) return;
+    bonusOn_ = on;
+    // Prices and rates read the bonus: every view of them refreshes when it comes or goes.
+    if (GameController* game = GetGameController()) game->InvokeOnCashChangeCallback();
 }
 
 void BaseManagerController::ShowTime() {
@@ -245,9 +252,6 @@ bool BaseManagerController::ClickStartEffect() {
     GameController* game = GetGameController();
     if (game && game->AudioController)
         game->AudioController->PlayOneShot(DATA_RESOURCES::AUDIO::EFFECT_ACTIVE_SKILL);
-    OnEffectStarted.Invoke();
-    // Prices and rates read the new bonus: every view of them refreshes.
-    if (game) game->InvokeOnCashChangeCallback();
     return true;
 }
 

@@ -3,7 +3,6 @@
 #include "data/EffectState.h"
 #include "data/OrderedMap.h"
 #include "data/TableRows.h"
-#include "engine/CallbackList.h"
 #include "engine/Color.h"
 #include "engine/Handle.h"
 #include "engine/PointerTarget.h"
@@ -56,13 +55,9 @@ public:
     EffectState GetEffectState() const { return state_; }
     // Seconds left of the Active or Cooldown state; 0 when Ready or empty.
     double RemainingSeconds() const { return remaining_; }
-    const ManagerSkillTimes& SkillTimes() const { return times_; }
     // The slot is on show: every shaft below the first, and all slots once the
     // first shaft has passed level 1.
     bool IsShown() const;
-
-    // Run after the skill started here, so lists showing the manager refresh.
-    CallbackList<> OnEffectStarted;
 
 protected:
     void Start() override;
@@ -89,6 +84,8 @@ private:
     // A running skill of the manager shown until now ends at once: its cooldown starts.
     void StopShownSkill(MineSavegame& mine);
     void SetManaged(bool managed);
+    // Gives the station model the manager's bonus container, or takes it away.
+    void SetBonus(bool on);
 
     Handle<GameObject> emptyManager_;
     Handle<GameObject> animateManager_;
@@ -105,6 +102,7 @@ private:
     EffectState state_ = EffectState::Ready;
     double remaining_ = 0;
     bool shown_ = false;
+    bool bonusOn_ = false;
 };
 
 }  // namespace dv
