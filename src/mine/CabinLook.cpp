@@ -1,6 +1,7 @@
 #include "mine/CabinLook.h"
 
 #include <algorithm>
+#include <string>
 
 #include "data/names/DataResources.h"
 #include "engine/GameObject.h"
@@ -25,6 +26,10 @@ constexpr float kHeapY = 0.85f - 0.62f - 0.45f;
 constexpr float kOperatorX = 0.28f;
 constexpr float kOperatorY = -0.74f;
 constexpr float kCabinTop = 0.85f;
+constexpr float kLoadY = kCabinTop + 0.3f;
+// The legendary cabin wears a crown on its roof: its load sits above it.
+constexpr float kLegendaryLoadY = kLoadY + 0.2f;
+constexpr int kLegendarySkin = 9;
 constexpr float kCableHeight = 3.3f;  // the cable picture's length at scale 1
 constexpr float kRiseUnits = 3.f;
 constexpr double kRiseSeconds = 1.0;
@@ -37,7 +42,8 @@ CabinLook& CabinLook::Dress(ElevatorWorkerController& cabin, std::string_view mi
     look->cabin_ = &cabin;
     look->cableTopY_ = cableTopY;
     const int o = sortingOrder;
-    AddSprite(object, "ElevatorBgBack", IMG::GAMEPLAY_ELEVATOR_BACK[0], 0, 0, o - 3);
+    look->back_ = AddSprite(object, "ElevatorBgBack", IMG::GAMEPLAY_ELEVATOR_BACK[0], 0, 0, o - 3)
+                      .GetComponent<SpriteRenderer>();
     look->heaps_ = IMG::GAMEPLAY_ELEVATOR_RESOURCE(mineName);
     GameObject& heap = AddSprite(object, "ResourceBg", look->heaps_[0], 0, kHeapY, o - 2);
     look->heapSprite_ = heap.GetComponent<SpriteRenderer>();
@@ -46,13 +52,14 @@ CabinLook& CabinLook::Dress(ElevatorWorkerController& cabin, std::string_view mi
         operatorObject->GetTransform().SetLocalPosition({kOperatorX, kOperatorY});
         cabin.SetSortingOrder(o - 1);
     }
-    AddSprite(object, "ElevatorBg", IMG::GAMEPLAY_ELEVATOR_FRONT[0], 0, 0, o);
+    look->front_ = AddSprite(object, "ElevatorBg", IMG::GAMEPLAY_ELEVATOR_FRONT[0], 0, 0, o)
+                       .GetComponent<SpriteRenderer>();
     GameObject& rising = AddSprite(object, "ResourceToElevator",
                                    IMG::GAMEPLAY_ELEVATOR_EFFECT_RESOURCE(mineName), 0, 0, o - 2);
     rising.SetActive(false);
     look->risingOre_ = &rising;
     // The load rides on the cabin's roof.
-    look->load_ = AmountPlate(object, "CarriedAmount", coin, 0, kCabinTop + 0.3f, o + 4);
+    look->load_ = AmountPlate(object, "CarriedAmount", coin, 0, kLoadY, o + 4);
 
     // The cable hangs from the head to the cabin's roof, drawn behind the head's front.
     if (GameObject* station = object.Parent()) {
@@ -75,6 +82,13 @@ void CabinLook::ShowHeap(int heap) {
 void CabinLook::LateUpdate() {
     ElevatorWorkerController* cabin = cabin_.Get();
     if (!cabin) return;
+    if (cabin->SkinIndex() != skin_) {
+        skin_ = cabin->SkinIndex();
+        front_->SetSprite(std::string(IMG::GAMEPLAY_ELEVATOR_FRONT[static_cast<size_t>(skin_)]));
+        back_->SetSprite(std::string(IMG::GAMEPLAY_ELEVATOR_BACK[static_cast<size_t>(skin_)]));
+        load_.MoveTo(0, skin_ == kLegendarySkin ? kLegendaryLoadY : kLoadY);
+    }
+
     // Stat values are recomputed on every read: look at the capacity only when the load changed.
     const double carried = cabin->Carried();
     if (carried != carried_) {

@@ -17,7 +17,7 @@ class GameObject;
 class SpriteRenderer;
 
 // How the elevator cabin looks, kept in step with its operator: the cabin's
-// back and front, the heap of ore inside by how full it is, the cable up to
+// back and front by the operator's card skin, the heap of ore inside by how full it is, the cable up to
 // the elevator head, and ore rising out of the cabin while a long unload runs.
 class CabinLook : public Behaviour {
 public:
@@ -40,12 +40,13 @@ private:
     void ShowHeap(int heap);
 
     Handle<ElevatorWorkerController> cabin_;
-    Handle<SpriteRenderer> heapSprite_;
+    Handle<SpriteRenderer> heapSprite_, front_, back_;
     Handle<GameObject> risingOre_, cable_;
     std::array<std::string, 3> heaps_;
     float cableTopY_ = 0;
     int heap_ = -2;
     double carried_ = -1;
+    int skin_ = -1;
     bool unloading_ = false;
     Tween rising_;
     AmountPlate load_;

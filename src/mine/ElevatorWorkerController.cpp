@@ -29,7 +29,8 @@ void ElevatorWorkerController::Bind(ElevatorController& station) {
 }
 
 void ElevatorWorkerController::ApplySkin(int k) {
-    if (WearSkin(WorkerLooks::Skin(k))) PlayLoop(ANIMATION::IDLE);
+    skinIndex_ = WorkerLooks::SkinIndex(k);
+    if (WearSkin(WorkerLooks::Skin(skinIndex_))) PlayLoop(ANIMATION::IDLE);
 }
 
 void ElevatorWorkerController::Enter(ElevatorPhase phase, double seconds) {

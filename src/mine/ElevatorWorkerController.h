@@ -27,8 +27,9 @@ public:
     // Dresses the operator (on the cabin's child "Operator") and takes the
     // cabin's rest height where it stands.
     void Bind(ElevatorController& station);
-    // The worker card's skin index (0..9).
+    // The worker card's skin index (0..9): the operator's skin and the cabin's.
     void ApplySkin(int k);
+    int SkinIndex() const { return skinIndex_; }
 
     ElevatorPhase Phase() const { return phase_; }
     // How long the current phase lasts, in seconds.
@@ -57,6 +58,7 @@ private:
     double carried_ = 0;
     bool inAnimation_ = false;
     ElevatorPhase phase_ = ElevatorPhase::Idle;
+    int skinIndex_ = 0;
     double phaseSeconds_ = 0;
 };
 

@@ -195,6 +195,33 @@ TEST_F(CabinLookTest, TheCabinShowsItsLoadAndOreRisesOnlyOnALongUnload) {
     }
 }
 
+TEST_F(CabinLookTest, TheCabinIsBuiltToTheOperatorsCard) {
+    namespace IMG = DATA_RESOURCES::IMAGE;
+    GameObject& cabin = elevator->Operator()->GetGameObject();
+    struct Case {
+        int k;
+        std::string_view skin;
+    };
+    const Case cases[] = {{4, "rare1"}, {9, "legendary"}, {0, "common1"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.k);
+        elevator->Operator()->ApplySkin(c.k);
+        Frame();
+        EXPECT_EQ(elevator->Operator()->Skeleton()->SkinName(), c.skin);
+        EXPECT_EQ(Sprite(cabin, "ElevatorBg").Sprite(),
+                  IMG::GAMEPLAY_ELEVATOR_FRONT[static_cast<size_t>(c.k)]);
+        EXPECT_EQ(Sprite(cabin, "ElevatorBgBack").Sprite(),
+                  IMG::GAMEPLAY_ELEVATOR_BACK[static_cast<size_t>(c.k)]);
+    }
+    // The legendary cabin's crown pushes its load up; the others share one place.
+    elevator->Operator()->ApplySkin(9);
+    Frame();
+    const float legendary = cabin.FindChild("CarriedAmount")->GetTransform().LocalPosition().y;
+    elevator->Operator()->ApplySkin(3);
+    Frame();
+    EXPECT_GT(legendary, cabin.FindChild("CarriedAmount")->GetTransform().LocalPosition().y);
+}
+
 TEST_F(CabinLookTest, TheCableReachesTheCabinRoofWhereverTheCabinIs) {
     Fill(50);
     GameObject& cable = *elevator->GetGameObject().FindChild("Cable");
