@@ -128,7 +128,7 @@ void BaseManagerController::ApplyVisibility() {
 void BaseManagerController::UpdateFromSavegame() {
     if (!DataManager::Exists()) return;
     MineSavegame& mine = DataManager::Instance().CurrentMineSavegame();
-    ManagerSavegame* record = AssignedSavegame(mine);
+    ManagerSavegame* record = ShownSavegame(mine);
     if (!record) {
         if (!isEmpty_) {
             StopShownSkill(mine);
@@ -155,6 +155,20 @@ void BaseManagerController::UpdateFromSavegame() {
     if (changed || reading.state != state_) SetActiveEffect(reading.state);
     ShowTime();
 }
+
+ManagerSavegame* BaseManagerController::ShownSavegame(MineSavegame& mine) {
+#ifdef DEEPVEIN_DEVELOPER_TOOLS
+    if (standIn_) return &*standIn_;
+#endif
+    return AssignedSavegame(mine);
+}
+
+#ifdef DEEPVEIN_DEVELOPER_TOOLS
+void BaseManagerController::ShowStandIn(std::optional<ManagerSavegame> record) {
+    standIn_ = std::move(record);
+    UpdateFromSavegame();
+}
+#endif
 
 void BaseManagerController::ShowEmpty() {
     isEmpty_ = true;
@@ -190,8 +204,12 @@ void BaseManagerController::ShowManager(const ManagerSavegame& record) {
 void BaseManagerController::SetActiveEffect(EffectState state) {
     state_ = state;
     const bool manager = !isEmpty_ && shown_;
-    if (GameObject* button = effectButton_.Get())
-        button->SetActive(manager && state == EffectState::Ready && row_ != nullptr);
+    bool skillButton = manager && state == EffectState::Ready && row_ != nullptr;
+#ifdef DEEPVEIN_DEVELOPER_TOOLS
+    // A recorded advert shows managers at work, not a button to tap.
+    skillButton = skillButton && !GameServices::Developer().videoAd;
+#endif
+    if (GameObject* button = effectButton_.Get()) button->SetActive(skillButton);
     if (RichTextLabel* time = effectTime_.Get()) {
         time->GetGameObject().SetActive(manager && state != EffectState::Ready);
         time->SetColor(state == EffectState::Active ? kActiveTimeColour : kCooldownTimeColour);
@@ -245,7 +263,7 @@ void BaseManagerController::SetManaged(bool managed) {
 
 bool BaseManagerController::ClickStartEffect() {
     if (isEmpty_ || state_ != EffectState::Ready || !row_) return false;
-    ManagerSavegame* record = AssignedSavegame(DataManager::Instance().CurrentMineSavegame());
+    ManagerSavegame* record = ShownSavegame(DataManager::Instance().CurrentMineSavegame());
     if (!record) return false;
     record->TimeActiveSkill = GameServices::Current().clock.NowTicks();
     UpdateFromSavegame();

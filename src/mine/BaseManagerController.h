@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
+
 #include "data/EffectState.h"
+#include "data/ManagerSavegame.h"
 #include "data/OrderedMap.h"
 #include "data/TableRows.h"
 #include "engine/Color.h"
@@ -14,7 +17,6 @@ namespace dv {
 class GameObject;
 class RichTextLabel;
 class SkeletonAnimation;
-struct ManagerSavegame;
 struct MineSavegame;
 
 // A station's manager slot in the mine scene: the empty placeholder, or the
@@ -58,6 +60,11 @@ public:
     // The slot is on show: every shaft below the first, and all slots once the
     // first shaft has passed level 1.
     bool IsShown() const;
+#ifdef DEEPVEIN_DEVELOPER_TOOLS
+    // Shows `record` on the slot instead of the saved assignment, without
+    // hiring it, until called with none (advert recording).
+    void ShowStandIn(std::optional<ManagerSavegame> record);
+#endif
 
 protected:
     void Start() override;
@@ -76,6 +83,8 @@ protected:
     virtual void OnDeactiveManager() = 0;
 
 private:
+    // The manager on show: the saved assignment (or a developer's stand-in).
+    ManagerSavegame* ShownSavegame(MineSavegame& mine);
     void ShowEmpty();
     void ShowManager(const ManagerSavegame& record);
     void SetActiveEffect(EffectState state);
@@ -103,6 +112,9 @@ private:
     double remaining_ = 0;
     bool shown_ = false;
     bool bonusOn_ = false;
+#ifdef DEEPVEIN_DEVELOPER_TOOLS
+    std::optional<ManagerSavegame> standIn_;
+#endif
 };
 
 }  // namespace dv

@@ -38,6 +38,9 @@
 #include "model/MineModel.h"
 #include "shell/GameController.h"
 #include "shell/GameServices.h"
+#ifdef DEEPVEIN_DEVELOPER_TOOLS
+#include "devtools/DeveloperStrip.h"
+#endif
 
 namespace dv {
 
@@ -83,8 +86,12 @@ void MineController::Start() {
     MineBoostController::Create(GetWorld());
 
     menu_ = GetWorld().FindObjectOfType<TopMenuController>();
-    if (TopMenuController* menu = menu_.Get())
+    if (TopMenuController* menu = menu_.Get()) {
         menu->Init(*this, camera_ ? camera_->GetComponent<ScrollCamera>() : nullptr);
+#ifdef DEEPVEIN_DEVELOPER_TOOLS
+        if (GameServices::Developer().tools) DeveloperStrip::AddTo(menu->GetGameObject(), *this);
+#endif
+    }
     UpdateIdleCash();
     ShowIdleCashGain();
 }

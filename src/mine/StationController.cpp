@@ -6,12 +6,19 @@
 #include "model/CorridorModel.h"
 #include "model/ElevatorModel.h"
 #include "model/GroundModel.h"
+#ifdef DEEPVEIN_DEVELOPER_TOOLS
+#include "devtools/FastLevels.h"
+#include "shell/GameServices.h"
+#endif
 
 namespace dv {
 
 void StationController::LevelUp(int levels) {
     if (levels <= 0) return;
-    const int reached = std::visit(
+#ifdef DEEPVEIN_DEVELOPER_TOOLS
+    if (GameServices::Developer().fastLevels) levels = FastLevelStep(UpgradeModel());
+#endif
+    const int target = std::visit(
         [this, levels](auto* model) {
             if (!model) return 0;
             const int level = model->Level();
@@ -20,7 +27,17 @@ void StationController::LevelUp(int levels) {
             if (added <= 0) return 0;
             const double reward = model->SuperCashGainInRange(level, added);
             if (reward > 0) AddSuperCash(reward);
-            model->SetLevel(level + added);
+            return level + added;
+        },
+        UpgradeModel());
+    if (target > 0) SetLevel(target);
+}
+
+void StationController::SetLevel(int level) {
+    const int reached = std::visit(
+        [level](auto* model) {
+            if (!model) return 0;
+            model->SetLevel(level);
             return model->Level();
         },
         UpgradeModel());

@@ -14,6 +14,9 @@ namespace dv {
 class StationController : public BaseController, public IUpgradeStation {
 public:
     void LevelUp(int levels) override;
+    // Puts the station at `level` (within the table's range) without paying
+    // for it: the model, the saved game and the workers follow.
+    void SetLevel(int level);
 
     // Writes the station's new level into the saved game; the mine scene sets it.
     void SetLevelWriter(std::function<void(int)> writer) { writeLevel_ = std::move(writer); }
@@ -22,7 +25,7 @@ public:
     CallbackList<> OnLevelChanged;
 
 protected:
-    // The model's level rose: the station brings its workers up to the new count.
+    // The model's level changed: the station brings its workers up to the new count.
     virtual void OnLevelRaised() {}
 
 private:

@@ -60,6 +60,9 @@ void Boot(Application& app, BootState& state) {
         .setTargetFrameRate = [&app](int fps) { app.SetTargetFrameRate(fps); },
         .setNeverSleep = [&app](bool on) { app.SetNeverSleep(on); },
     });
+#ifdef DEEPVEIN_DEVELOPER_TOOLS
+    state.services->developer = app.Options().developer;
+#endif
     GameServices::Install(&*state.services);
     world.LoadScene(SCENE::INIT);
 }

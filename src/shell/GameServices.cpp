@@ -16,6 +16,13 @@ bool GameServices::Installed() {
     return g_services != nullptr;
 }
 
+#ifdef DEEPVEIN_DEVELOPER_TOOLS
+const DeveloperOptions& GameServices::Developer() {
+    static const DeveloperOptions off;
+    return g_services ? g_services->developer : off;
+}
+#endif
+
 void GameServices::Install(GameServices* services) {
     g_services = services;
 }

@@ -2,6 +2,10 @@
 
 #include <functional>
 
+#ifdef DEEPVEIN_DEVELOPER_TOOLS
+#include "engine/AppOptions.h"
+#endif
+
 namespace dv {
 
 class Audio;
@@ -27,6 +31,11 @@ struct GameServices {
     // canvas into any window, so on the desktop this is the design size.
     int screenPixelWidth = 1080;
     int screenPixelHeight = 1920;
+#ifdef DEEPVEIN_DEVELOPER_TOOLS
+    DeveloperOptions developer;
+    // The running game's developer switches; all off when nothing is installed.
+    static const DeveloperOptions& Developer();
+#endif
 
     // Throws std::logic_error when nothing is installed: a behaviour ran
     // outside a set-up game.

@@ -1,0 +1,45 @@
+// The developer switches on the command line: off unless asked for, and only beside --developer.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/AppOptions.h"
+
+namespace dv {
+namespace {
+
+OptionsResult Parse(std::vector<std::string> args) {
+    args.insert(args.begin(), "deepvein");
+    std::vector<const char*> argv;
+    for (auto& a : args) argv.push_back(a.c_str());
+    return ParseOptions(static_cast<int>(argv.size()), argv.data());
+}
+
+TEST(DeveloperOptions, EachSwitchIsReadAndNeedsTheDeveloperFlag) {
+    struct Case {
+        std::vector<std::string> args;
+        std::optional<DeveloperOptions> read;  // empty: refused with exit code 2
+    };
+    const Case cases[] = {
+        {{}, DeveloperOptions{}},
+        {{"--developer"}, DeveloperOptions{true, false, false}},
+        {{"--developer", "--developer-video-ad"}, DeveloperOptions{true, true, false}},
+        {{"--developer", "--developer-fast-levels"}, DeveloperOptions{true, false, true}},
+        {{"--developer-video-ad"}, std::nullopt},
+        {{"--developer-fast-levels"}, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.args));
+        const OptionsResult r = Parse(c.args);
+        if (c.read) {
+            ASSERT_FALSE(r.exitCode) << r.message;
+            EXPECT_EQ(r.options.developer, *c.read);
+        } else {
+            EXPECT_EQ(r.exitCode, 2);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace dv

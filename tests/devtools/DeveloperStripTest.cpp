@@ -1,0 +1,219 @@
+// The developer aids in a running mine scene: amounts typed into the strip,
+// the advert-recording button and the fast level-ups.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <variant>
+
+#include "data/DataManager.h"
+#include "data/MineSavegame.h"
+#include "data/SavegameJson.h"
+#include "devtools/AdvertRecording.h"
+#include "devtools/DeveloperStrip.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/InputField.h"
+#include "mine/CorridorLevelController.h"
+#include "mine/CorridorManagerController.h"
+#include "mine/ElevatorController.h"
+#include "mine/GroundController.h"
+#include "mine/MineController.h"
+#include "model/CorridorModel.h"
+#include "model/ElevatorModel.h"
+#include "model/GroundModel.h"
+#include "shell/ShellStage.h"
+
+namespace dv::test {
+namespace {
+
+// A mine with two shafts, a warehouse and an elevator, and the strip the switches ask for.
+struct DeveloperMine {
+    explicit DeveloperMine(DeveloperOptions developer)
+        : stage([](MemoryPreferenceStore& store) {
+              SavegameData save;
+              save.Mines.resize(1);
+              save.Mines[0].CorridorLevel = {1, 1};
+              save.Mines[0].ElevatorLevel = 1;
+              save.Mines[0].GroundLevel = 1;
+              save.Cash = 1000;
+              save.SuperCash = 50;
+              store.SetString(PLAYER_PEF::SAVE_GAME_DATA, WriteSavegameJson(save));
+          }) {
+        stage.services.developer = developer;
+        stage.BootIntoMine();
+        mine = stage.GetWorld().FindObjectOfType<MineController>();
+        strip = stage.GetWorld().FindObjectOfType<DeveloperStrip>();
+    }
+    // The saved game as the store holds it after the game saves.
+    SavegameData Saved() {
+        EXPECT_TRUE(stage.Data().Savegame());
+        return stage.StoredSave().value_or(SavegameData{});
+    }
+
+    ShellStage stage;
+    MineController* mine = nullptr;
+    DeveloperStrip* strip = nullptr;
+};
+
+void Type(InputField& field, const std::string& text) {
+    field.Focus();
+    field.SetText(text);
+    field.OnEditKey(EditKey::Submit);
+}
+
+TEST(DeveloperStrip, IsBuiltOnlyWithTheDeveloperFlag) {
+    struct Case {
+        DeveloperOptions developer;
+        bool strip;
+        bool advertButton;
+    };
+    const Case cases[] = {
+        {{}, false, false},
+        {{.tools = true}, true, false},
+        {{.tools = true, .videoAd = true}, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.developer.tools << c.developer.videoAd);
+        DeveloperMine dev(c.developer);
+        ASSERT_EQ(dev.strip != nullptr, c.strip);
+        if (dev.strip) EXPECT_EQ(dev.strip->AdvertButton() != nullptr, c.advertButton);
+        EXPECT_EQ(dev.stage.GetWorld().Find("ButtonTestAd") != nullptr, c.advertButton);
+    }
+}
+
+// A taken amount is added the way a delivery adds cash: balance, net worth and the saved game.
+TEST(DeveloperStrip, AValidAmountAddsExactlyThatAndIsSaved) {
+    struct Case {
+        const char* name;
+        bool superCash;
+        const char* text;
+        double added;
+    };
+    const Case cases[] = {
+        {"cash", false, "12", 12},
+        {"cash, exponent and blanks", false, " 1.5e6 ", 1.5e6},
+        {"super cash", true, "7", 7},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DeveloperMine dev({.tools = true});
+        ASSERT_NE(dev.strip, nullptr);
+        InputField& field = c.superCash ? *dev.strip->SuperCashField() : *dev.strip->CashField();
+        const double cash = dev.stage.Data().Cash();
+        const double superCash = dev.stage.Data().SuperCash();
+        const double netWorth = c.superCash ? dev.stage.Data().SuperCashNetWorth()
+                                            : dev.stage.Data().CashNetworthByContinent(0);
+        Type(field, c.text);
+        EXPECT_EQ(field.Text(), "");
+        EXPECT_FALSE(DeveloperStrip::ShowsRefused(field));
+        const SavegameData saved = dev.Saved();
+        if (c.superCash) {
+            EXPECT_DOUBLE_EQ(saved.SuperCash, superCash + c.added);
+            EXPECT_DOUBLE_EQ(dev.stage.Data().SuperCashNetWorth(), netWorth + c.added);
+            EXPECT_DOUBLE_EQ(saved.Cash, cash);
+        } else {
+            EXPECT_DOUBLE_EQ(saved.Cash, cash + c.added);
+            EXPECT_DOUBLE_EQ(dev.stage.Data().CashNetworthByContinent(0), netWorth + c.added);
+            EXPECT_DOUBLE_EQ(saved.SuperCash, superCash);
+        }
+    }
+}
+
+// A refused amount stays in its field, marked, until the developer edits it.
+TEST(DeveloperStrip, AnInvalidAmountChangesNothingAndShowsItWasRefused) {
+    DeveloperMine dev({.tools = true});
+    ASSERT_NE(dev.strip, nullptr);
+    for (InputField* field : {dev.strip->CashField(), dev.strip->SuperCashField()}) {
+        for (const char* text : {"", "abc", "-5", "nan", "inf", "1e400"}) {
+            SCOPED_TRACE(std::string(field->GetGameObject().Name()) + " \"" + text + "\"");
+            const double cash = dev.stage.Data().Cash();
+            const double superCash = dev.stage.Data().SuperCash();
+            Type(*field, text);
+            EXPECT_DOUBLE_EQ(dev.stage.Data().Cash(), cash);
+            EXPECT_DOUBLE_EQ(dev.stage.Data().SuperCash(), superCash);
+            EXPECT_EQ(field->Text(), text);
+            EXPECT_TRUE(DeveloperStrip::ShowsRefused(*field));
+            field->OnTextInput("1");
+            EXPECT_FALSE(DeveloperStrip::ShowsRefused(*field));
+        }
+    }
+    const SavegameData saved = dev.Saved();
+    EXPECT_DOUBLE_EQ(saved.Cash, 1000);
+    EXPECT_DOUBLE_EQ(saved.SuperCash, 50);
+}
+
+// Every assignment the saved mine holds names a manager its dictionaries hold.
+void ExpectAssignmentsHired(const MineSavegame& mine) {
+    for (const auto& [tier, buyOrder] : mine.CorridorCurrentManager)
+        EXPECT_TRUE(mine.CorridorManagerDictionary.Contains(buyOrder)) << "shaft " << tier;
+    if (mine.ElevatorCurrentManager != -1)
+        EXPECT_TRUE(mine.ElevatorManagerDictionary.Contains(mine.ElevatorCurrentManager));
+    if (mine.GroundCurrentManager != -1)
+        EXPECT_TRUE(mine.GroundManagerDictionary.Contains(mine.GroundCurrentManager));
+}
+
+TEST(DeveloperStrip, TheAdvertButtonCyclesTheFirstShaftWithAStandInManager) {
+    DeveloperMine dev({.tools = true, .videoAd = true});
+    ASSERT_NE(dev.strip, nullptr);
+    Button* button = dev.strip->AdvertButton();
+    ASSERT_NE(button, nullptr);
+    CorridorLevelController& shaft = *dev.mine->Column().Shaft(1);
+    auto* slot = shaft.GetGameObject().GetComponentInChildren<CorridorManagerController>(true);
+    ASSERT_NE(slot, nullptr);
+    ASSERT_TRUE(slot->IsEmpty());
+    ASSERT_TRUE(AdvertRecording::StandIn(3)) << "the shipped table has four shaft managers";
+
+    for (int expected : {100, 500, 700, 1, 100}) {
+        SCOPED_TRACE(expected);
+        button->Click();
+        dev.stage.Frame();
+        EXPECT_EQ(dev.strip->AdvertLevel(), expected);
+        EXPECT_EQ(shaft.Model().Level(), expected);
+        EXPECT_EQ(slot->IsEmpty(), expected == 1);
+        EXPECT_EQ(shaft.Model().IsManagerActive(), expected != 1);
+        const SavegameData saved = dev.Saved();
+        ASSERT_EQ(saved.Mines.size(), 1u);
+        EXPECT_EQ(saved.Mines[0].CorridorLevel[0], expected);
+        EXPECT_TRUE(saved.Mines[0].CorridorManagerDictionary.empty());
+        ExpectAssignmentsHired(saved.Mines[0]);
+    }
+}
+
+TEST(DeveloperStrip, FastLevelUpsClimbFortyOrFiftyLevelsUpToTheMaximum) {
+    struct Case {
+        const char* name;
+        bool fast;
+        int from;  // levels below the station's maximum when negative
+        int expected;  // the same
+    };
+    const Case cases[] = {
+        {"shaft, fast off", false, 1, 2},
+        {"shaft", true, 1, 41},
+        {"shaft near the maximum", true, -10, 0},
+        {"elevator", true, 1, 51},
+        {"elevator near the maximum", true, -3, 0},
+        {"warehouse", true, 1, 51},
+        {"warehouse near the maximum", true, -49, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DeveloperMine dev({.tools = true, .fastLevels = c.fast});
+        ASSERT_NE(dev.mine, nullptr);
+        const std::string name = c.name;
+        StationController* station = &*dev.mine->Column().Shaft(1);
+        if (name.starts_with("elevator")) station = &dev.mine->Elevator();
+        if (name.starts_with("warehouse")) station = &dev.mine->Ground();
+        const auto level = [station] {
+            return std::visit([](auto* model) { return model->Level(); }, station->UpgradeModel());
+        };
+        const int max =
+            std::visit([](auto* model) { return model->MaxLevel(); }, station->UpgradeModel());
+        const auto absolute = [max](int n) { return n > 0 ? n : max + n; };
+        station->SetLevel(absolute(c.from));
+        ASSERT_EQ(level(), absolute(c.from));
+        station->LevelUp(1);
+        EXPECT_EQ(level(), absolute(c.expected));
+    }
+}
+
+}  // namespace
+}  // namespace dv::test
