@@ -97,9 +97,12 @@ void MineController::BuildUnderground() {
     SurfaceScenery::Build(*underground, continent);
     AddSprite(*underground, "Surface", IMG::GAMEPLAY_CONTINENT_BACKGROUND_GRASS(continent), 0, 3.1f, -20);
     AddSprite(*underground, "FirstRock", IMG::GAMEPLAY_CONTINENT_FIRST_ROCK(continent), 0, 1.56f, -19);
-    for (int tier = 1; tier <= MineLayout::kMaxTiers; ++tier)
-        AddSprite(*underground, "TierBackground", IMG::GAMEPLAY_CONTINENT_LAYER_ROCK(continent), 1.0f,
-                  CorridorController::ShaftY(tier), -25);
+    // Each row is solid rock with the tunnel's wall cut into it, so the rows join up without gaps.
+    for (int tier = 1; tier <= MineLayout::kMaxTiers; ++tier) {
+        const float y = CorridorController::ShaftY(tier);
+        AddSprite(*underground, "TierRock", IMG::GAMEPLAY_CONTINENT_TIER_BACKGROUND(continent), 0, y, -26);
+        AddSprite(*underground, "TierBackground", IMG::GAMEPLAY_CONTINENT_LAYER_ROCK(continent), 1.0f, y, -25);
+    }
 }
 
 void MineController::BuildColumn() {
@@ -144,7 +147,7 @@ CorridorLevelController& MineController::AddShaft(bool bought) {
 
     GameObject* mineGroup = GetWorld().CreateObject("MineGroup", &object);
     ShaftLook::Dress(shaft, *mineGroup, continent, MineName(), order, GameServices::Current().random);
-    AddLevelBadge(*mineGroup, shaft, DialogId::DialogUpgradeCorridor, -1.6f, 0.55f);
+    AddLevelBadge(*mineGroup, shaft, DialogId::DialogUpgradeCorridor, -1.6f, kShaftBadgeY);
     CorridorManagerController::Create(*mineGroup, shaft, 3.5f, -1.25f, order - 1, kBadgeOrder);
     shaft.SetLevelWriter([this, tier](int level) {
         std::vector<int>& levels = Record().CorridorLevel;
