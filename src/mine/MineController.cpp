@@ -212,8 +212,13 @@ bool MineController::GiveShaft(int tier) {
 void MineController::BuildElevator() {
     const int continent = CurrentContinent();
     GameObject* station = GetWorld().CreateObject("Elevator");
-    AddSprite(*station, "ElevatorHouse", IMG::GAMEPLAY_CONTINENT_ELEVATOR_HOUSE(continent),
-              MineLayout::kElevatorX, 3.3f, 5);
+    // The head's frame is as wide as the column, so it ends at the screen's edge; only its chute
+    // reaches out, on the warehouse side: the picture is centred that far right of the column.
+    constexpr float kHouseX = MineLayout::kElevatorX + 0.2f;
+    constexpr float kHouseY = 3.3f;
+    AddSprite(*station, "ElevatorHouseBack", IMG::GAMEPLAY_CONTINENT_ELEVATOR_HOUSE(continent) + "Back", kHouseX,
+              kHouseY, 4);
+    AddSprite(*station, "ElevatorHouse", IMG::GAMEPLAY_CONTINENT_ELEVATOR_HOUSE(continent), kHouseX, kHouseY, 5);
     GameObject* cabin = GetWorld().CreateObject("ElevatorWorker", station);
     cabin->GetTransform().SetLocalPosition({MineLayout::kElevatorX, MineLayout::kCabinRestY});
     auto* cabinWorker = cabin->AddComponent<ElevatorWorkerController>();
