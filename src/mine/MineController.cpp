@@ -160,10 +160,7 @@ CorridorLevelController& MineController::AddShaft(bool bought) {
     GameObject& button =
         AddSprite(*initGroup, "ButtonNewShaft", "Images/Gameplay/Shaft/buy_cash", 1.0f, 0, order);
     button.AddComponent<ShaftBuyButton>()->Init(*this, tier);
-    auto* price = GetWorld().CreateObject("Price", &button)->AddComponent<RichTextLabel>();
-    price->SetFontSize(0.42f);
-    price->SetSortingOrder(order + 1);
-    price->SetText(NumberFormatter::MinifyFormat(ShaftPrice(tier)));
+    MineLayout::AddPriceLabel(button, order + 1).SetText(NumberFormatter::MinifyFormat(ShaftPrice(tier)));
     ShaftSuperCashButton::AddTo(*initGroup, button, *this, tier, order);
 
     shaft.OnBoxFilled.Add(this, [this] { CheckShowElevator(); });
