@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <utility>
+
 #include "data/EffectState.h"
 #include "data/OrderedMap.h"
 #include "data/TableRows.h"
@@ -102,6 +105,8 @@ private:
     EffectState state_ = EffectState::Ready;
     double remaining_ = 0;
     bool shown_ = false;
+    // (shown, empty) as the empty placeholder and the manager were last set for.
+    std::optional<std::pair<bool, bool>> pieces_;
     bool bonusOn_ = false;
 };
 
