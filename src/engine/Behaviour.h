@@ -22,8 +22,8 @@ std::unique_ptr<T> MakeComponent(Args&&... args);
 // reach live behaviours only.
 //
 // The frame visits a behaviour for `Update` (`LateUpdate`) only when its type
-// has one of its own: most have nothing to do per frame, and a mine holds
-// thousands of them. One made other than by `MakeComponent` is visited for both.
+// has one of its own: most have nothing to do per frame, and a full mine holds
+// hundreds of them. One made other than by `MakeComponent` is visited for both.
 class Behaviour : public Component {
 public:
     ~Behaviour() override;
@@ -53,8 +53,8 @@ private:
     template <class T, class... Args>
     friend std::unique_ptr<T> MakeComponent(Args&&... args);
 
-    // Names Behaviour's own hook when T has none: an override, or one T keeps
-    // out of reach, names T's (or a base's between).
+    // Whether `&T::Update` is still Behaviour's empty one. Any override, even a
+    // private one out of reach here, makes it false, so T is then visited.
     template <class T>
     static constexpr bool InheritsUpdate = requires {
         requires std::is_same_v<decltype(&T::Update), void (Behaviour::*)()>;
@@ -76,7 +76,7 @@ private:
     std::array<size_t, 3> listIndex_{kUnlisted, kUnlisted, kUnlisted};
 };
 
-// A new component of type T; every component made in the game comes from here.
+// A new component of type T, as AddComponent and the template registry make them.
 template <class T, class... Args>
 std::unique_ptr<T> MakeComponent(Args&&... args) {
     static_assert(std::is_base_of_v<Component, T>);

@@ -49,8 +49,8 @@ void World::Step(double deltaSeconds) {
     ++frameCount_;
     RunHooks(FramePhase::Input);
     RunStarts();
-    // Only started behaviours run, and Starts ran above: one awoken during the
-    // walk joins the list but not this frame's turn.
+    // One awoken during the walk has not started: the walk can stop at the
+    // count it began with.
     const size_t count = updaters_.Size();
     for (size_t i = 0; i < count; ++i) {
         Behaviour* b = updaters_[i];
