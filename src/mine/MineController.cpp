@@ -104,9 +104,12 @@ void MineController::BuildUnderground() {
     SurfaceScenery::Build(*underground, continent);
     AddSprite(*underground, "Surface", IMG::GAMEPLAY_CONTINENT_BACKGROUND_GRASS(continent), 0, 3.1f, -20);
     AddSprite(*underground, "FirstRock", IMG::GAMEPLAY_CONTINENT_FIRST_ROCK(continent), 0, 1.56f, -19);
-    for (int tier = 1; tier <= MineLayout::kMaxTiers; ++tier)
-        AddSprite(*underground, "TierBackground", IMG::GAMEPLAY_CONTINENT_LAYER_ROCK(continent), 1.0f,
-                  CorridorController::ShaftY(tier), -25);
+    // Each row is solid rock with the tunnel's wall cut into it, so the rows join up without gaps.
+    for (int tier = 1; tier <= MineLayout::kMaxTiers; ++tier) {
+        const float y = CorridorController::ShaftY(tier);
+        AddSprite(*underground, "TierRock", IMG::GAMEPLAY_CONTINENT_TIER_BACKGROUND(continent), 0, y, -26);
+        AddSprite(*underground, "TierBackground", IMG::GAMEPLAY_CONTINENT_LAYER_ROCK(continent), 1.0f, y, -25);
+    }
 }
 
 void MineController::BuildColumn() {
@@ -151,7 +154,7 @@ CorridorLevelController& MineController::AddShaft(bool bought) {
 
     GameObject* mineGroup = GetWorld().CreateObject("MineGroup", &object);
     ShaftLook::Dress(shaft, *mineGroup, continent, MineName(), order, GameServices::Current().random);
-    AddLevelBadge(*mineGroup, shaft, DialogId::DialogUpgradeCorridor, -1.6f, 0.55f);
+    AddLevelBadge(*mineGroup, shaft, DialogId::DialogUpgradeCorridor, -1.6f, kShaftBadgeY);
     CorridorManagerController::Create(*mineGroup, shaft, 3.5f, -1.25f, order - 1, kBadgeOrder);
     shaft.SetLevelWriter([this, tier](int level) {
         std::vector<int>& levels = Record().CorridorLevel;
@@ -164,10 +167,7 @@ CorridorLevelController& MineController::AddShaft(bool bought) {
     GameObject& button =
         AddSprite(*initGroup, "ButtonNewShaft", "Images/Gameplay/Shaft/buy_cash", 1.0f, 0, order);
     button.AddComponent<ShaftBuyButton>()->Init(*this, tier);
-    auto* price = GetWorld().CreateObject("Price", &button)->AddComponent<RichTextLabel>();
-    price->SetFontSize(0.42f);
-    price->SetSortingOrder(order + 1);
-    price->SetText(NumberFormatter::MinifyFormat(ShaftPrice(tier)));
+    MineLayout::AddPriceLabel(button, order + 1).SetText(NumberFormatter::MinifyFormat(ShaftPrice(tier)));
     ShaftSuperCashButton::AddTo(*initGroup, button, *this, tier, order);
 
     shaft.OnBoxFilled.Add(this, [this] { CheckShowElevator(); });
@@ -216,8 +216,13 @@ bool MineController::GiveShaft(int tier) {
 void MineController::BuildElevator() {
     const int continent = CurrentContinent();
     GameObject* station = GetWorld().CreateObject("Elevator");
-    AddSprite(*station, "ElevatorHouse", IMG::GAMEPLAY_CONTINENT_ELEVATOR_HOUSE(continent),
-              MineLayout::kElevatorX, 3.3f, 5);
+    // The head's frame is as wide as the column, so it ends at the screen's edge; only its chute
+    // reaches out, on the warehouse side: the picture is centred that far right of the column.
+    constexpr float kHouseX = MineLayout::kElevatorX + 0.2f;
+    constexpr float kHouseY = 3.3f;
+    AddSprite(*station, "ElevatorHouseBack", IMG::GAMEPLAY_CONTINENT_ELEVATOR_HOUSE(continent) + "Back", kHouseX,
+              kHouseY, 4);
+    AddSprite(*station, "ElevatorHouse", IMG::GAMEPLAY_CONTINENT_ELEVATOR_HOUSE(continent), kHouseX, kHouseY, 5);
     GameObject* cabin = GetWorld().CreateObject("ElevatorWorker", station);
     cabin->GetTransform().SetLocalPosition({MineLayout::kElevatorX, MineLayout::kCabinRestY});
     auto* cabinWorker = cabin->AddComponent<ElevatorWorkerController>();

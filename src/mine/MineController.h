@@ -28,6 +28,8 @@ class MineController : public BaseController, public IMineController {
 public:
     // Badges draw above the stations and their workers.
     static constexpr int kBadgeOrder = 70;
+    // A shaft's badge hangs from the timbering's beam, above the heads of diggers standing at home.
+    static constexpr float kShaftBadgeY = 0.95f;
 
     MineModel& Model() const { return *model_; }
     CorridorController& Column() const { return *column_; }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/GameObject.h"
+#include "engine/RichTextLabel.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/World.h"
 
@@ -16,6 +17,15 @@ GameObject& AddSprite(GameObject& parent, std::string_view name, std::string_vie
     renderer->SetSprite(std::string(sprite));
     renderer->SetSortingOrder(order);
     return *object;
+}
+
+RichTextLabel& AddPriceLabel(GameObject& plate, int order) {
+    auto* price = plate.GetWorld().CreateObject("Price", &plate)->AddComponent<RichTextLabel>();
+    price->SetFontSize(0.44f);
+    price->SetBold(true);
+    price->SetOutline(0.04f, Color::FromBytes(0x2B, 0x1D, 0x14));
+    price->SetSortingOrder(order);
+    return *price;
 }
 
 }  // namespace dv::MineLayout

@@ -5,6 +5,7 @@
 namespace dv {
 
 class GameObject;
+class RichTextLabel;
 
 // Where the pieces of the mine scene stand, in world units. The shaft column
 // hangs below the surface line; the elevator runs down its left side.
@@ -26,6 +27,10 @@ inline constexpr int kMaxTiers = 30;
 // A child showing a picture, at a local position, drawn in `order`.
 GameObject& AddSprite(GameObject& parent, std::string_view name, std::string_view sprite, float x, float y,
                       int order);
+
+// The price on a buy plate: light button text with the dark outline that keeps it readable on
+// the plate's green or blue.
+RichTextLabel& AddPriceLabel(GameObject& plate, int order);
 
 }  // namespace MineLayout
 }  // namespace dv

@@ -5,6 +5,7 @@
 #include "data/names/DataResources.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"
+#include "engine/RichTextLabel.h"
 #include "engine/Scheduler.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/World.h"
@@ -39,8 +40,14 @@ constexpr float kFinalLightX = -1.4f;
 constexpr float kFinalLightY = 0.95f;
 // A stage-4 shaft hangs its first light this far towards the box.
 constexpr float kLightShiftX = 0.8f;
-constexpr float kBoxAmountX = MineLayout::kBoxX - 0.3f;
-constexpr float kBoxAmountY = kFloorY + 2.2f;
+// The amount is written on the box's face, low enough that the cabin's own load plate never
+// covers it when the cabin stops beside the box.
+constexpr float kBoxAmountX = MineLayout::kBoxX;
+constexpr float kBoxAmountY = kFloorY + 0.6f;
+// The shaft's number hangs from the beam over the box, where the tunnel opens on the elevator.
+constexpr float kNumberY = 1.1f;
+constexpr float kNumberFontSize = 0.44f;
+constexpr float kNumberTextY = -0.06f;  // the middle of the plank, below its ropes
 constexpr float kBoxTiltDegrees = 20.f;
 constexpr double kBoxTiltSeconds = 0.2;
 
@@ -85,7 +92,7 @@ void ShaftLook::Build(int continent, std::string_view mineName, Random& random) 
               0, o - 11);
 
     // Solid rock beyond the face hides the tunnel that is not dug yet.
-    rockMass_ = &AddSprite(group, "RockMass", IMG::GAMEPLAY_CONTINENT_BASE(continent) + "tierBackground1", 0,
+    rockMass_ = &AddSprite(group, "RockMass", IMG::GAMEPLAY_CONTINENT_TIER_BACKGROUND(continent), 0,
                            kWallY, o - 10);
     rockMass_->GetTransform().SetLocalScale({1.f, kWallHeight / kRowHeight});
     rockFaces_ = IMG::GAMEPLAY_CONTINENT_RESOURCE_SAND(continent);
@@ -111,7 +118,15 @@ void ShaftLook::Build(int continent, std::string_view mineName, Random& random) 
     GameObject& heap = AddSprite(box_->GetGameObject(), "CorridorBoxResource", heaps_[0], 0, kHeapY, o - 1);
     heapSprite_ = RendererOf(heap);
     heap.SetActive(false);
-    // Above the box, leaning over the elevator shaft so it clears the level badge.
+    GameObject& sign =
+        AddSprite(group, "ShaftNumber", "Images/Gameplay/Labels/shaft_number", MineLayout::kBoxX, kNumberY, o + 14);
+    auto* number = GetWorld().CreateObject("Number", &sign)->AddComponent<RichTextLabel>();
+    number->GetTransform().SetLocalPosition({0, kNumberTextY});
+    number->SetFontSize(kNumberFontSize);
+    number->SetBold(true);
+    number->SetOutline(0.04f, Color::FromBytes(0x2B, 0x1D, 0x14));
+    number->SetSortingOrder(o + 15);
+    number->SetText(std::to_string(shaft_->Tier()));
     boxAmount_ = AmountPlate(group, "BoxAmount", BaseController::GetCoinType(continent), kBoxAmountX,
                              kBoxAmountY, o + 15);
 }

@@ -18,8 +18,9 @@ class Random;
 class SpriteRenderer;
 
 // How a bought shaft looks, kept in step with it: the tunnel, its timbering
-// and lights by level stage, the box by level stage with its heap of ore by
-// how full it is, the rock face at the end of the mined length with the
+// and lights by level stage, the shaft's number over the tunnel's mouth, the
+// box by level stage with its heap of ore by how full it is and the amount on
+// its face, the rock face at the end of the mined length with the
 // mine's ore in it, and the box tipping while the elevator empties it.
 //
 // The tunnel runs from the elevator (-x) to the rock face (+x); the pictures

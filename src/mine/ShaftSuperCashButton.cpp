@@ -40,11 +40,9 @@ ShaftSuperCashButton& ShaftSuperCashButton::AddTo(GameObject& initGroup, GameObj
     GameObject& object = MineLayout::AddSprite(
         initGroup, "ButtonNewShaftSuperCash", "Images/Gameplay/Shaft/buy_supercash",
         cashButton.GetTransform().LocalPosition().x, cashButton.GetTransform().LocalPosition().y, order);
-    auto* price = initGroup.GetWorld().CreateObject("Price", &object)->AddComponent<RichTextLabel>();
-    price->SetFontSize(0.42f);
-    price->SetSortingOrder(order + 1);
+    RichTextLabel& price = MineLayout::AddPriceLabel(object, order + 1);
     auto* button = object.AddComponent<ShaftSuperCashButton>();
-    button->Init(mine, tier, *price, cashButton);
+    button->Init(mine, tier, price, cashButton);
     return *button;
 }
 

@@ -326,10 +326,16 @@ float TopMenuController::TierTopHeight() const {
 
 void TopMenuController::UpdateCameraButtons() {
     ScrollCamera* camera = camera_.Get();
-    GameObject* group = cameraGroup_.Get();
-    if (!camera || !group || !group->ActiveSelf()) return;
+    if (!camera) return;
     const float y = camera->Height();
-    if (GameObject* up = cameraUp_.Get()) up->SetActive(y < -5.f);
+    const bool atSurface = y >= kSurfaceViewBottom;
+    // The name board hangs over the surface: scrolled down, it would cover the shafts.
+    for (const char* part : {"MineNamePlate", "MineNameText"})
+        if (GameObject* object = Find(part); object && object->ActiveSelf() != atSurface)
+            object->SetActive(atSurface);
+    GameObject* group = cameraGroup_.Get();
+    if (!group || !group->ActiveSelf()) return;
+    if (GameObject* up = cameraUp_.Get()) up->SetActive(!atSurface);
     if (GameObject* down = cameraDown_.Get()) down->SetActive(y > TierTopHeight() + 2.f);
 }
 

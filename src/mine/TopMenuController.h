@@ -50,6 +50,9 @@ public:
     // The side buttons stack from this canvas height down, visible ones only.
     static constexpr float kSideTop = 190.f;
     static constexpr float kSidePitch = 120.f;
+    // Below this camera height the surface is out of view: the jump up is offered and the
+    // mine's name board is put away.
+    static constexpr float kSurfaceViewBottom = -5.f;
     // World units the bottom bar covers at the foot of the screen.
     static constexpr float kBottomBarHeight = 1.9f;
 
@@ -101,6 +104,7 @@ private:
     GameObject* Find(std::string_view name) const;
     void OnCashChange();
     void OnSuperCashChange();
+    // The jump buttons and the name board follow the camera.
     void UpdateCameraButtons();
     void LayoutSideButtons();
     // The bottom bar shows while one of its buttons does.

@@ -6,6 +6,7 @@
 #include "data/NumberFormatter.h"
 #include "data/names/DataResources.h"
 #include "engine/Random.h"
+#include "engine/RichTextLabel.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "mine/CabinLook.h"
@@ -142,6 +143,18 @@ TEST_F(ShaftLookTest, DeeperShaftsHoldMoreOreInDarkerRock) {
         EXPECT_GE(pieces, c.least);
         EXPECT_LE(pieces, c.most);
         EXPECT_NEAR(face.GetComponent<SpriteRenderer>()->Tint().r, c.grey, 1e-5);
+    }
+}
+
+// The plank over the box names the shaft by its tier as the player counts: from 1, down the column.
+TEST_F(ShaftLookTest, EachShaftShowsItsOwnNumber) {
+    for (int tier : {1, 3}) {
+        SCOPED_TRACE(tier);
+        ShaftWorld t;
+        t.Dress(tier, tier);
+        GameObject* number = t.group->Find("ShaftNumber/Number");
+        ASSERT_NE(number, nullptr);
+        EXPECT_EQ(number->GetComponent<RichTextLabel>()->Text(), std::to_string(tier));
     }
 }
 

@@ -169,24 +169,32 @@ TEST(TopMenu, TheInvestorComesRoundEvery10800Frames) {
 }
 
 // Up shows below -5, down while the camera is more than 2 above the deepest
-// bought shaft's height; the jumps glide there in half a second.
+// bought shaft's height; the jumps glide there in half a second. The mine's
+// name board shows only while the surface is in view, so it never covers a shaft.
 TEST(TopMenu, TheCameraButtonsFollowTheCameraAndJump) {
     MenuStage stage(SavedMine(10, 1));
     ScrollCamera& camera = stage.Camera();
     TopMenuController& menu = stage.Menu();
+    GameObject* sign = stage.GetWorld().Find("Canvas/TopMenu/MineNamePlate");
+    GameObject* name = stage.GetWorld().Find("Canvas/TopMenu/MineNameText");
+    ASSERT_TRUE(sign && name);
     const float deepest = MineController::GetPositionAtTier(10);
     struct Case {
         float y;
         bool up;
         bool down;
+        bool sign;
     };
-    for (const Case c : {Case{-0.44f, false, true}, Case{-4.9f, false, true}, Case{-5.1f, true, true},
-                         Case{deepest + 2.1f, true, true}, Case{deepest + 1.9f, true, false}}) {
+    for (const Case c : {Case{-0.44f, false, true, true}, Case{-4.9f, false, true, true},
+                         Case{-5.1f, true, true, false}, Case{deepest + 2.1f, true, true, false},
+                         Case{deepest + 1.9f, true, false, false}, Case{-0.44f, false, true, true}}) {
         SCOPED_TRACE(c.y);
         camera.GetTransform().SetLocalPosition({0, c.y});
         stage.Frame();
         EXPECT_EQ(menu.CameraUp()->ActiveSelf(), c.up);
         EXPECT_EQ(menu.CameraDown()->ActiveSelf(), c.down);
+        EXPECT_EQ(sign->ActiveSelf(), c.sign);
+        EXPECT_EQ(name->ActiveSelf(), c.sign);
     }
     menu.PressCameraUp();
     stage.Run(ScrollCamera::kJumpSeconds + 0.05);

@@ -306,6 +306,8 @@ std::string GAMEPLAY_CONTINENT_ELEVATOR_DOWN(int continent);
 std::string GAMEPLAY_CONTINENT_ELEVATOR_END(int continent);
 std::string GAMEPLAY_CONTINENT_FIRST_ROCK(int continent);
 std::string GAMEPLAY_CONTINENT_LAYER_ROCK(int continent);
+// The solid rock a shaft row is cut into.
+std::string GAMEPLAY_CONTINENT_TIER_BACKGROUND(int continent);
 std::array<std::string, 3> GAMEPLAY_CONTINENT_RESOURCE_SAND(int continent);
 // A tier rock: `kind` 0 above the 20th shaft, 1 from there down; `crack` 0 whole, 1 and 2 as it breaks.
 std::string GAMEPLAY_CONTINENT_MILE_STONE(int continent, int kind, int crack);
