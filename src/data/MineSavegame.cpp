@@ -37,8 +37,12 @@ void MineSavegame::SetGroundManagerSavegame(const ManagerSavegame* manager) {
 }
 
 ManagerSavegame* MineSavegame::GetCorridorSavegame(int tier) {
-    const int* buyOrder = CorridorCurrentManager.Find(tier);
-    return buyOrder ? CorridorManagerDictionary.Find(*buyOrder) : nullptr;
+    CorridorSavegameHint none;
+    return GetCorridorSavegame(tier, none);
+}
+ManagerSavegame* MineSavegame::GetCorridorSavegame(int tier, CorridorSavegameHint& hint) {
+    const int* buyOrder = CorridorCurrentManager.Find(tier, hint.assignment);
+    return buyOrder ? CorridorManagerDictionary.Find(*buyOrder, hint.record) : nullptr;
 }
 void MineSavegame::SetCorridorSavegame(int tier, int buyOrder) {
     CorridorCurrentManager.Set(tier, buyOrder);

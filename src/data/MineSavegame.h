@@ -54,6 +54,12 @@ struct MineSavegame {
     void SetGroundManagerSavegame(const ManagerSavegame* manager);
 
     ManagerSavegame* GetCorridorSavegame(int tier);
+    // Where a shaft's entries were found last, for a caller that asks every frame.
+    struct CorridorSavegameHint {
+        std::size_t assignment = SIZE_MAX;
+        std::size_t record = SIZE_MAX;
+    };
+    ManagerSavegame* GetCorridorSavegame(int tier, CorridorSavegameHint& hint);
     void SetCorridorSavegame(int tier, int buyOrder);
     void RemoveCorridorSavegame(int tier);
 

@@ -38,6 +38,17 @@ public:
         return it == index_.end() ? nullptr : &entries_[it->second].second;
     }
 
+    // Find for a caller that asks for the same key over and over: `hint` is
+    // where it was found last, and a hit there costs no hashing. Whatever
+    // changed the map since, the answer is right; a stale hint is only slower.
+    V* Find(const K& key, std::size_t& hint) {
+        if (hint < entries_.size() && entries_[hint].first == key) return &entries_[hint].second;
+        auto it = index_.find(key);
+        if (it == index_.end()) return nullptr;
+        hint = it->second;
+        return &entries_[hint].second;
+    }
+
     // Throws std::out_of_range for a missing key, like a failed dictionary look-up.
     const V& At(const K& key) const {
         if (const V* v = Find(key)) return *v;

@@ -5,7 +5,7 @@
 namespace dv {
 
 Behaviour::~Behaviour() {
-    if (listIndex_ != kUnlisted) GetWorld().Unlist(*this);
+    if (IsAwake()) GetWorld().Unlist(*this);
 }
 
 void Behaviour::SetEnabled(bool enabled) {

@@ -1,11 +1,18 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
+#include <type_traits>
+#include <utility>
 
 #include "engine/Component.h"
 
 namespace dv {
+
+template <class T, class... Args>
+std::unique_ptr<T> MakeComponent(Args&&... args);
 
 // A component with an enabled flag and the frame hooks. It is live while it is
 // awake, enabled and its object is active in the hierarchy; `OnEnable` and
@@ -13,6 +20,10 @@ namespace dv {
 // first frame on which it is live, before its first `Update`; `Update` and
 // `LateUpdate` run only while it is live and started. The application hooks
 // reach live behaviours only.
+//
+// The frame visits a behaviour for `Update` (`LateUpdate`) only when its type
+// has one of its own: most have nothing to do per frame, and a full mine holds
+// hundreds of them. One made other than by `MakeComponent` is visited for both.
 class Behaviour : public Component {
 public:
     ~Behaviour() override;
@@ -38,15 +49,43 @@ protected:
 
 private:
     friend class World;
+    friend class BehaviourList;
+    template <class T, class... Args>
+    friend std::unique_ptr<T> MakeComponent(Args&&... args);
+
+    // Whether `&T::Update` is still Behaviour's empty one. Any override, even a
+    // private one out of reach here, makes it false, so T is then visited.
+    template <class T>
+    static constexpr bool InheritsUpdate = requires {
+        requires std::is_same_v<decltype(&T::Update), void (Behaviour::*)()>;
+    };
+    template <class T>
+    static constexpr bool InheritsLateUpdate = requires {
+        requires std::is_same_v<decltype(&T::LateUpdate), void (Behaviour::*)()>;
+    };
 
     bool enabled_ = true;
     bool live_ = false;
     uint32_t liveSpan_ = 0;
     bool started_ = false;
     bool queuedForStart_ = false;
-    // Its place in the world's list of awoken behaviours, which the frame walks.
+    bool ownUpdate_ = true;
+    bool ownLateUpdate_ = true;
+    // Its places in the world's lists of awoken behaviours (BehaviourList::Kind).
     static constexpr size_t kUnlisted = SIZE_MAX;
-    size_t listIndex_ = kUnlisted;
+    std::array<size_t, 3> listIndex_{kUnlisted, kUnlisted, kUnlisted};
 };
+
+// A new component of type T, as AddComponent and the template registry make them.
+template <class T, class... Args>
+std::unique_ptr<T> MakeComponent(Args&&... args) {
+    static_assert(std::is_base_of_v<Component, T>);
+    auto made = std::make_unique<T>(std::forward<Args>(args)...);
+    if constexpr (std::is_base_of_v<Behaviour, T>) {
+        made->ownUpdate_ = !Behaviour::InheritsUpdate<T>;
+        made->ownLateUpdate_ = !Behaviour::InheritsLateUpdate<T>;
+    }
+    return made;
+}
 
 }  // namespace dv

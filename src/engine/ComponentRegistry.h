@@ -8,7 +8,7 @@
 #include <typeindex>
 #include <vector>
 
-#include "engine/Component.h"
+#include "engine/Behaviour.h"
 #include "engine/Property.h"
 
 namespace dv {
@@ -75,7 +75,7 @@ public:
     bool Register(std::string name) {
         static_assert(std::is_base_of_v<Component, T>);
         auto type = std::make_unique<ComponentType>(name, std::type_index(typeid(T)),
-                                                    [] { return std::unique_ptr<Component>(new T()); });
+                                                    [] { return std::unique_ptr<Component>(MakeComponent<T>()); });
         if constexpr (requires(PropertyTable<T> & t) { T::Describe(t); }) {
             PropertyTable<T> table(*type);
             T::Describe(table);

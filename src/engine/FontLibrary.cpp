@@ -10,6 +10,22 @@
 
 #include "engine/Log.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+#define DV_LEAK_CHECKED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define DV_LEAK_CHECKED 1
+#endif
+#endif
+
+#ifdef DV_LEAK_CHECKED
+// fontconfig loses a few hundred bytes while it parses its XML configuration
+// (inside FcInit); nothing of ours holds or frees them. Every binary reaches
+// fontconfig through this file, so the leak checker learns about it here
+// instead of from an options file that every runner would have to pass on.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+#endif
+
 namespace dv {
 
 namespace {

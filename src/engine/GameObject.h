@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/Component.h"
+#include "engine/Behaviour.h"
 #include "engine/Transform.h"
 
 namespace dv {
@@ -71,8 +71,7 @@ public:
     // --- components
     template <class T, class... Args>
     T* AddComponent(Args&&... args) {
-        static_assert(std::is_base_of_v<Component, T>);
-        auto made = std::make_unique<T>(std::forward<Args>(args)...);
+        std::unique_ptr<T> made = MakeComponent<T>(std::forward<Args>(args)...);
         T* raw = made.get();
         AttachComponent(std::move(made));
         return raw;

@@ -12,7 +12,8 @@ using Pool = std::vector<std::unique_ptr<TweenNode>>;
 // Which play of its loops a timeline position falls in; the very end belongs
 // to the last play.
 int64_t PlayOf(const TweenNode& n, double t) {
-    if (n.duration <= 0) return 0;
+    // Most tweens play once, and a frame asks this of every playing one.
+    if (n.duration <= 0 || n.loops == 1) return 0;
     auto k = static_cast<int64_t>(std::floor(t / n.duration));
     if (n.loops >= 0) k = std::min<int64_t>(k, n.loops - 1);
     return std::max<int64_t>(k, 0);

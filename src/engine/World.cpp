@@ -49,14 +49,16 @@ void World::Step(double deltaSeconds) {
     ++frameCount_;
     RunHooks(FramePhase::Input);
     RunStarts();
-    const size_t count = behaviours_.size();
+    // One awoken during the walk has not started: the walk can stop at the
+    // count it began with.
+    const size_t count = updaters_.Size();
     for (size_t i = 0; i < count; ++i) {
-        Behaviour* b = behaviours_[i];
+        Behaviour* b = updaters_[i];
         if (b && b->live_ && b->started_ && !b->IsDestroying()) b->Update();
     }
     RunHooks(FramePhase::AfterUpdate);
-    for (size_t i = 0; i < behaviours_.size(); ++i) {
-        Behaviour* b = behaviours_[i];
+    for (size_t i = 0; i < lateUpdaters_.Size(); ++i) {
+        Behaviour* b = lateUpdaters_[i];
         if (b && b->live_ && b->started_ && !b->IsDestroying()) b->LateUpdate();
     }
     RunDestroys();
@@ -67,16 +69,15 @@ void World::Step(double deltaSeconds) {
 }
 
 void World::Unlist(Behaviour& behaviour) {
-    behaviours_[behaviour.listIndex_] = nullptr;
-    behaviour.listIndex_ = Behaviour::kUnlisted;
-    behaviourGaps_ = true;
+    behaviours_.Remove(behaviour);
+    updaters_.Remove(behaviour);
+    lateUpdaters_.Remove(behaviour);
 }
 
 void World::CloseBehaviourGaps() {
-    if (!behaviourGaps_) return;
-    behaviourGaps_ = false;
-    std::erase(behaviours_, nullptr);
-    for (size_t i = 0; i < behaviours_.size(); ++i) behaviours_[i]->listIndex_ = i;
+    behaviours_.CloseGaps();
+    updaters_.CloseGaps();
+    lateUpdaters_.CloseGaps();
 }
 
 void World::RunStarts() {
@@ -116,7 +117,7 @@ void World::RunHooks(FramePhase phase) {
 
 template <class Fn>
 void World::ForEachLive(Fn fn) {
-    for (size_t i = 0; i < behaviours_.size(); ++i) {
+    for (size_t i = 0; i < behaviours_.Size(); ++i) {
         Behaviour* b = behaviours_[i];
         if (b && b->live_ && !b->IsDestroying()) fn(*b);
     }
@@ -164,8 +165,9 @@ void World::RefreshComponent(Component& component) {
     if (!component.awake_ && object.ActiveInHierarchy() && !component.IsDestroying()) {
         component.awake_ = true;
         if (behaviour) {
-            behaviour->listIndex_ = behaviours_.size();
-            behaviours_.push_back(behaviour);
+            behaviours_.Add(*behaviour);
+            if (behaviour->ownUpdate_) updaters_.Add(*behaviour);
+            if (behaviour->ownLateUpdate_) lateUpdaters_.Add(*behaviour);
         }
         Handle<Component> keep(&component);
         component.Awake();

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/Behaviour.h"
+#include "engine/BehaviourList.h"
 #include "engine/CallbackList.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
@@ -157,10 +158,11 @@ private:
     Scene* active_ = nullptr;
     std::vector<std::pair<std::string, SceneBuilder>> builders_;
 
-    // Plain pointers, for a frame walks them all twice: a behaviour going away
-    // blanks its own entry (Unlist), and the next frame's end closes the gaps.
-    std::vector<Behaviour*> behaviours_;
-    bool behaviourGaps_ = false;
+    // Every awoken behaviour, and those of them the frame visits for Update
+    // and for LateUpdate.
+    BehaviourList behaviours_{BehaviourList::All};
+    BehaviourList updaters_{BehaviourList::Updating};
+    BehaviourList lateUpdaters_{BehaviourList::LateUpdating};
     std::vector<Handle<Behaviour>> pendingStarts_;
     std::vector<Handle<GameObject>> pendingDestroys_;
     std::vector<Handle<Component>> pendingComponentDestroys_;

@@ -1,6 +1,7 @@
 #include "mine/BaseManagerController.h"
 
 #include <string>
+#include <utility>
 
 #include "data/DataManager.h"
 #include "data/DataUtils.h"
@@ -117,8 +118,13 @@ bool BaseManagerController::IsShown() const {
 
 void BaseManagerController::ApplyVisibility() {
     const bool shown = IsShown();
-    if (GameObject* empty = emptyManager_.Get()) empty->SetActive(shown && isEmpty_);
-    if (GameObject* character = animateManager_.Get()) character->SetActive(shown && !isEmpty_);
+    // Only this turns the two pieces on and off: they wait for what they show to change.
+    const std::pair<bool, bool> pieces{shown, isEmpty_};
+    if (pieces != pieces_) {
+        pieces_ = pieces;
+        if (GameObject* empty = emptyManager_.Get()) empty->SetActive(shown && isEmpty_);
+        if (GameObject* character = animateManager_.Get()) character->SetActive(shown && !isEmpty_);
+    }
     if (shown == shown_) return;
     shown_ = shown;
     SetHitBox(shown ? std::optional<LocalRect>(kSlotBox) : std::nullopt);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <utility>
 
 #include "data/EffectState.h"
 #include "data/ManagerSavegame.h"
@@ -111,6 +112,8 @@ private:
     EffectState state_ = EffectState::Ready;
     double remaining_ = 0;
     bool shown_ = false;
+    // (shown, empty) as the empty placeholder and the manager were last set for.
+    std::optional<std::pair<bool, bool>> pieces_;
     bool bonusOn_ = false;
 #ifdef DEEPVEIN_DEVELOPER_TOOLS
     std::optional<ManagerSavegame> standIn_;

@@ -26,7 +26,7 @@ int CorridorManagerController::Tier() const {
 }
 
 ManagerSavegame* CorridorManagerController::AssignedSavegame(MineSavegame& mine) const {
-    return mine.GetCorridorSavegame(Tier());
+    return mine.GetCorridorSavegame(Tier(), savegameHint_);
 }
 
 OrderedMap<int, ManagerSavegame>& CorridorManagerController::HiredSavegames(MineSavegame& mine) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/MineSavegame.h"
 #include "engine/Handle.h"
 #include "mine/BaseManagerController.h"
 
@@ -28,6 +29,8 @@ protected:
 
 private:
     Handle<CorridorLevelController> station_;
+    // The slot reads its assignment every frame.
+    mutable MineSavegame::CorridorSavegameHint savegameHint_;
 };
 
 }  // namespace dv

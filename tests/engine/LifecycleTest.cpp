@@ -22,6 +22,43 @@ protected:
     World world;
 };
 
+// Writes to the journal, with no per-frame hook of its own.
+struct Noter : Behaviour {
+    explicit Noter(Journal* journal) : journal(journal) {}
+    void Note(const char* hook) { journal->push_back(GetGameObject().Name() + "." + hook); }
+    Journal* journal;
+};
+struct UpdateOnly : Noter {
+    using Noter::Noter;
+    void Update() override { Note("Update"); }
+};
+struct LateOnly : Noter {
+    using Noter::Noter;
+
+protected:
+    void LateUpdate() override { Note("LateUpdate"); }
+};
+// Its Update comes from the base between it and Behaviour.
+struct InheritedUpdate : UpdateOnly {
+    using UpdateOnly::UpdateOnly;
+};
+class PrivateUpdate : public Noter {
+public:
+    using Noter::Noter;
+
+private:
+    void Update() override { Note("Update"); }
+};
+// Destroys its victim's object from its Update.
+struct Killer : UpdateOnly {
+    using UpdateOnly::UpdateOnly;
+    void Update() override {
+        UpdateOnly::Update();
+        GetWorld().Destroy(victim.Get());
+    }
+    Handle<GameObject> victim;
+};
+
 TEST_F(Lifecycle, FirstFrameStartsThenUpdatesThenLateUpdates) {
     Make("A");
     EXPECT_EQ(journal, (Journal{"A.Awake", "A.OnEnable"}))
@@ -167,6 +204,48 @@ TEST_F(Lifecycle, WorkQueuedByHooksIsDoneInTheSamePass) {
     EXPECT_EQ(journal,
               (Journal{"Made.Awake", "Made.OnEnable", "Made.Start", "Made.Update", "Made.LateUpdate"}));
     EXPECT_FALSE(other);
+}
+
+TEST_F(Lifecycle, FrameCallsEveryHookATypeHasOfItsOwnInAwakeOrder) {
+    world.CreateObject("Quiet")->AddComponent<Noter>(&journal);
+    world.CreateObject("Late")->AddComponent<LateOnly>(&journal);
+    world.CreateObject("Update")->AddComponent<UpdateOnly>(&journal);
+    world.CreateObject("Inherited")->AddComponent<InheritedUpdate>(&journal);
+    world.CreateObject("Private")->AddComponent<PrivateUpdate>(&journal);
+    Make("Both");
+    world.Step(0.016);
+    journal.clear();
+    world.Step(0.016);
+    EXPECT_EQ(journal, (Journal{"Update.Update", "Inherited.Update", "Private.Update", "Both.Update",
+                                "Late.LateUpdate", "Both.LateUpdate"}));
+}
+
+TEST_F(Lifecycle, DestroyedBehavioursLeaveEveryFrameWalk) {
+    Make("A");
+    GameObject* b = world.CreateObject("B");
+    b->AddComponent<UpdateOnly>(&journal);
+    world.CreateObject("C")->AddComponent<LateOnly>(&journal);
+    Recorder* d = Make("D");
+    world.Step(0.016);
+    world.Destroy(b);
+    world.Step(0.016);
+    // B's gap has closed: D now sits at a different place in each walk.
+    world.Destroy(&d->GetGameObject());
+    Make("E");
+    world.Step(0.016);
+    journal.clear();
+    world.Step(0.016);
+    EXPECT_EQ(journal, (Journal{"A.Update", "E.Update", "A.LateUpdate", "C.LateUpdate", "E.LateUpdate"}));
+}
+
+TEST_F(Lifecycle, BehaviourDestroyedByAnEarlierUpdateMissesTheRestOfTheFrame) {
+    auto* killer = world.CreateObject("Killer")->AddComponent<Killer>(&journal);
+    Recorder* victim = Make("Victim");
+    world.Step(0.016);
+    journal.clear();
+    killer->victim = &victim->GetGameObject();
+    world.Step(0.016);
+    EXPECT_EQ(journal, (Journal{"Killer.Update", "Victim.OnDisable", "Victim.OnDestroy"}));
 }
 
 TEST_F(Lifecycle, ApplicationHooksReachLiveBehavioursOnly) {

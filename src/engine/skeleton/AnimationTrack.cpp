@@ -26,6 +26,7 @@ void AnimationTrack::Add(const AnimationData* animation, bool loop, double delay
         Set(animation, loop);
         return;
     }
+    quietUntil_ = kNoBound;
     const TrackEntry& before = queue_.empty() ? *current_ : queue_.back();
     const double played = queue_.empty() ? current_->time : 0;
     const double d = before.animation->duration;
@@ -120,7 +121,7 @@ double AnimationTrack::NextKeyAfter(double from) const {
 
 void AnimationTrack::Update(double seconds, TrackListener& listener) {
     double remaining = std::max(seconds, 0.0);
-    if (current_ && !fresh_ && queue_.empty() && current_->time + remaining + kEpsilon < quietUntil_) {
+    if (current_ && current_->time + remaining + kEpsilon < quietUntil_) {
         current_->time += remaining;
         return;
     }

@@ -65,13 +65,15 @@ private:
     // could still find after `from`, or -infinity when no bound is cheap to give.
     double NextKeyAfter(double from) const;
 
+    // Most frames of a long animation pass no key: while nothing is queued and
+    // a frame ends before this, it only moves the time on. Anything that
+    // changes the track or its queue drops the bound, so that frame reads only
+    // this and the current entry, which sit together ahead of the rest.
+    double quietUntil_ = -std::numeric_limits<double>::infinity();
     std::optional<TrackEntry> current_;
-    std::deque<TrackEntry> queue_;
     bool fresh_ = false;       // the current entry has not been advanced yet
     unsigned generation_ = 0;  // bumped by every Set and Clear
-    // Most frames of a long animation pass no key: while nothing is queued and
-    // a frame ends before this, it only moves the time on.
-    double quietUntil_ = -std::numeric_limits<double>::infinity();
+    std::deque<TrackEntry> queue_;
 };
 
 }  // namespace dv

@@ -86,19 +86,22 @@ private:
     void OnEvent(const TrackEntry& entry, const EventKey& event) override;
     const AnimationData* FindAnimation(std::string_view name) const;
 
+    // What every frame's Advance reads comes first, next to the behaviour's
+    // own flags: a mine moves hundreds of skeletons a frame.
+    std::unique_ptr<SkeletonPose> pose_;
+    float timeScale_ = 1;
+    // Posing is deferred to the first look after a change.
+    mutable bool stale_ = false;
+    mutable const AnimationData* posed_ = nullptr;
+    AnimationTrack track_;
+
     ResourcePath skeleton_;
     std::string skin_ = "default";
     std::string animation_;
     bool loop_ = true;
-    float timeScale_ = 1;
     bool flipX_ = false;
     Color color_;
 
-    std::unique_ptr<SkeletonPose> pose_;
-    AnimationTrack track_;
-    // Posing is deferred to the first look after a change.
-    mutable const AnimationData* posed_ = nullptr;
-    mutable bool stale_ = false;
     CallbackList<const TrackEntry&> completed_;
     CallbackList<const TrackEntry&, const std::string&> events_;
 };
