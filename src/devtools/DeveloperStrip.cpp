@@ -1,5 +1,6 @@
 #include "devtools/DeveloperStrip.h"
 
+#include "devtools/AdvertDressing.h"
 #include "devtools/DeveloperAmount.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Drawable.h"
@@ -84,6 +85,7 @@ DeveloperStrip& DeveloperStrip::AddTo(GameObject& menu, MineController& mine) {
         self->advertLabel_->SetText(AdvertCaption(self->recording_.Level()));
         self->advert_ = button->AddComponent<Button>();
         self->advert_->AddListener(self, [self] { self->PressAdvert(); });
+        AdvertDressing::AddTo(mine.Column());
     }
     for (Drawable* drawable : strip->GetComponentsInChildren<Drawable>(true))
         drawable->SetSortingOrder(kSortingOrder);

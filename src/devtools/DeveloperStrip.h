@@ -15,7 +15,8 @@ class GameObject;
 class MineController;
 
 // The developer's column at the left of the mine, under the top menu: a cash
-// field, a super-cash field and, for advert recording, the level button.
+// field, a super-cash field and, for advert recording, the level button (with
+// the mine dressed for the camera: AdvertDressing).
 // An amount is added through the same path the warehouse's deliveries and
 // the level-up rewards take, so the saved game stays as the game would write
 // it; an amount that does not parse stays in its field, marked, and changes

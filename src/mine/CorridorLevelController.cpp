@@ -43,7 +43,23 @@ GameObject& CorridorLevelController::WorkerGroup() {
 }
 
 float CorridorLevelController::CorridorLength() const {
+#ifdef DEEPVEIN_DEVELOPER_TOOLS
+    if (heldLength_) return *heldLength_;
+#endif
     return SCENE_CONST::corridorStartLength + static_cast<float>(model_->GetFullLengthMined()) * 0.1f;
+}
+
+#ifdef DEEPVEIN_DEVELOPER_TOOLS
+void CorridorLevelController::HoldCrew() {
+    if (!heldLength_) heldLength_ = CorridorLength();
+}
+#endif
+
+void CorridorLevelController::OnLevelRaised() {
+#ifdef DEEPVEIN_DEVELOPER_TOOLS
+    if (heldLength_) return;
+#endif
+    SyncWorkers();
 }
 
 void CorridorLevelController::SyncWorkers() {

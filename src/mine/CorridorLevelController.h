@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/CallbackList.h"
@@ -44,6 +45,11 @@ public:
     // walking distance to the rock face up to the model's mined length.
     void SyncWorkers();
     float CorridorLength() const;
+#ifdef DEEPVEIN_DEVELOPER_TOOLS
+    // From now on a level change neither adds diggers nor moves the rock face:
+    // an advert films the same crew at the same face at every level.
+    void HoldCrew();
+#endif
 
     // A tap on a digger: starts every idle digger unless a cycle runs.
     void CheckStartWork();
@@ -60,7 +66,7 @@ public:
     CallbackList<double> OnElevatorCollect;
 
 protected:
-    void OnLevelRaised() override { SyncWorkers(); }
+    void OnLevelRaised() override;
 
 private:
     GameObject& WorkerGroup();
@@ -71,6 +77,9 @@ private:
     double boxAmount_ = 0;
     double workerDelayTime_ = 0;
     bool isActiveMine_ = false;
+#ifdef DEEPVEIN_DEVELOPER_TOOLS
+    std::optional<float> heldLength_;  // the walk to the rock face, while the crew is held
+#endif
 };
 
 }  // namespace dv

@@ -46,6 +46,8 @@ public:
     static float GetPositionAtTier(int tier);
     // The cash price of the shaft of `tier` while unbought.
     double ShaftPrice(int tier) const;
+    // The current mine's name in the picture folders ("Coal").
+    static std::string_view MineName();
 
     // Run after every recomputation of the idle income.
     CallbackList<> OnUpdateIdleCash;
@@ -75,8 +77,6 @@ private:
     // The tappable level badge of `station`, opening its upgrade dialog.
     static void AddLevelBadge(GameObject& parent, StationController& station, DialogId dialog, float x,
                               float y);
-    // The current mine's name in the picture folders ("Coal").
-    static std::string_view MineName();
     void CheckShowElevator();
     void CheckShowWarehouse();
 

@@ -1,19 +1,24 @@
 // The developer aids in a running mine scene: amounts typed into the strip,
-// the advert-recording button and the fast level-ups.
+// the advert-recording button with the mine dressed for the camera, and the
+// fast level-ups.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "data/DataManager.h"
 #include "data/MineSavegame.h"
 #include "data/SavegameJson.h"
+#include "data/names/DataResources.h"
 #include "devtools/AdvertRecording.h"
 #include "devtools/DeveloperStrip.h"
+#include "engine/SpriteRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "mine/CorridorLevelController.h"
 #include "mine/CorridorManagerController.h"
+#include "mine/CorridorWorkerController.h"
 #include "mine/ElevatorController.h"
 #include "mine/GroundController.h"
 #include "mine/MineController.h"
@@ -25,13 +30,14 @@
 namespace dv::test {
 namespace {
 
-// A mine with two shafts, a warehouse and an elevator, and the strip the switches ask for.
+// A mine with two shafts (or one and the second on offer), a warehouse and an
+// elevator, and the strip the switches ask for.
 struct DeveloperMine {
-    explicit DeveloperMine(DeveloperOptions developer)
-        : stage([](MemoryPreferenceStore& store) {
+    explicit DeveloperMine(DeveloperOptions developer, std::vector<int> shaftLevels = {1, 1})
+        : stage([&shaftLevels](MemoryPreferenceStore& store) {
               SavegameData save;
               save.Mines.resize(1);
-              save.Mines[0].CorridorLevel = {1, 1};
+              save.Mines[0].CorridorLevel = shaftLevels;
               save.Mines[0].ElevatorLevel = 1;
               save.Mines[0].GroundLevel = 1;
               save.Cash = 1000;
@@ -170,11 +176,117 @@ TEST(DeveloperStrip, TheAdvertButtonCyclesTheFirstShaftWithAStandInManager) {
         EXPECT_EQ(shaft.Model().Level(), expected);
         EXPECT_EQ(slot->IsEmpty(), expected == 1);
         EXPECT_EQ(shaft.Model().IsManagerActive(), expected != 1);
+        // A recorded advert shows the manager at work, not a skill to tap.
+        EXPECT_FALSE(slot->GetGameObject().FindChild("EffectButton")->ActiveSelf());
         const SavegameData saved = dev.Saved();
         ASSERT_EQ(saved.Mines.size(), 1u);
         EXPECT_EQ(saved.Mines[0].CorridorLevel[0], expected);
         EXPECT_TRUE(saved.Mines[0].CorridorManagerDictionary.empty());
         ExpectAssignmentsHired(saved.Mines[0]);
+    }
+}
+
+// The first shaft's pieces the advert dressing changes, found where the look puts them.
+struct FirstShaftView {
+    explicit FirstShaftView(CorridorLevelController& shaft)
+        : group(*shaft.GetGameObject().FindChild("MineGroup")),
+          badge(*group.FindChild("LevelBadge")),
+          plate(*group.FindChild("BoxAmount")),
+          ore(*group.Find("CorridorBox/CorridorBoxResource")),
+          face(*group.FindChild("RockFace")) {}
+    bool OreIsFull() const {
+        return ore.ActiveSelf() &&
+               ore.GetComponent<SpriteRenderer>()->Sprite() ==
+                   DATA_RESOURCES::IMAGE::GAMEPLAY_ELEVATOR_RESOURCE(MineController::MineName()).back();
+    }
+    float FaceX() const { return face.GetTransform().LocalPosition().x; }
+
+    GameObject& group;
+    GameObject& badge;
+    GameObject& plate;
+    GameObject& ore;
+    GameObject& face;
+};
+
+// The first shaft goes to level 100 with a little ore in its box: the button's
+// press while recording, the same SetLevel without.
+TEST(DeveloperStrip, AdvertRecordingDressesTheMineForTheCamera) {
+    struct Case {
+        const char* name;
+        bool videoAd;
+        std::vector<int> shaftLevels;
+    };
+    const Case cases[] = {
+        {"second shaft bought", false, {1, 1}},
+        {"second shaft on offer", false, {1}},
+        {"recording, second shaft bought", true, {1, 1}},
+        {"recording, second shaft on offer", true, {1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DeveloperMine dev({.tools = true, .videoAd = c.videoAd}, c.shaftLevels);
+        ASSERT_NE(dev.mine, nullptr);
+        CorridorLevelController& shaft = *dev.mine->Column().Shaft(1);
+        CorridorLevelController* second = dev.mine->Column().Shaft(2);
+        ASSERT_NE(second, nullptr);
+        const bool secondBought = c.shaftLevels.size() > 1;
+        ASSERT_EQ(second->IsActiveMine(), secondBought);
+        GameObject& secondView = *second->GetGameObject().FindChild(secondBought ? "MineGroup" : "InitGroup");
+        const FirstShaftView view(shaft);
+        shaft.OnWorkerComplete(*shaft.Workers()[0], 1);
+        dev.stage.Frame();
+        const size_t diggers = shaft.Workers().size();
+        const float faceX = view.FaceX();
+
+        if (c.videoAd)
+            dev.strip->AdvertButton()->Click();
+        else
+            shaft.SetLevel(100);
+        dev.stage.Frame();
+        ASSERT_EQ(shaft.Model().Level(), 100);
+
+        const bool dressed = c.videoAd;
+        EXPECT_EQ(view.badge.ActiveSelf(), !dressed);
+        EXPECT_EQ(view.plate.ActiveSelf(), !dressed);
+        // Without the dressing a level-100 box shows next to nothing for the little ore it holds.
+        EXPECT_EQ(view.OreIsFull(), dressed);
+        EXPECT_EQ(secondView.ActiveInHierarchy(), !dressed);
+        // Level 100 has more diggers and a longer tunnel than level 1.
+        EXPECT_EQ(shaft.Workers().size() == diggers, dressed) << diggers << " diggers before";
+        EXPECT_EQ(view.FaceX() == faceX, dressed) << faceX;
+    }
+}
+
+// The shaft's look redraws the box as diggers fill it and the elevator empties
+// it, and every press changes the level: the dressing outlasts all of it.
+TEST(DeveloperStrip, TheAdvertDressingStaysOnWhileTheBoxFillsAndEmptiesAndTheLevelCycles) {
+    DeveloperMine dev({.tools = true, .videoAd = true}, {1});
+    ASSERT_NE(dev.strip, nullptr);
+    CorridorLevelController& shaft = *dev.mine->Column().Shaft(1);
+    const FirstShaftView view(shaft);
+    const size_t diggers = shaft.Workers().size();
+    const float faceX = view.FaceX();
+    struct Step {
+        bool press;
+        double deposit;
+        bool empty;
+    };
+    const Step steps[] = {
+        {false, 0, false}, {true, 0, false}, {false, 1, false}, {false, 1e12, false},
+        {true, 0, true},   {true, 5, false}, {true, 0, false},  {false, 0, true},
+    };
+    for (const Step& step : steps) {
+        if (step.press) dev.strip->AdvertButton()->Click();
+        if (step.deposit > 0) shaft.OnWorkerComplete(*shaft.Workers()[0], step.deposit);
+        if (step.empty) shaft.TakeFromBox(shaft.BoxAmount());
+        dev.stage.Frame();
+        SCOPED_TRACE(testing::Message() << "level " << shaft.Model().Level() << ", box " << shaft.BoxAmount());
+        EXPECT_FALSE(view.badge.ActiveSelf());
+        EXPECT_FALSE(view.plate.ActiveSelf());
+        EXPECT_TRUE(view.OreIsFull());
+        EXPECT_FALSE(dev.mine->Column().Shaft(2)->GetGameObject().ActiveInHierarchy());
+        EXPECT_EQ(shaft.Workers().size(), diggers);
+        EXPECT_EQ(view.FaceX(), faceX);
     }
 }
 
