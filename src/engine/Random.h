@@ -16,6 +16,8 @@ public:
 
     // Uniform in [0, 1], both ends included.
     float Value();
+    // Uniform in [lo, hi], both ends included.
+    float Between(float lo, float hi) { return lo + (hi - lo) * Value(); }
     // Uniform integer in [min, max); `min` when max <= min.
     int Range(int min, int max);
 

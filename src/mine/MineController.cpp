@@ -33,6 +33,7 @@
 #include "mine/SurfaceScenery.h"
 #include "mine/TierRocks.h"
 #include "mine/TopMenuController.h"
+#include "mine/UndergroundController.h"
 #include "mine/WarehouseLook.h"
 #include "mine/idle/DialogIdleCash.h"
 #include "model/MineModel.h"
@@ -105,10 +106,10 @@ void MineController::BuildUnderground() {
     AddSprite(*underground, "Surface", IMG::GAMEPLAY_CONTINENT_BACKGROUND_GRASS(continent), 0, 3.1f, -20);
     AddSprite(*underground, "FirstRock", IMG::GAMEPLAY_CONTINENT_FIRST_ROCK(continent), 0, 1.56f, -19);
     // Each row is solid rock with the tunnel's wall cut into it, so the rows join up without gaps.
+    UndergroundController::Build(*underground, continent, MineName(), GameServices::Current().random);
     for (int tier = 1; tier <= MineLayout::kMaxTiers; ++tier) {
         const float y = CorridorController::ShaftY(tier);
-        AddSprite(*underground, "TierRock", IMG::GAMEPLAY_CONTINENT_TIER_BACKGROUND(continent), 0, y, -26);
-        AddSprite(*underground, "TierBackground", IMG::GAMEPLAY_CONTINENT_LAYER_ROCK(continent), 1.0f, y, -25);
+        AddSprite(*underground, "TunnelWall", IMG::GAMEPLAY_CONTINENT_LAYER_ROCK(continent), 1.0f, y, -25);
     }
 }
 

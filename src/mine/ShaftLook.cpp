@@ -59,10 +59,6 @@ SpriteRenderer* RendererOf(GameObject& object) {
     return object.GetComponent<SpriteRenderer>();
 }
 
-float Uniform(Random& random, float lo, float hi) {
-    return lo + (hi - lo) * random.Value();
-}
-
 }  // namespace
 
 ShaftLook& ShaftLook::Dress(CorridorLevelController& shaft, GameObject& mineGroup, int continent,
@@ -140,12 +136,12 @@ void ShaftLook::ScatterOre(std::string_view mineName, Random& random) {
         const int count = random.Range(tier / 3 + 3, tier / 3 + 5);
         for (int i = 0; i < count; ++i) {
             const int kind = random.Range(0, 3);
-            const float x = 0.1f + 0.001f * t + Uniform(random, -1.1f, 1.5f);
-            const float y = 0.44f * static_cast<float>(row) - 0.33f - Uniform(random, 0.f, 0.22f);
+            const float x = 0.1f + 0.001f * t + random.Between(-1.1f, 1.5f);
+            const float y = 0.44f * static_cast<float>(row) - 0.33f - random.Between(0.f, 0.22f);
             GameObject& piece =
                 AddSprite(face, "Ore", pieces[static_cast<size_t>(kind)], x, y, order_ - 8 + kind);
             piece.GetTransform().SetLocalRotation(static_cast<float>(random.Range(0, 360)));
-            piece.GetTransform().SetLocalScale(Uniform(random, 0.1f + 0.001f * t, 0.15f + 0.001f * t));
+            piece.GetTransform().SetLocalScale(random.Between(0.1f + 0.001f * t, 0.15f + 0.001f * t));
         }
     }
 }

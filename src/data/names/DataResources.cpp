@@ -60,6 +60,9 @@ std::string GAMEPLAY_CONTINENT_LAYER_ROCK(int continent) {
 std::string GAMEPLAY_CONTINENT_TIER_BACKGROUND(int continent) {
     return OnContinent(continent, "tierBackground1");
 }
+std::string GAMEPLAY_CONTINENT_TIER_BACKGROUND_DEEP(int continent) {
+    return OnContinent(continent, "tierBackground2");
+}
 
 std::string GAMEPLAY_CONTINENT_MILE_STONE(int continent, int kind, int crack) {
     std::string leaf = kind == 0 ? "mileStone1" : "mileStone2";

@@ -184,6 +184,7 @@ inline constexpr std::string_view EXPEDITION_ITEM_COMPONENT =
 std::string DialogTemplate(std::string_view templateName);
 
 namespace IMAGE {
+inline constexpr std::string_view EFFECT_STAR_TWINKLE = "Images/Effects/StarTwinkle";
 inline constexpr std::string_view MINE_LEVEL_BOX = "Images/Gameplay/MineLevel/Box";
 inline constexpr std::string_view MINE_LEVEL = "Images/Gameplay/MineLevel/mine_level";
 inline constexpr std::string_view MINE_LEVEL_CANDLE = "Images/Gameplay/MineLevel/Candle";
@@ -308,6 +309,7 @@ std::string GAMEPLAY_CONTINENT_FIRST_ROCK(int continent);
 std::string GAMEPLAY_CONTINENT_LAYER_ROCK(int continent);
 // The solid rock a shaft row is cut into.
 std::string GAMEPLAY_CONTINENT_TIER_BACKGROUND(int continent);
+std::string GAMEPLAY_CONTINENT_TIER_BACKGROUND_DEEP(int continent);
 std::array<std::string, 3> GAMEPLAY_CONTINENT_RESOURCE_SAND(int continent);
 // A tier rock: `kind` 0 above the 20th shaft, 1 from there down; `crack` 0 whole, 1 and 2 as it breaks.
 std::string GAMEPLAY_CONTINENT_MILE_STONE(int continent, int kind, int crack);

@@ -1,0 +1,161 @@
+#include "mine/UndergroundController.h"
+
+#include <array>
+#include <string>
+
+#include "data/names/Const.h"
+#include "data/names/DataResources.h"
+#include "data/names/Scene.h"
+#include "engine/ComponentRegistry.h"
+#include "engine/GameObject.h"
+#include "engine/Random.h"
+#include "engine/SpriteRenderer.h"
+#include "engine/World.h"
+#include "mine/CorridorController.h"
+#include "mine/MineLayout.h"
+#include "mine/StarTwinkle.h"
+
+namespace dv {
+
+namespace IMG = DATA_RESOURCES::IMAGE;
+using MineLayout::AddSprite;
+
+namespace {
+
+// Everything here sits behind the tunnel walls (-25); the sky (-30) and the
+// surface in front of it hide what reaches above the first shaft's row.
+constexpr int kDeepestOrder = -63;
+constexpr int kOreOrder = -32;
+constexpr int kBigOreOrder = -31;
+// The deep rows' lumps lie in the lower three quarters of their row.
+constexpr float kLumpBand = 2.475f;
+// A stone field's rows share this height between them.
+constexpr float kFieldHeight = 16.5f;
+
+GameObject& AddPiece(GameObject& group, const std::string& name, const std::array<std::string, 3>& pieces, float x,
+                     float y, float scale, int order, Random& random) {
+    GameObject& piece = AddSprite(group, name, pieces[static_cast<size_t>(random.Range(0, 3))], x, y, order);
+    piece.GetTransform().SetLocalRotation(static_cast<float>(random.Range(0, 360)));
+    piece.GetTransform().SetLocalScale(scale);
+    return piece;
+}
+
+}  // namespace
+
+float UndergroundController::BackgroundY(int k) {
+    return SCENE_CONST::tierBackgroundStartY - kRowHeight * static_cast<float>(k);
+}
+
+int UndergroundController::BackgroundOrder(int k) { return kDeepestOrder + (kBackgrounds - 1 - k); }
+
+UndergroundController::BackgroundLook UndergroundController::LookOf(int k) {
+    constexpr Color kWhite{1.f, 1.f, 1.f, 1.f};
+    if (k <= 10) return {false, kWhite};
+    if (k <= 20) return {false, {0.9f, 0.9f, 0.9f, 1.f}};
+    if (k <= 25) return {true, kWhite};
+    return {true, {0.7f, 0.7f, 0.7f, 1.f}};
+}
+
+int UndergroundController::MinOre(int k) { return 3 * ((k / 5) * (k / 5) + 1); }
+int UndergroundController::MaxOre(int k) { return 5 * ((k / 5) * (k / 5) + 1) - 1; }
+
+UndergroundController& UndergroundController::Build(GameObject& underground, int continent,
+                                                    std::string_view mineName, Random& random) {
+    GameObject* object = underground.GetWorld().CreateObject("Rock", &underground);
+    // Background k lies on shaft k's row (row 0 behind the top rock).
+    object->GetTransform().SetLocalPosition({0, CorridorController::ShaftY(0) - BackgroundY(0)});
+    auto* rock = object->AddComponent<UndergroundController>();
+    rock->Build(continent, mineName, random);
+    return *rock;
+}
+
+void UndergroundController::Build(int continent, std::string_view mineName, Random& random) {
+    World& world = GetWorld();
+    backgrounds_ = world.CreateObject("TierBackgroundGroup", &GetGameObject());
+    ore_ = world.CreateObject("BackgroundMineMaterialGroup", &GetGameObject());
+    bigOre_ = world.CreateObject("BackgroundBigMineGroup", &GetGameObject());
+    const std::string rock = IMG::GAMEPLAY_CONTINENT_TIER_BACKGROUND(continent);
+    const std::string deepRock = IMG::GAMEPLAY_CONTINENT_TIER_BACKGROUND_DEEP(continent);
+    for (int k = 0; k < kBackgrounds; ++k) {
+        const BackgroundLook look = LookOf(k);
+        GameObject& background =
+            AddSprite(*backgrounds_, "TierBackground", look.deep ? deepRock : rock, 0, BackgroundY(k), BackgroundOrder(k));
+        background.GetComponent<SpriteRenderer>()->SetTint(look.tint);
+        if (k <= kLastOreRow)
+            ScatterOre(k, mineName, random);
+        else
+            ScatterLumps(k, mineName, random);
+    }
+    constexpr std::array<int, 3> kFieldRows = {10, 15, 20};
+    for (size_t f = 0; f < kFieldRows.size(); ++f)
+        LayStoneField(static_cast<int>(f) + 2, BackgroundY(kFieldRows[f]), mineName, random);
+}
+
+void UndergroundController::ScatterOre(int k, std::string_view mineName, Random& random) {
+    const float width = CONST::Screen.SCREEN_WIDTH;
+    const float halfWidth = width / 2;
+    const std::array<std::string, 3> pieces = IMG::GAMEPLAY_RESOURCE_LIST(mineName);
+    const int count = random.Range(MinOre(k), MaxOre(k) + 1);
+    const float y = BackgroundY(k);
+    const std::string name = "Ore" + std::to_string(k);
+    for (int i = 0; i < count; ++i) {
+        const float x = 0.1f - halfWidth + width / static_cast<float>(count) * static_cast<float>(i);
+        AddPiece(*ore_, name, pieces, x, y + random.Between(0.f, kRowHeight), random.Between(0.1f, 0.2f), kOreOrder,
+                 random);
+    }
+}
+
+void UndergroundController::ScatterLumps(int k, std::string_view mineName, Random& random) {
+    const float width = CONST::Screen.SCREEN_WIDTH;
+    const float halfWidth = width / 2;
+    const std::array<std::string, 3> pieces = IMG::GAMEPLAY_RESOURCE_LIST(mineName);
+    const int count = random.Range(20, 25);
+    const float column = width / static_cast<float>(count / 3);
+    const float y = BackgroundY(k);
+    const std::string name = "Ore" + std::to_string(k);
+    auto x = [&](int i) {
+        return column * static_cast<float>(i) / 3 + random.Between(-column / 5, column / 2) - halfWidth;
+    };
+    // Odd pieces come out twice as large, so the row is not all one size.
+    auto sizeOf = [](int i) { return i % 2 == 0 ? 1.f : 2.f; };
+    for (int i = 0; i < count; ++i) {
+        const float e = sizeOf(i);
+        const float px = x(i);
+        AddPiece(*ore_, name, pieces, px, y + random.Between(0.f, kLumpBand), random.Between(0.1f * e, 0.2f * e),
+                 kOreOrder, random);
+    }
+    for (int i = 0; i < count; ++i) {
+        const float e = sizeOf(i);
+        const float px = x(i);
+        AddPiece(*bigOre_, "Big" + name, pieces, px, y + random.Between(0.f, kLumpBand),
+                 random.Between(0.4f * e, 0.5f * e), kBigOreOrder, random);
+        if (i % 3 == 0)
+            StarTwinkle::Place(*bigOre_, column * static_cast<float>(i) / 3 - halfWidth, y, column, kRowHeight,
+                               kBigOreOrder, random);
+    }
+}
+
+void UndergroundController::LayStoneField(int sizeIndex, float height, std::string_view mineName, Random& random) {
+    const float width = CONST::Screen.SCREEN_WIDTH;
+    const float halfWidth = width / 2;
+    const std::array<std::string, 3> pieces = IMG::GAMEPLAY_RESOURCE_LIST(mineName);
+    const float s = static_cast<float>(sizeIndex);
+    const float rowStep = kFieldHeight / s;
+    for (int r = 0; r < sizeIndex; ++r) {
+        // The smallest field may leave a row bare.
+        const int count = random.Range(sizeIndex - 2, 5);
+        if (count == 0) continue;
+        const float spacing = width / static_cast<float>(count);
+        for (int i = 0; i < count; ++i) {
+            const float x = 0.5f + 0.1f * s - halfWidth + spacing * static_cast<float>(i) +
+                            random.Between(0.f, spacing / 2);
+            const float y = height - rowStep * static_cast<float>(r) - random.Between(0.f, rowStep / 2);
+            AddPiece(*bigOre_, "Stone", pieces, x, y, random.Between(0.5f + 0.1f * s, 0.5f + 0.2f * s),
+                     kBigOreOrder, random);
+        }
+    }
+}
+
+DV_REGISTER_COMPONENT(UndergroundController);
+
+}  // namespace dv

@@ -1,0 +1,144 @@
+// The rock behind the shafts: its rows, their ore and the deep rows' glints.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "data/names/DataResources.h"
+#include "engine/GameObject.h"
+#include "engine/SpriteRenderer.h"
+#include "engine/World.h"
+#include "mine/CorridorController.h"
+#include "mine/MineController.h"
+#include "mine/TierRocks.h"
+#include "mine/UndergroundController.h"
+#include "shell/ShellStage.h"
+
+namespace dv::test {
+namespace {
+
+void FirstMineWithOneShaft(MemoryPreferenceStore& store) {
+    SavegameData save;
+    save.Mines.resize(1);
+    save.Mines[0].CorridorLevel = {1};
+    store.SetString(PLAYER_PEF::SAVE_GAME_DATA, WriteSavegameJson(save));
+}
+
+struct UndergroundStage : ShellStage {
+    UndergroundStage() : ShellStage(FirstMineWithOneShaft) { BootIntoMine(); }
+    UndergroundController& Rock() { return *GetWorld().FindObjectOfType<UndergroundController>(); }
+    static std::vector<GameObject*> Named(GameObject& group, const std::string& name) {
+        std::vector<GameObject*> found;
+        for (size_t i = 0; i < group.ChildCount(); ++i)
+            if (group.Child(i)->Name() == name) found.push_back(group.Child(i));
+        return found;
+    }
+    static int Order(GameObject* o) { return o->GetComponent<SpriteRenderer>()->SortingOrder(); }
+};
+
+// The drawing order of the tunnel walls, which every piece of scenery must stay behind.
+constexpr int kWallOrder = -25;
+
+TEST(Underground, BackgroundsLineUpWithTheShaftRowsAndDarkenWithDepth) {
+    UndergroundStage stage;
+    GameObject& backgrounds = stage.Rock().Backgrounds();
+    ASSERT_EQ(backgrounds.ChildCount(), 31u);
+    const std::string light = DATA_RESOURCES::IMAGE::GAMEPLAY_CONTINENT_TIER_BACKGROUND(0);
+    const std::string deep = DATA_RESOURCES::IMAGE::GAMEPLAY_CONTINENT_TIER_BACKGROUND_DEEP(0);
+    struct Case {
+        int k;
+        float localY;
+        bool deep;
+        float grey;
+    };
+    const Case cases[] = {
+        {0, 3.04f, false, 1.f},   {10, -29.96f, false, 1.f}, {11, -33.26f, false, 0.9f}, {20, -62.96f, false, 0.9f},
+        {21, -66.26f, true, 1.f}, {25, -79.46f, true, 1.f},  {26, -82.76f, true, 0.7f},   {30, -95.96f, true, 0.7f},
+    };
+    const int topOrder = UndergroundStage::Order(backgrounds.Child(0));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.k);
+        GameObject* background = backgrounds.Child(static_cast<size_t>(c.k));
+        EXPECT_NEAR(background->GetTransform().LocalPosition().y, c.localY, 1e-4f);
+        // On screen, row k is the rock of shaft k.
+        if (c.k > 0) {
+            EXPECT_NEAR(background->GetTransform().Position().y, CorridorController::ShaftY(c.k), 1e-4f);
+        }
+        EXPECT_EQ(UndergroundStage::Order(background), topOrder - c.k);
+        EXPECT_LT(UndergroundStage::Order(background), kWallOrder);
+        const SpriteRenderer* sprite = background->GetComponent<SpriteRenderer>();
+        EXPECT_EQ(sprite->Sprite(), c.deep ? deep : light);
+        EXPECT_EQ(sprite->Tint(), (Color{c.grey, c.grey, c.grey, 1.f}));
+    }
+}
+
+TEST(Underground, OreCountsStayInRangeAndEveryPieceIsBehindTheWalls) {
+    UndergroundStage stage;
+    UndergroundController& rock = stage.Rock();
+    struct Case {
+        int k;
+        int min, max;  // both included
+    };
+    // q = (k / 5)² + 1 for the ore rows; the deep rows always throw 20 to 24 lumps.
+    const Case cases[] = {{0, 3, 4}, {4, 3, 4}, {5, 6, 9}, {14, 15, 24}, {25, 78, 129}, {26, 20, 24}, {30, 20, 24}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.k);
+        const auto ore = UndergroundStage::Named(rock.Ore(), "Ore" + std::to_string(c.k));
+        EXPECT_GE(static_cast<int>(ore.size()), c.min);
+        EXPECT_LE(static_cast<int>(ore.size()), c.max);
+        const float bottom = UndergroundController::BackgroundY(c.k);
+        for (GameObject* piece : ore) {
+            EXPECT_GE(piece->GetTransform().LocalPosition().y, bottom);
+            EXPECT_LE(piece->GetTransform().LocalPosition().y, bottom + UndergroundController::kRowHeight);
+        }
+        if (c.k > UndergroundController::kLastOreRow) {
+            EXPECT_EQ(UndergroundStage::Named(rock.BigOre(), "BigOre" + std::to_string(c.k)).size(), ore.size());
+        }
+    }
+    EXPECT_FALSE(UndergroundStage::Named(rock.BigOre(), "Star").empty());
+    EXPECT_FALSE(UndergroundStage::Named(rock.BigOre(), "Stone").empty());
+    for (GameObject* group : {&rock.Ore(), &rock.BigOre()}) {
+        for (size_t i = 0; i < group->ChildCount(); ++i) {
+            GameObject* piece = group->Child(i);
+            SCOPED_TRACE(piece->Name());
+            const Vector3 p = piece->GetTransform().LocalPosition();
+            const Vector2 s = piece->GetTransform().LocalScale();
+            ASSERT_TRUE(std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(s.x) && std::isfinite(s.y));
+            EXPECT_LT(UndergroundStage::Order(piece), kWallOrder);
+        }
+    }
+}
+
+TEST(Underground, TheSameSeedLaysTheSameRockAndTheMarkersKeepTheirPlaces) {
+    // The game's seeded random draws every piece, so a replay lays the same rock.
+    auto layout = [](UndergroundStage& stage) {
+        std::vector<Vector3> placed;
+        GameObject& ore = stage.Rock().Ore();
+        for (size_t i = 0; i < ore.ChildCount(); ++i) placed.push_back(ore.Child(i)->GetTransform().LocalPosition());
+        return placed;
+    };
+    std::vector<Vector3> before;
+    {
+        UndergroundStage earlier;
+        before = layout(earlier);
+    }
+    UndergroundStage first;
+    const std::vector<Vector3> after = layout(first);
+    ASSERT_EQ(before.size(), after.size());
+    for (size_t i = 0; i < before.size(); ++i) {
+        EXPECT_EQ(before[i].x, after[i].x);
+        EXPECT_EQ(before[i].y, after[i].y);
+    }
+    TierRocks& rocks = first.GetWorld().FindObjectOfType<MineController>()->Rocks();
+    for (int shafts : {5, 10, 15, 20, 25}) {
+        SCOPED_TRACE(shafts);
+        GameObject* marker = rocks.Marker(shafts);
+        ASSERT_NE(marker, nullptr);
+        EXPECT_NEAR(marker->GetTransform().Position().y, TierRocks::RockY(shafts), 1e-4f);
+        EXPECT_GT(UndergroundStage::Order(marker), kWallOrder);
+    }
+}
+
+}  // namespace
+}  // namespace dv::test
