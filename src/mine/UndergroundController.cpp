@@ -32,9 +32,15 @@ constexpr float kLumpBand = 2.475f;
 // A stone field's rows share this height between them.
 constexpr float kFieldHeight = 16.5f;
 
+// The big lumps of the deepest rows, shaded further still, so the ore reads as rock far off
+// rather than as loose pieces in front of the shafts.
+constexpr float kLumpShade = 0.75f;
+
 GameObject& AddPiece(GameObject& group, const std::string& name, const std::array<std::string, 3>& pieces, float x,
-                     float y, float scale, int order, Random& random) {
+                     float y, float scale, int order, Color tint, Random& random) {
     GameObject& piece = AddSprite(group, name, pieces[static_cast<size_t>(random.Range(0, 3))], x, y, order);
+    // The ore takes its row's shade, so the deep rows' pieces darken with their rock.
+    piece.GetComponent<SpriteRenderer>()->SetTint(tint);
     piece.GetTransform().SetLocalRotation(static_cast<float>(random.Range(0, 360)));
     piece.GetTransform().SetLocalScale(scale);
     return piece;
@@ -88,7 +94,8 @@ void UndergroundController::Build(int continent, std::string_view mineName, Rand
     }
     constexpr std::array<int, 3> kFieldRows = {10, 15, 20};
     for (size_t f = 0; f < kFieldRows.size(); ++f)
-        LayStoneField(static_cast<int>(f) + 2, BackgroundY(kFieldRows[f]), mineName, random);
+        LayStoneField(static_cast<int>(f) + 2, BackgroundY(kFieldRows[f]), LookOf(kFieldRows[f]).tint, mineName,
+                      random);
 }
 
 void UndergroundController::ScatterOre(int k, std::string_view mineName, Random& random) {
@@ -101,7 +108,7 @@ void UndergroundController::ScatterOre(int k, std::string_view mineName, Random&
     for (int i = 0; i < count; ++i) {
         const float x = 0.1f - halfWidth + width / static_cast<float>(count) * static_cast<float>(i);
         AddPiece(*ore_, name, pieces, x, y + random.Between(0.f, kRowHeight), random.Between(0.1f, 0.2f), kOreOrder,
-                 random);
+                 LookOf(k).tint, random);
     }
 }
 
@@ -113,6 +120,8 @@ void UndergroundController::ScatterLumps(int k, std::string_view mineName, Rando
     const float column = width / static_cast<float>(count / 3);
     const float y = BackgroundY(k);
     const std::string name = "Ore" + std::to_string(k);
+    const Color tint = LookOf(k).tint;
+    const Color lumpTint = tint * Color{kLumpShade, kLumpShade, kLumpShade, 1.f};
     auto x = [&](int i) {
         return column * static_cast<float>(i) / 3 + random.Between(-column / 5, column / 2) - halfWidth;
     };
@@ -122,20 +131,21 @@ void UndergroundController::ScatterLumps(int k, std::string_view mineName, Rando
         const float e = sizeOf(i);
         const float px = x(i);
         AddPiece(*ore_, name, pieces, px, y + random.Between(0.f, kLumpBand), random.Between(0.1f * e, 0.2f * e),
-                 kOreOrder, random);
+                 kOreOrder, tint, random);
     }
     for (int i = 0; i < count; ++i) {
         const float e = sizeOf(i);
         const float px = x(i);
         AddPiece(*bigOre_, "Big" + name, pieces, px, y + random.Between(0.f, kLumpBand),
-                 random.Between(0.4f * e, 0.5f * e), kBigOreOrder, random);
+                 random.Between(0.4f * e, 0.5f * e), kBigOreOrder, lumpTint, random);
         if (i % 3 == 0)
             StarTwinkle::Place(*bigOre_, column * static_cast<float>(i) / 3 - halfWidth, y, column, kRowHeight,
                                kBigOreOrder, random);
     }
 }
 
-void UndergroundController::LayStoneField(int sizeIndex, float height, std::string_view mineName, Random& random) {
+void UndergroundController::LayStoneField(int sizeIndex, float height, Color tint, std::string_view mineName,
+                                          Random& random) {
     const float width = CONST::Screen.SCREEN_WIDTH;
     const float halfWidth = width / 2;
     const std::array<std::string, 3> pieces = IMG::GAMEPLAY_RESOURCE_LIST(mineName);
@@ -151,7 +161,7 @@ void UndergroundController::LayStoneField(int sizeIndex, float height, std::stri
                             random.Between(0.f, spacing / 2);
             const float y = height - rowStep * static_cast<float>(r) - random.Between(0.f, rowStep / 2);
             AddPiece(*bigOre_, "Stone", pieces, x, y, random.Between(0.5f + 0.1f * s, 0.5f + 0.2f * s),
-                     kBigOreOrder, random);
+                     kBigOreOrder, tint, random);
         }
     }
 }

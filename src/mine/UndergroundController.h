@@ -51,7 +51,7 @@ private:
     void Build(int continent, std::string_view mineName, Random& random);
     void ScatterOre(int k, std::string_view mineName, Random& random);
     void ScatterLumps(int k, std::string_view mineName, Random& random);
-    void LayStoneField(int sizeIndex, float height, std::string_view mineName, Random& random);
+    void LayStoneField(int sizeIndex, float height, Color tint, std::string_view mineName, Random& random);
 
     Handle<GameObject> backgrounds_, ore_, bigOre_;
 };
