@@ -41,16 +41,7 @@ bool Contains(const DrawList::Item& item, TextureCache& textures, PixelPoint scr
 bool Overlaps(const DrawList::Item& item, const DrawContext& context, const ClipRect& clip) {
     const auto area = item.drawable->LocalBounds(context);
     if (!area) return true;
-    const Affine2& m = item.localToScreen;
-    const Vector2 corners[] = {m.Apply({area->x, area->y}), m.Apply({area->x + area->width, area->y}),
-                               m.Apply({area->x, area->y + area->height}),
-                               m.Apply({area->x + area->width, area->y + area->height})};
-    float left = corners[0].x, right = left, top = corners[0].y, bottom = top;
-    for (const Vector2& p : corners) {
-        left = std::min(left, p.x), right = std::max(right, p.x);
-        top = std::min(top, p.y), bottom = std::max(bottom, p.y);
-    }
-    return right >= clip.left && left <= clip.right && bottom >= clip.top && top <= clip.bottom;
+    return ClipRect::Around(item.localToScreen, area->x, area->y, area->width, area->height).Overlaps(clip);
 }
 
 class Collector {
@@ -90,16 +81,7 @@ private:
             if (!clipper || !IsComponentLive(*c)) continue;
             const std::optional<LocalRect> area = clipper->ClipArea();
             if (!area) continue;
-            const Vector2 corners[] = {m.Apply({area->x, area->y}), m.Apply({area->x + area->width, area->y}),
-                                       m.Apply({area->x, area->y + area->height}),
-                                       m.Apply({area->x + area->width, area->y + area->height})};
-            ClipRect box{corners[0].x, corners[0].y, corners[0].x, corners[0].y};
-            for (const Vector2& p : corners) {
-                box.left = std::min(box.left, p.x);
-                box.right = std::max(box.right, p.x);
-                box.top = std::min(box.top, p.y);
-                box.bottom = std::max(box.bottom, p.y);
-            }
+            const ClipRect box = ClipRect::Around(m, area->x, area->y, area->width, area->height);
             clip = clip ? clip->Intersect(box) : box;
         }
         return clip;

@@ -85,6 +85,19 @@ ClipRect ClipRect::Intersect(const ClipRect& o) const {
     return r;
 }
 
+ClipRect ClipRect::Around(const Affine2& m, float x, float y, float width, float height) {
+    const Vector2 corners[] = {m.Apply({x, y}), m.Apply({x + width, y}), m.Apply({x, y + height}),
+                               m.Apply({x + width, y + height})};
+    ClipRect box{corners[0].x, corners[0].y, corners[0].x, corners[0].y};
+    for (const Vector2& p : corners) {
+        box.left = std::min(box.left, p.x);
+        box.right = std::max(box.right, p.x);
+        box.top = std::min(box.top, p.y);
+        box.bottom = std::max(box.bottom, p.y);
+    }
+    return box;
+}
+
 void Painter::SetClip(const std::optional<ClipRect>& clip) const {
     if (!clip) {
         SDL_RenderSetClipRect(renderer_, nullptr);

@@ -42,6 +42,11 @@ struct ClipRect {
     float left = 0, top = 0, right = 0, bottom = 0;
     bool Contains(PixelPoint p) const { return p.x >= left && p.x <= right && p.y >= top && p.y <= bottom; }
     ClipRect Intersect(const ClipRect& o) const;
+    bool Overlaps(const ClipRect& o) const {
+        return right >= o.left && left <= o.right && bottom >= o.top && top <= o.bottom;
+    }
+    // The screen box around a local rectangle (corner x, y) that `m` maps to the screen, turned or not.
+    static ClipRect Around(const Affine2& m, float x, float y, float width, float height);
     bool operator==(const ClipRect&) const = default;
 };
 

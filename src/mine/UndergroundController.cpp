@@ -10,6 +10,7 @@
 #include "engine/GameObject.h"
 #include "engine/Random.h"
 #include "engine/SpriteRenderer.h"
+#include "engine/SpriteScatter.h"
 #include "engine/World.h"
 #include "mine/CorridorController.h"
 #include "mine/MineLayout.h"
@@ -36,14 +37,23 @@ constexpr float kFieldHeight = 16.5f;
 // rather than as loose pieces in front of the shafts.
 constexpr float kLumpShade = 0.75f;
 
-GameObject& AddPiece(GameObject& group, const std::string& name, const std::array<std::string, 3>& pieces, float x,
-                     float y, float scale, int order, Color tint, Random& random) {
-    GameObject& piece = AddSprite(group, name, pieces[static_cast<size_t>(random.Range(0, 3))], x, y, order);
+// One row's or one field's pieces, drawn together in `order`.
+SpriteScatter& AddScatter(GameObject& group, const std::string& name, int order) {
+    auto* scatter = group.GetWorld().CreateObject(name, &group)->AddComponent<SpriteScatter>();
+    scatter->SetSortingOrder(order);
+    return *scatter;
+}
+
+void AddPiece(SpriteScatter& scatter, const std::array<std::string, 3>& pieces, float x, float y, float scale,
+              Color tint, Random& random) {
+    SpriteScatter::Piece piece;
+    piece.sprite = pieces[static_cast<size_t>(random.Range(0, 3))];
+    piece.position = {x, y};
+    piece.degrees = static_cast<float>(random.Range(0, 360));
+    piece.scale = scale;
     // The ore takes its row's shade, so the deep rows' pieces darken with their rock.
-    piece.GetComponent<SpriteRenderer>()->SetTint(tint);
-    piece.GetTransform().SetLocalRotation(static_cast<float>(random.Range(0, 360)));
-    piece.GetTransform().SetLocalScale(scale);
-    return piece;
+    piece.tint = tint;
+    scatter.Add(std::move(piece));
 }
 
 }  // namespace
@@ -104,11 +114,11 @@ void UndergroundController::ScatterOre(int k, std::string_view mineName, Random&
     const std::array<std::string, 3> pieces = IMG::GAMEPLAY_RESOURCE_LIST(mineName);
     const int count = random.Range(MinOre(k), MaxOre(k) + 1);
     const float y = BackgroundY(k);
-    const std::string name = "Ore" + std::to_string(k);
+    SpriteScatter& ore = AddScatter(*ore_, "Ore" + std::to_string(k), kOreOrder);
     for (int i = 0; i < count; ++i) {
         const float x = 0.1f - halfWidth + width / static_cast<float>(count) * static_cast<float>(i);
-        AddPiece(*ore_, name, pieces, x, y + random.Between(0.f, kRowHeight), random.Between(0.1f, 0.2f), kOreOrder,
-                 LookOf(k).tint, random);
+        AddPiece(ore, pieces, x, y + random.Between(0.f, kRowHeight), random.Between(0.1f, 0.2f), LookOf(k).tint,
+                 random);
     }
 }
 
@@ -120,6 +130,8 @@ void UndergroundController::ScatterLumps(int k, std::string_view mineName, Rando
     const float column = width / static_cast<float>(count / 3);
     const float y = BackgroundY(k);
     const std::string name = "Ore" + std::to_string(k);
+    SpriteScatter& ore = AddScatter(*ore_, name, kOreOrder);
+    SpriteScatter& big = AddScatter(*bigOre_, "Big" + name, kBigOreOrder);
     const Color tint = LookOf(k).tint;
     const Color lumpTint = tint * Color{kLumpShade, kLumpShade, kLumpShade, 1.f};
     auto x = [&](int i) {
@@ -130,14 +142,15 @@ void UndergroundController::ScatterLumps(int k, std::string_view mineName, Rando
     for (int i = 0; i < count; ++i) {
         const float e = sizeOf(i);
         const float px = x(i);
-        AddPiece(*ore_, name, pieces, px, y + random.Between(0.f, kLumpBand), random.Between(0.1f * e, 0.2f * e),
-                 kOreOrder, tint, random);
+        AddPiece(ore, pieces, px, y + random.Between(0.f, kLumpBand), random.Between(0.1f * e, 0.2f * e), tint,
+                 random);
     }
     for (int i = 0; i < count; ++i) {
         const float e = sizeOf(i);
         const float px = x(i);
-        AddPiece(*bigOre_, "Big" + name, pieces, px, y + random.Between(0.f, kLumpBand),
-                 random.Between(0.4f * e, 0.5f * e), kBigOreOrder, lumpTint, random);
+        AddPiece(big, pieces, px, y + random.Between(0.f, kLumpBand), random.Between(0.4f * e, 0.5f * e), lumpTint,
+                 random);
+        // The glints are objects of their own, as each fades in and out; drawn after the row's lumps, over them.
         if (i % 3 == 0)
             StarTwinkle::Place(*bigOre_, column * static_cast<float>(i) / 3 - halfWidth, y, column, kRowHeight,
                                kBigOreOrder, random);
@@ -151,6 +164,7 @@ void UndergroundController::LayStoneField(int sizeIndex, float height, Color tin
     const std::array<std::string, 3> pieces = IMG::GAMEPLAY_RESOURCE_LIST(mineName);
     const float s = static_cast<float>(sizeIndex);
     const float rowStep = kFieldHeight / s;
+    SpriteScatter& field = AddScatter(*bigOre_, "Stone", kBigOreOrder);
     for (int r = 0; r < sizeIndex; ++r) {
         // The smallest field may leave a row bare.
         const int count = random.Range(sizeIndex - 2, 5);
@@ -160,8 +174,7 @@ void UndergroundController::LayStoneField(int sizeIndex, float height, Color tin
             const float x = 0.5f + 0.1f * s - halfWidth + spacing * static_cast<float>(i) +
                             random.Between(0.f, spacing / 2);
             const float y = height - rowStep * static_cast<float>(r) - random.Between(0.f, rowStep / 2);
-            AddPiece(*bigOre_, "Stone", pieces, x, y, random.Between(0.5f + 0.1f * s, 0.5f + 0.2f * s),
-                     kBigOreOrder, tint, random);
+            AddPiece(field, pieces, x, y, random.Between(0.5f + 0.1f * s, 0.5f + 0.2f * s), tint, random);
         }
     }
 }

@@ -43,6 +43,8 @@ public:
     static int MinOre(int k);
     static int MaxOre(int k);
 
+    // One object per background; the ore of row k is one SpriteScatter named "Ore<k>", the deep rows'
+    // lumps "BigOre<k>", each field "Stone", with the glints ("Star") beside them.
     GameObject& Backgrounds() const { return *backgrounds_; }
     GameObject& Ore() const { return *ore_; }
     GameObject& BigOre() const { return *bigOre_; }

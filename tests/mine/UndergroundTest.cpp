@@ -8,6 +8,7 @@
 #include "data/names/DataResources.h"
 #include "engine/GameObject.h"
 #include "engine/SpriteRenderer.h"
+#include "engine/SpriteScatter.h"
 #include "engine/World.h"
 #include "mine/CorridorController.h"
 #include "mine/MineController.h"
@@ -34,7 +35,15 @@ struct UndergroundStage : ShellStage {
             if (group.Child(i)->Name() == name) found.push_back(group.Child(i));
         return found;
     }
-    static int Order(GameObject* o) { return o->GetComponent<SpriteRenderer>()->SortingOrder(); }
+    // The pieces of the scatter named `name`; none if there is no such scatter.
+    static std::vector<SpriteScatter::Piece> Pieces(GameObject& group, const std::string& name) {
+        std::vector<SpriteScatter::Piece> found;
+        for (GameObject* o : Named(group, name))
+            if (auto* scatter = o->GetComponent<SpriteScatter>())
+                found.insert(found.end(), scatter->Pieces().begin(), scatter->Pieces().end());
+        return found;
+    }
+    static int Order(GameObject* o) { return o->GetComponent<Drawable>()->SortingOrder(); }
 };
 
 // The drawing order of the tunnel walls, which every piece of scenery must stay behind.
@@ -84,28 +93,31 @@ TEST(Underground, OreCountsStayInRangeAndEveryPieceIsBehindTheWalls) {
     const Case cases[] = {{0, 3, 4}, {4, 3, 4}, {5, 6, 9}, {14, 15, 24}, {25, 78, 129}, {26, 20, 24}, {30, 20, 24}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.k);
-        const auto ore = UndergroundStage::Named(rock.Ore(), "Ore" + std::to_string(c.k));
+        const auto ore = UndergroundStage::Pieces(rock.Ore(), "Ore" + std::to_string(c.k));
         EXPECT_GE(static_cast<int>(ore.size()), c.min);
         EXPECT_LE(static_cast<int>(ore.size()), c.max);
         const float bottom = UndergroundController::BackgroundY(c.k);
-        for (GameObject* piece : ore) {
-            EXPECT_GE(piece->GetTransform().LocalPosition().y, bottom);
-            EXPECT_LE(piece->GetTransform().LocalPosition().y, bottom + UndergroundController::kRowHeight);
+        for (const SpriteScatter::Piece& piece : ore) {
+            EXPECT_GE(piece.position.y, bottom);
+            EXPECT_LE(piece.position.y, bottom + UndergroundController::kRowHeight);
         }
         if (c.k > UndergroundController::kLastOreRow) {
-            EXPECT_EQ(UndergroundStage::Named(rock.BigOre(), "BigOre" + std::to_string(c.k)).size(), ore.size());
+            EXPECT_EQ(UndergroundStage::Pieces(rock.BigOre(), "BigOre" + std::to_string(c.k)).size(), ore.size());
         }
     }
     EXPECT_FALSE(UndergroundStage::Named(rock.BigOre(), "Star").empty());
-    EXPECT_FALSE(UndergroundStage::Named(rock.BigOre(), "Stone").empty());
+    EXPECT_FALSE(UndergroundStage::Pieces(rock.BigOre(), "Stone").empty());
     for (GameObject* group : {&rock.Ore(), &rock.BigOre()}) {
         for (size_t i = 0; i < group->ChildCount(); ++i) {
-            GameObject* piece = group->Child(i);
-            SCOPED_TRACE(piece->Name());
-            const Vector3 p = piece->GetTransform().LocalPosition();
-            const Vector2 s = piece->GetTransform().LocalScale();
-            ASSERT_TRUE(std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(s.x) && std::isfinite(s.y));
-            EXPECT_LT(UndergroundStage::Order(piece), kWallOrder);
+            GameObject* child = group->Child(i);
+            SCOPED_TRACE(child->Name());
+            EXPECT_LT(UndergroundStage::Order(child), kWallOrder);
+            auto* scatter = child->GetComponent<SpriteScatter>();
+            if (!scatter) continue;
+            for (const SpriteScatter::Piece& piece : scatter->Pieces()) {
+                ASSERT_TRUE(std::isfinite(piece.position.x) && std::isfinite(piece.position.y) &&
+                            std::isfinite(piece.scale) && piece.scale > 0);
+            }
         }
     }
 }
@@ -113,18 +125,20 @@ TEST(Underground, OreCountsStayInRangeAndEveryPieceIsBehindTheWalls) {
 TEST(Underground, TheSameSeedLaysTheSameRockAndTheMarkersKeepTheirPlaces) {
     // The game's seeded random draws every piece, so a replay lays the same rock.
     auto layout = [](UndergroundStage& stage) {
-        std::vector<Vector3> placed;
+        std::vector<Vector2> placed;
         GameObject& ore = stage.Rock().Ore();
-        for (size_t i = 0; i < ore.ChildCount(); ++i) placed.push_back(ore.Child(i)->GetTransform().LocalPosition());
+        for (size_t i = 0; i < ore.ChildCount(); ++i)
+            for (const SpriteScatter::Piece& piece : ore.Child(i)->GetComponent<SpriteScatter>()->Pieces())
+                placed.push_back(piece.position);
         return placed;
     };
-    std::vector<Vector3> before;
+    std::vector<Vector2> before;
     {
         UndergroundStage earlier;
         before = layout(earlier);
     }
     UndergroundStage first;
-    const std::vector<Vector3> after = layout(first);
+    const std::vector<Vector2> after = layout(first);
     ASSERT_EQ(before.size(), after.size());
     for (size_t i = 0; i < before.size(); ++i) {
         EXPECT_EQ(before[i].x, after[i].x);
