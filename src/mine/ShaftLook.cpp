@@ -12,6 +12,7 @@
 #include "mine/CorridorLevelController.h"
 #include "mine/MineLayout.h"
 #include "mine/StationStages.h"
+#include "mine/UndergroundController.h"
 #include "model/CorridorModel.h"
 #include "shell/BaseController.h"
 
@@ -87,10 +88,15 @@ void ShaftLook::Build(int continent, std::string_view mineName, Random& random) 
     AddSprite(group, "ElevatorPart", IMG::GAMEPLAY_CONTINENT_ELEVATOR_DOWN(continent), MineLayout::kElevatorX,
               0, o - 11);
 
-    // Solid rock beyond the face hides the tunnel that is not dug yet.
-    rockMass_ = &AddSprite(group, "RockMass", IMG::GAMEPLAY_CONTINENT_TIER_BACKGROUND(continent), 0,
-                           kWallY, o - 10);
+    // Solid rock beyond the face hides the tunnel that is not dug yet; it is the rock of the shaft's row,
+    // so it darkens with depth as the rock around the shaft does.
+    const UndergroundController::BackgroundLook rock = UndergroundController::LookOf(shaft_->Tier());
+    rockMass_ = &AddSprite(group, "RockMass",
+                           rock.deep ? IMG::GAMEPLAY_CONTINENT_TIER_BACKGROUND_DEEP(continent)
+                                     : IMG::GAMEPLAY_CONTINENT_TIER_BACKGROUND(continent),
+                           0, kWallY, o - 10);
     rockMass_->GetTransform().SetLocalScale({1.f, kWallHeight / kRowHeight});
+    RendererOf(*rockMass_)->SetTint(rock.tint);
     rockFaces_ = IMG::GAMEPLAY_CONTINENT_RESOURCE_SAND(continent);
     GameObject& face =
         AddSprite(group, "RockFace", rockFaces_[static_cast<size_t>(random.Range(0, 3))], 0, kWallY, o - 9);
@@ -114,8 +120,8 @@ void ShaftLook::Build(int continent, std::string_view mineName, Random& random) 
     GameObject& heap = AddSprite(box_->GetGameObject(), "CorridorBoxResource", heaps_[0], 0, kHeapY, o - 1);
     heapSprite_ = RendererOf(heap);
     heap.SetActive(false);
-    GameObject& sign =
-        AddSprite(group, "ShaftNumber", "Images/Gameplay/Labels/shaft_number", MineLayout::kBoxX, kNumberY, o + 14);
+    GameObject& sign = AddSprite(group, "ShaftNumber", "Images/Gameplay/Labels/shaft_number",
+                                 MineLayout::kBoxX, kNumberY, o + 14);
     auto* number = GetWorld().CreateObject("Number", &sign)->AddComponent<RichTextLabel>();
     number->GetTransform().SetLocalPosition({0, kNumberTextY});
     number->SetFontSize(kNumberFontSize);

@@ -19,15 +19,19 @@
 namespace dv::test {
 namespace {
 
-void FirstMineWithOneShaft(MemoryPreferenceStore& store) {
+template <int kShafts>
+void FirstMineWithShafts(MemoryPreferenceStore& store) {
     SavegameData save;
     save.Mines.resize(1);
-    save.Mines[0].CorridorLevel = {1};
+    save.Mines[0].CorridorLevel.assign(kShafts, 1);
     store.SetString(PLAYER_PEF::SAVE_GAME_DATA, WriteSavegameJson(save));
 }
 
 struct UndergroundStage : ShellStage {
-    UndergroundStage() : ShellStage(FirstMineWithOneShaft) { BootIntoMine(); }
+    explicit UndergroundStage(void (*prepare)(MemoryPreferenceStore&) = FirstMineWithShafts<1>)
+        : ShellStage(prepare) {
+        BootIntoMine();
+    }
     UndergroundController& Rock() { return *GetWorld().FindObjectOfType<UndergroundController>(); }
     static std::vector<GameObject*> Named(GameObject& group, const std::string& name) {
         std::vector<GameObject*> found;
@@ -42,6 +46,13 @@ struct UndergroundStage : ShellStage {
             if (auto* scatter = o->GetComponent<SpriteScatter>())
                 found.insert(found.end(), scatter->Pieces().begin(), scatter->Pieces().end());
         return found;
+    }
+    // The first object of that name at or below `o`, depth first.
+    static GameObject* Descendant(GameObject& o, const std::string& name) {
+        if (o.Name() == name) return &o;
+        for (size_t i = 0; i < o.ChildCount(); ++i)
+            if (GameObject* found = Descendant(*o.Child(i), name)) return found;
+        return nullptr;
     }
     static int Order(GameObject* o) { return o->GetComponent<Drawable>()->SortingOrder(); }
 };
@@ -62,8 +73,9 @@ TEST(Underground, BackgroundsLineUpWithTheShaftRowsAndDarkenWithDepth) {
         float grey;
     };
     const Case cases[] = {
-        {0, 3.04f, false, 1.f},   {10, -29.96f, false, 1.f}, {11, -33.26f, false, 0.9f}, {20, -62.96f, false, 0.9f},
-        {21, -66.26f, true, 1.f}, {25, -79.46f, true, 1.f},  {26, -82.76f, true, 0.7f},   {30, -95.96f, true, 0.7f},
+        {0, 3.04f, false, 1.f},     {10, -29.96f, false, 1.f}, {11, -33.26f, false, 0.9f},
+        {20, -62.96f, false, 0.9f}, {21, -66.26f, true, 1.f},  {25, -79.46f, true, 1.f},
+        {26, -82.76f, true, 0.7f},  {30, -95.96f, true, 0.7f},
     };
     const int topOrder = UndergroundStage::Order(backgrounds.Child(0));
     for (const Case& c : cases) {
@@ -82,6 +94,29 @@ TEST(Underground, BackgroundsLineUpWithTheShaftRowsAndDarkenWithDepth) {
     }
 }
 
+// Beyond each shaft's face lies the rock of its own row, as dark as the rock around the shaft.
+TEST(Underground, TheRockBeyondEachShaftsFaceIsTheRockOfItsRow) {
+    UndergroundStage stage(FirstMineWithShafts<26>);
+    MineController& mine = *stage.GetWorld().FindObjectOfType<MineController>();
+    struct Case {
+        int tier;
+        bool deep;
+        float grey;
+    };
+    const Case cases[] = {{3, false, 1.f}, {15, false, 0.9f}, {23, true, 1.f}, {26, true, 0.7f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tier);
+        ASSERT_NE(mine.Column().Shaft(c.tier), nullptr);
+        GameObject* rock =
+            UndergroundStage::Descendant(mine.Column().Shaft(c.tier)->GetGameObject(), "RockMass");
+        ASSERT_NE(rock, nullptr);
+        const SpriteRenderer* sprite = rock->GetComponent<SpriteRenderer>();
+        EXPECT_EQ(sprite->Sprite(), c.deep ? DATA_RESOURCES::IMAGE::GAMEPLAY_CONTINENT_TIER_BACKGROUND_DEEP(0)
+                                           : DATA_RESOURCES::IMAGE::GAMEPLAY_CONTINENT_TIER_BACKGROUND(0));
+        EXPECT_EQ(sprite->Tint(), (Color{c.grey, c.grey, c.grey, 1.f}));
+    }
+}
+
 TEST(Underground, OreCountsStayInRangeAndEveryPieceIsBehindTheWalls) {
     UndergroundStage stage;
     UndergroundController& rock = stage.Rock();
@@ -90,7 +125,8 @@ TEST(Underground, OreCountsStayInRangeAndEveryPieceIsBehindTheWalls) {
         int min, max;  // both included
     };
     // q = (k / 5)² + 1 for the ore rows; the deep rows always throw 20 to 24 lumps.
-    const Case cases[] = {{0, 3, 4}, {4, 3, 4}, {5, 6, 9}, {14, 15, 24}, {25, 78, 129}, {26, 20, 24}, {30, 20, 24}};
+    const Case cases[] = {{0, 3, 4},     {4, 3, 4},    {5, 6, 9},   {14, 15, 24},
+                          {25, 78, 129}, {26, 20, 24}, {30, 20, 24}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.k);
         const auto ore = UndergroundStage::Pieces(rock.Ore(), "Ore" + std::to_string(c.k));
@@ -102,7 +138,8 @@ TEST(Underground, OreCountsStayInRangeAndEveryPieceIsBehindTheWalls) {
             EXPECT_LE(piece.position.y, bottom + UndergroundController::kRowHeight);
         }
         if (c.k > UndergroundController::kLastOreRow) {
-            EXPECT_EQ(UndergroundStage::Pieces(rock.BigOre(), "BigOre" + std::to_string(c.k)).size(), ore.size());
+            EXPECT_EQ(UndergroundStage::Pieces(rock.BigOre(), "BigOre" + std::to_string(c.k)).size(),
+                      ore.size());
         }
     }
     EXPECT_FALSE(UndergroundStage::Named(rock.BigOre(), "Star").empty());
