@@ -11,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiBox.h"
 #include "mine/CorridorLevelController.h"
 #include "mine/CorridorManagerController.h"
 #include "mine/MineController.h"
@@ -31,16 +32,6 @@ constexpr float kPitch = 76.f;
 constexpr Vector2 kRow{190, 68};
 // Over the menu's bar and buttons, which never reach this far down.
 constexpr int kSortingOrder = 110;
-
-// A box of `size` whose centre is `centre`, measured from the parent box's bottom-left corner.
-GameObject* Box(GameObject& parent, const char* name, Vector2 centre, Vector2 size) {
-    GameObject* o = parent.GetWorld().CreateObject(name, &parent);
-    auto* rect = o->AddComponent<RectTransform>();
-    rect->SetAnchors({0, 0}, {0, 0});
-    rect->SetSizeDelta(size);
-    rect->SetAnchoredPosition(centre);
-    return o;
-}
 
 Image* Picture(GameObject& o, const char* sprite) {
     auto* image = o.AddComponent<Image>();
@@ -67,7 +58,7 @@ std::string AdvertCaption(int level) {
 }  // namespace
 
 DeveloperStrip& DeveloperStrip::AddTo(GameObject& menu, MineController& mine) {
-    GameObject* strip = Box(menu, "DeveloperStrip", {0, 0}, {0, 0});
+    GameObject* strip = CreateUiBox(menu, "DeveloperStrip", {0, 0}, {0, 0});
     strip->GetComponent<RectTransform>()->SetAnchors({0, 0}, {1, 1});
     auto* self = strip->AddComponent<DeveloperStrip>();
     self->mine_ = &mine;
@@ -76,9 +67,9 @@ DeveloperStrip& DeveloperStrip::AddTo(GameObject& menu, MineController& mine) {
         &self->AddField(*strip, "TextTestAddSuperCash", "+超级现金", kTop - kPitch, Currency::SuperCash);
 
     if (GameServices::Developer().videoAd) {
-        GameObject* button = Box(*strip, "ButtonTestAd", {kX, kTop - 2 * kPitch}, kRow);
+        GameObject* button = CreateUiBox(*strip, "ButtonTestAd", {kX, kTop - 2 * kPitch}, kRow);
         Picture(*button, "Images/UI/ButtonGold");
-        GameObject* caption = Box(*button, "Label", {kRow.x / 2, kRow.y / 2}, {kRow.x - 20, kRow.y});
+        GameObject* caption = CreateUiBox(*button, "Label", {kRow.x / 2, kRow.y / 2}, {kRow.x - 20, kRow.y});
         self->advertLabel_ = Text(*caption, "", kWhite, {kRow.x - 20, kRow.y});
         self->advertLabel_->SetAlignment(TextAlign::Center);
         self->advertLabel_->SetOutline(3, kOutline);
@@ -94,18 +85,17 @@ DeveloperStrip& DeveloperStrip::AddTo(GameObject& menu, MineController& mine) {
 
 InputField& DeveloperStrip::AddField(GameObject& strip, const char* name, const char* hint, float y,
                                      Currency currency) {
-    GameObject* box = Box(strip, name, {kX, y}, kRow);
+    GameObject* box = CreateUiBox(strip, name, {kX, y}, kRow);
     Picture(*box, "Images/UI/InputBox");
     const Vector2 inner{kRow.x - 28, kRow.y - 12};
-    GameObject* placeholder = Box(*box, "Placeholder", {kRow.x / 2, kRow.y / 2}, inner);
+    GameObject* placeholder = CreateUiBox(*box, "Placeholder", {kRow.x / 2, kRow.y / 2}, inner);
     Text(*placeholder, hint, kHint, inner);
-    GameObject* text = Box(*box, "Text", {kRow.x / 2, kRow.y / 2}, inner);
+    GameObject* text = CreateUiBox(*box, "Text", {kRow.x / 2, kRow.y / 2}, inner);
     auto* field = box->AddComponent<InputField>();
     field->SetTextComponent(Text(*text, "", kInk, inner));
     field->SetPlaceholder(placeholder);
-    field->AddSubmitListener(this, [this, field, currency](const std::string& typed) {
-        Submit(*field, currency, typed);
-    });
+    field->AddSubmitListener(
+        this, [this, field, currency](const std::string& typed) { Submit(*field, currency, typed); });
     field->AddChangedListener(this, [box](const std::string&) {
         if (auto* image = box->GetComponent<Image>()) image->SetColor(kWhite);
     });
@@ -134,7 +124,8 @@ void DeveloperStrip::PressAdvert() {
     MineController* mine = mine_.Get();
     CorridorLevelController* shaft = mine ? mine->Column().Shaft(1) : nullptr;
     if (!shaft) return;
-    recording_.Advance(*shaft, shaft->GetGameObject().GetComponentInChildren<CorridorManagerController>(true));
+    recording_.Advance(*shaft,
+                       shaft->GetGameObject().GetComponentInChildren<CorridorManagerController>(true));
     if (RichTextLabel* label = advertLabel_.Get()) label->SetText(AdvertCaption(recording_.Level()));
 }
 

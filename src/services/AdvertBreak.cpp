@@ -14,6 +14,7 @@
 #include "engine/World.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiBox.h"
 
 namespace dv {
 
@@ -24,16 +25,6 @@ constexpr Color kInk = Color::FromBytes(0x3A, 0x2A, 0x1E);
 constexpr Color kGold = Color::FromBytes(0xF2, 0xC1, 0x4E);
 constexpr Color kWhite{1, 1, 1, 1};
 constexpr Color kOutline = Color::FromBytes(0x2B, 0x1D, 0x14);
-
-// A box of `size` whose centre is `centre`, measured from the parent box's bottom-left corner.
-GameObject* Box(GameObject& parent, const char* name, Vector2 centre, Vector2 size) {
-    GameObject* o = parent.GetWorld().CreateObject(name, &parent);
-    auto* rect = o->AddComponent<RectTransform>();
-    rect->SetAnchors({0, 0}, {0, 0});
-    rect->SetSizeDelta(size);
-    rect->SetAnchoredPosition(centre);
-    return o;
-}
 
 Image* Picture(GameObject& o, const char* sprite, Image::Type type, Color color = kWhite) {
     auto* image = o.AddComponent<Image>();
@@ -83,35 +74,35 @@ AdvertBreak* AdvertBreak::Build(GameObject& canvas, AdsAnswerQueuePtr answers, i
     const size_t index = static_cast<size_t>(card) % std::size(cards);
     const auto& shown = cards[index];
 
-    GameObject* view = Box(canvas, "Break", {540, 960}, {1080, 1920});
+    GameObject* view = CreateUiBox(canvas, "Break", {540, 960}, {1080, 1920});
     Picture(*view, "Images/UI/Blank", Image::Type::Simple, kShade);
     auto* self = view->AddComponent<AdvertBreak>();
     self->answers_ = std::move(answers);
     self->root_ = view;
 
-    GameObject* header = Box(*view, "Header", {540, 1640}, {1000, 90});
+    GameObject* header = CreateUiBox(*view, "Header", {540, 1640}, {1000, 90});
     Text(*header, std::string(DATA_TEXT::ADS::BREAK_HEADER), 52, kGold, {1000, 90})->SetBold(true);
 
-    GameObject* panel = Box(*view, "Card", {540, 1030}, {940, 980});
+    GameObject* panel = CreateUiBox(*view, "Card", {540, 1030}, {940, 980});
     Picture(*panel, "Images/UI/Panel", Image::Type::Sliced);
-    GameObject* title = Box(*panel, "Title", {470, 850}, {860, 120});
+    GameObject* title = CreateUiBox(*panel, "Title", {470, 850}, {860, 120});
     Text(*title, std::string(shown.title), 72, kInk, {860, 120})->SetBold(true);
-    GameObject* art = Box(*panel, "Art", {470, 520}, {420, 420});
+    GameObject* art = CreateUiBox(*panel, "Art", {470, 520}, {420, 420});
     Picture(*art, kCardArt[index], Image::Type::Simple)->SetPreserveAspect(true);
-    GameObject* line = Box(*panel, "Line", {470, 190}, {820, 220});
+    GameObject* line = CreateUiBox(*panel, "Line", {470, 190}, {820, 220});
     Text(*line, std::string(shown.line), 44, kInk, {820, 220});
 
-    GameObject* back = Box(*view, "TimeBar", {540, 400}, {760, 56});
+    GameObject* back = CreateUiBox(*view, "TimeBar", {540, 400}, {760, 56});
     Picture(*back, "Images/UI/ProgressBack", Image::Type::Sliced);
-    GameObject* fill = Box(*back, "Fill", {380, 28}, {720, 32});
+    GameObject* fill = CreateUiBox(*back, "Fill", {380, 28}, {720, 32});
     self->bar_ = Picture(*fill, "Images/UI/ProgressFill", Image::Type::Filled);
-    GameObject* countdown = Box(*view, "Countdown", {540, 310}, {900, 80});
+    GameObject* countdown = CreateUiBox(*view, "Countdown", {540, 310}, {900, 80});
     self->countdown_ = Text(*countdown, "", 48, kWhite, {900, 80});
     self->countdown_->SetOutline(4, kOutline);
 
-    GameObject* close = Box(*view, "ButtonClose", {540, 170}, {420, 140});
+    GameObject* close = CreateUiBox(*view, "ButtonClose", {540, 170}, {420, 140});
     Picture(*close, "Images/UI/ButtonGreen", Image::Type::Sliced);
-    GameObject* caption = Box(*close, "Label", {210, 75}, {400, 120});
+    GameObject* caption = CreateUiBox(*close, "Label", {210, 75}, {400, 120});
     Text(*caption, std::string(DATA_TEXT::ADS::BREAK_CLOSE), 56, kWhite, {400, 120})->SetOutline(4, kOutline);
     self->close_ = close->AddComponent<Button>();
     self->close_->AddListener(self, [self] { self->Close(); });

@@ -32,7 +32,7 @@ struct GameServices {
     int screenPixelWidth = 1080;
     int screenPixelHeight = 1920;
 #ifdef DEEPVEIN_DEVELOPER_TOOLS
-    DeveloperOptions developer;
+    DeveloperOptions developer{};
     // The running game's developer switches; all off when nothing is installed.
     static const DeveloperOptions& Developer();
 #endif

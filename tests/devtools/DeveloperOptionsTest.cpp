@@ -4,17 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "ParseArgs.h"
 #include "engine/AppOptions.h"
 
 namespace dv {
 namespace {
-
-OptionsResult Parse(std::vector<std::string> args) {
-    args.insert(args.begin(), "deepvein");
-    std::vector<const char*> argv;
-    for (auto& a : args) argv.push_back(a.c_str());
-    return ParseOptions(static_cast<int>(argv.size()), argv.data());
-}
 
 TEST(DeveloperOptions, EachSwitchIsReadAndNeedsTheDeveloperFlag) {
     struct Case {
@@ -31,7 +25,7 @@ TEST(DeveloperOptions, EachSwitchIsReadAndNeedsTheDeveloperFlag) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.args));
-        const OptionsResult r = Parse(c.args);
+        const OptionsResult r = test::ParseArgs(c.args);
         if (c.read) {
             ASSERT_FALSE(r.exitCode) << r.message;
             EXPECT_EQ(r.options.developer, *c.read);

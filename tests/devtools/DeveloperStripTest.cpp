@@ -81,7 +81,9 @@ TEST(DeveloperStrip, IsBuiltOnlyWithTheDeveloperFlag) {
         SCOPED_TRACE(testing::Message() << c.developer.tools << c.developer.videoAd);
         DeveloperMine dev(c.developer);
         ASSERT_EQ(dev.strip != nullptr, c.strip);
-        if (dev.strip) EXPECT_EQ(dev.strip->AdvertButton() != nullptr, c.advertButton);
+        if (dev.strip) {
+            EXPECT_EQ(dev.strip->AdvertButton() != nullptr, c.advertButton);
+        }
         EXPECT_EQ(dev.stage.GetWorld().Find("ButtonTestAd") != nullptr, c.advertButton);
     }
 }
@@ -151,10 +153,12 @@ TEST(DeveloperStrip, AnInvalidAmountChangesNothingAndShowsItWasRefused) {
 void ExpectAssignmentsHired(const MineSavegame& mine) {
     for (const auto& [tier, buyOrder] : mine.CorridorCurrentManager)
         EXPECT_TRUE(mine.CorridorManagerDictionary.Contains(buyOrder)) << "shaft " << tier;
-    if (mine.ElevatorCurrentManager != -1)
+    if (mine.ElevatorCurrentManager != -1) {
         EXPECT_TRUE(mine.ElevatorManagerDictionary.Contains(mine.ElevatorCurrentManager));
-    if (mine.GroundCurrentManager != -1)
+    }
+    if (mine.GroundCurrentManager != -1) {
         EXPECT_TRUE(mine.GroundManagerDictionary.Contains(mine.GroundCurrentManager));
+    }
 }
 
 TEST(DeveloperStrip, TheAdvertButtonCyclesTheFirstShaftWithAStandInManager) {

@@ -6,20 +6,14 @@
 #include <fstream>
 #include <vector>
 
+#include "ParseArgs.h"
 #include "engine/AppOptions.h"
 
 namespace dv {
 namespace {
 
-OptionsResult Parse(std::vector<std::string> args) {
-    args.insert(args.begin(), "deepvein");
-    std::vector<const char*> argv;
-    for (auto& a : args) argv.push_back(a.c_str());
-    return ParseOptions(static_cast<int>(argv.size()), argv.data());
-}
-
 TEST(AppOptions, DefaultsAreAWindowedRealTimeRun) {
-    const auto r = Parse({});
+    const auto r = test::ParseArgs({});
     ASSERT_FALSE(r.exitCode);
     EXPECT_FALSE(r.options.headless);
     EXPECT_EQ(r.options.speed, 1.0);
@@ -32,11 +26,12 @@ TEST(AppOptions, DefaultsAreAWindowedRealTimeRun) {
 TEST(AppOptions, EveryFlagIsRead) {
     const std::string script = testing::TempDir() + "options_script_" + std::to_string(getpid()) + ".json";
     std::ofstream(script) << R"({"events": []})";
-    const auto r = Parse({"--headless",    "--speed",    "max",          "--seed",        "42",
-                          "--screenshot",  "a.png@1.5",  "--screenshot", "dir/b@c.png@0", "--script",
-                          script,          "--data-dir", "/tmp/dv",      "--quit-after",  "30",
-                          "--time-offset", "-86400",     "--font",       "/fonts/a.ttf",  "--gallery",
-                          "sheets"});
+    const auto r =
+        test::ParseArgs({"--headless",    "--speed",    "max",          "--seed",        "42",
+                         "--screenshot",  "a.png@1.5",  "--screenshot", "dir/b@c.png@0", "--script",
+                         script,          "--data-dir", "/tmp/dv",      "--quit-after",  "30",
+                         "--time-offset", "-86400",     "--font",       "/fonts/a.ttf",  "--gallery",
+                         "sheets"});
     ASSERT_FALSE(r.exitCode) << r.message;
     const AppOptions& o = r.options;
     EXPECT_TRUE(o.headless);
@@ -53,11 +48,11 @@ TEST(AppOptions, EveryFlagIsRead) {
 }
 
 TEST(AppOptions, NumericSpeedAndTheWholeSeedRange) {
-    const auto r = Parse({"--speed", "0.25", "--seed", "18446744073709551615"});
+    const auto r = test::ParseArgs({"--speed", "0.25", "--seed", "18446744073709551615"});
     ASSERT_FALSE(r.exitCode) << r.message;
     EXPECT_EQ(r.options.speed, 0.25);
     EXPECT_EQ(r.options.seed, UINT64_MAX);
-    EXPECT_EQ(Parse({"--seed", "0"}).options.seed, 0u);
+    EXPECT_EQ(test::ParseArgs({"--seed", "0"}).options.seed, 0u);
 }
 
 struct BadCase {
@@ -67,7 +62,7 @@ struct BadCase {
 class BadArguments : public testing::TestWithParam<BadCase> {};
 
 TEST_P(BadArguments, AnswerUsageAndExitCodeTwo) {
-    const auto r = Parse(GetParam().args);
+    const auto r = test::ParseArgs(GetParam().args);
     ASSERT_TRUE(r.exitCode);
     EXPECT_EQ(*r.exitCode, 2);
     EXPECT_NE(r.message.find("--headless"), std::string::npos) << "usage text expected:\n" << r.message;
@@ -87,7 +82,7 @@ INSTANTIATE_TEST_SUITE_P(
                     BadCase{{"--time-offset", "tomorrow"}}, BadCase{{"--script", "/no/such/file.json"}}));
 
 TEST(AppOptions, HelpExitsZero) {
-    const auto r = Parse({"--help"});
+    const auto r = test::ParseArgs({"--help"});
     ASSERT_TRUE(r.exitCode);
     EXPECT_EQ(*r.exitCode, 0);
     EXPECT_NE(r.message.find("--screenshot"), std::string::npos);

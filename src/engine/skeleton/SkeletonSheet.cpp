@@ -10,6 +10,7 @@
 #include "engine/skeleton/SkeletonLoader.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiBox.h"
 
 namespace dv {
 namespace {
@@ -18,17 +19,8 @@ constexpr Color kCream = Color::FromBytes(0xFF, 0xF4, 0xDC);
 constexpr Color kCreamShade = Color::FromBytes(0xF0, 0xDD, 0xB4);
 constexpr Color kTextDark = Color::FromBytes(0x3A, 0x2A, 0x1E);
 
-GameObject* Box(GameObject& parent, const char* name, Vector2 centre, Vector2 size) {
-    GameObject* o = parent.GetWorld().CreateObject(name, &parent);
-    auto* rect = o->AddComponent<RectTransform>();
-    rect->SetAnchors({0, 0}, {0, 0});
-    rect->SetSizeDelta(size);
-    rect->SetAnchoredPosition(centre);
-    return o;
-}
-
 void Fill(GameObject& parent, Vector2 centre, Vector2 size, Color color) {
-    auto* image = Box(parent, "Cell", centre, size)->AddComponent<Image>();
+    auto* image = CreateUiBox(parent, "Cell", centre, size)->AddComponent<Image>();
     image->SetSprite("Images/UI/Blank");
     image->SetType(Image::Type::Simple);
     image->SetColor(color);
@@ -36,7 +28,7 @@ void Fill(GameObject& parent, Vector2 centre, Vector2 size, Color color) {
 
 void Label(GameObject& parent, const std::string& text, Vector2 topLeft) {
     const Vector2 size{520, 28};
-    auto* label = Box(parent, "Label", {topLeft.x + size.x / 2, topLeft.y - size.y / 2}, size)
+    auto* label = CreateUiBox(parent, "Label", {topLeft.x + size.x / 2, topLeft.y - size.y / 2}, size)
                       ->AddComponent<RichTextLabel>();
     label->SetText(text);
     label->SetFontSize(24);

@@ -18,6 +18,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Toggle.h"
+#include "engine/ui/UiBox.h"
 #include "engine/ui/UiLayout.h"
 
 namespace dv {
@@ -28,19 +29,9 @@ constexpr Color kTextDark = Color::FromBytes(0x3A, 0x2A, 0x1E);
 constexpr Color kOutline = Color::FromBytes(0x2B, 0x1D, 0x14);
 constexpr Color kWhite{1, 1, 1, 1};
 
-// A box of `size` centred at `centre`, measured from the parent box's bottom-left corner.
-GameObject* Box(GameObject& parent, const char* name, Vector2 centre, Vector2 size) {
-    GameObject* o = parent.GetWorld().CreateObject(name, &parent);
-    auto* rect = o->AddComponent<RectTransform>();
-    rect->SetAnchors({0, 0}, {0, 0});
-    rect->SetSizeDelta(size);
-    rect->SetAnchoredPosition(centre);
-    return o;
-}
-
 // A box of `size` at the middle of its parent, moved by `offset`; it stays there as the parent resizes.
 GameObject* Centred(GameObject& parent, const char* name, Vector2 size, Vector2 offset = {}) {
-    GameObject* o = Box(parent, name, offset, size);
+    GameObject* o = CreateUiBox(parent, name, offset, size);
     o->GetComponent<RectTransform>()->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
     return o;
 }
@@ -66,16 +57,16 @@ RichTextLabel* Text(GameObject& o, std::string text, float size, Color color, bo
 
 // A caption in light outlined text under (or over) a widget.
 void Caption(GameObject& parent, std::string text, Vector2 centre, float width = 320) {
-    Text(*Box(parent, "Caption", centre, {width, 56}), std::move(text), 34, kWhite, true);
+    Text(*CreateUiBox(parent, "Caption", centre, {width, 56}), std::move(text), 34, kWhite, true);
 }
 
 // The backdrop and a title panel across the top.
 void Frame(GameObject& canvas, std::string title) {
-    GameObject* back = Box(canvas, "Backdrop", {540, 960}, {1080, 1920});
+    GameObject* back = CreateUiBox(canvas, "Backdrop", {540, 960}, {1080, 1920});
     Picture(*back, "Images/UI/Blank", Image::Type::Simple, kBackdrop);
-    GameObject* panel = Box(canvas, "Title", {540, 1820}, {1000, 150});
+    GameObject* panel = CreateUiBox(canvas, "Title", {540, 1820}, {1000, 150});
     Picture(*panel, "Images/UI/Panel");
-    GameObject* label = Box(*panel, "Label", {500, 80}, {940, 100});
+    GameObject* label = CreateUiBox(*panel, "Label", {500, 80}, {940, 100});
     Text(*label, std::move(title), 64, kTextDark)->SetBold(true);
 }
 
@@ -85,15 +76,15 @@ void ImageFills(GameObject& canvas) {
     // Horizontal bars from the left, one from the right.
     for (int i = 0; i < 5; ++i) {
         const float y = 1640 - i * 96.f;
-        GameObject* back = Box(canvas, "Bar", {470, y}, {640, 56});
+        GameObject* back = CreateUiBox(canvas, "Bar", {470, y}, {640, 56});
         Picture(*back, "Images/UI/ProgressBack");
-        GameObject* fill = Box(*back, "Fill", {320, 28}, {600, 32});
+        GameObject* fill = CreateUiBox(*back, "Fill", {320, 28}, {600, 32});
         Picture(*fill, "Images/UI/ProgressFill", Image::Type::Filled)->SetFillAmount(amounts[i]);
         Caption(canvas, "横向 " + std::to_string(static_cast<int>(amounts[i] * 100)) + "%", {900, y}, 260);
     }
-    GameObject* right = Box(canvas, "Bar", {470, 1160}, {640, 56});
+    GameObject* right = CreateUiBox(canvas, "Bar", {470, 1160}, {640, 56});
     Picture(*right, "Images/UI/ProgressBack");
-    GameObject* rightFill = Box(*right, "Fill", {320, 28}, {600, 32});
+    GameObject* rightFill = CreateUiBox(*right, "Fill", {320, 28}, {600, 32});
     Image* r = Picture(*rightFill, "Images/UI/ProgressFill", Image::Type::Filled);
     r->SetFill(FillMethod::Horizontal, 1);
     r->SetFillAmount(0.4f);
@@ -103,18 +94,18 @@ void ImageFills(GameObject& canvas) {
     const float more[] = {0.125f, 0.375f, 0.5f, 0.625f, 0.875f};
     for (int i = 0; i < 5; ++i) {
         const float x = 140 + i * 200.f;
-        GameObject* back = Box(canvas, "Level", {x, 920}, {150, 150});
+        GameObject* back = CreateUiBox(canvas, "Level", {x, 920}, {150, 150});
         Picture(*back, "Images/UI/RadialBack", Image::Type::Simple);
-        GameObject* fill = Box(*back, "Fill", {75, 75}, {120, 120});
+        GameObject* fill = CreateUiBox(*back, "Fill", {75, 75}, {120, 120});
         Image* v = Picture(*fill, "Images/UI/RadialFill", Image::Type::Filled);
         v->SetFill(FillMethod::Vertical);
         v->SetFillAmount(more[i]);
         Caption(canvas, std::to_string(static_cast<int>(more[i] * 1000 + 0.5f) / 10.f).substr(0, 4) + "%",
                 {x, 800}, 190);
 
-        GameObject* dial = Box(canvas, "Dial", {x, 620}, {150, 150});
+        GameObject* dial = CreateUiBox(canvas, "Dial", {x, 620}, {150, 150});
         Picture(*dial, "Images/UI/RadialBack", Image::Type::Simple);
-        GameObject* sweep = Box(*dial, "Sweep", {75, 75}, {120, 120});
+        GameObject* sweep = CreateUiBox(*dial, "Sweep", {75, 75}, {120, 120});
         Image* d = Picture(*sweep, "Images/UI/RadialFill", Image::Type::Filled);
         d->SetFill(FillMethod::Radial360);
         d->SetFillAmount(more[i]);
@@ -122,10 +113,10 @@ void ImageFills(GameObject& canvas) {
     Caption(canvas, "纵向（上排）与环形（下排）", {540, 490}, 900);
 
     // The same square picture in a wide box, stretched and kept square.
-    GameObject* stretched = Box(canvas, "Stretched", {290, 330}, {420, 160});
+    GameObject* stretched = CreateUiBox(canvas, "Stretched", {290, 330}, {420, 160});
     Picture(*stretched, "Images/UI/RadialFill", Image::Type::Simple);
     Caption(canvas, "拉伸", {290, 210});
-    GameObject* kept = Box(canvas, "Kept", {790, 330}, {420, 160});
+    GameObject* kept = CreateUiBox(canvas, "Kept", {790, 330}, {420, 160});
     Picture(*kept, "Images/UI/RadialFill", Image::Type::Simple)->SetPreserveAspect(true);
     Caption(canvas, "保持比例", {790, 210});
 }
@@ -143,7 +134,7 @@ void NineSlice(GameObject& canvas) {
         {{680, 290}, {560, 160}, "Images/UI/ButtonGold"},
     };
     for (const auto& p : panels) {
-        Picture(*Box(canvas, "Panel", p.centre, p.size), p.sprite);
+        Picture(*CreateUiBox(canvas, "Panel", p.centre, p.size), p.sprite);
         Caption(
             canvas,
             std::to_string(static_cast<int>(p.size.x)) + " × " + std::to_string(static_cast<int>(p.size.y)),
@@ -166,7 +157,7 @@ void Buttons(GameObject& canvas) {
         const float y = 1460 - r * 240.f;
         for (int c = 0; c < 3; ++c) {
             const Vector2 centre{200 + c * 340.f, y};
-            GameObject* o = Box(canvas, "Button", centre, {300, 140});
+            GameObject* o = CreateUiBox(canvas, "Button", centre, {300, 140});
             Image* image = Picture(*o, rows[r].sprite);
             auto* button = o->AddComponent<Button>();
             button->SetPressedSprite(rows[r].pressed);
@@ -187,7 +178,7 @@ void Buttons(GameObject& canvas) {
         }
     }
     // A wide one, as dialogs have them.
-    GameObject* wide = Box(canvas, "Wide", {540, 640}, {900, 160});
+    GameObject* wide = CreateUiBox(canvas, "Wide", {540, 640}, {900, 160});
     Picture(*wide, "Images/UI/ButtonGreen");
     wide->AddComponent<Button>();
     Text(*Centred(*wide, "Label", {860, 110}, {0, 8}), "领取 ×2", 56, kWhite, true)->SetBold(true);
@@ -199,13 +190,13 @@ void Toggles(GameObject& canvas) {
     const char* names[] = {"音乐", "音效", "通知"};
     for (int i = 0; i < 3; ++i) {
         const float y = 1500 - i * 220.f;
-        GameObject* row = Box(canvas, "Row", {540, y}, {900, 180});
+        GameObject* row = CreateUiBox(canvas, "Row", {540, y}, {900, 180});
         Picture(*row, "Images/UI/Panel");
-        Text(*Box(*row, "Name", {250, 95}, {400, 80}), names[i], 44, kTextDark);
-        GameObject* toggle = Box(*row, "Toggle", {700, 95}, {200, 112});
-        GameObject* on = Box(*toggle, "On", {100, 56}, {200, 112});
+        Text(*CreateUiBox(*row, "Name", {250, 95}, {400, 80}), names[i], 44, kTextDark);
+        GameObject* toggle = CreateUiBox(*row, "Toggle", {700, 95}, {200, 112});
+        GameObject* on = CreateUiBox(*toggle, "On", {100, 56}, {200, 112});
         Picture(*on, "Images/UI/ToggleOn", Image::Type::Simple);
-        GameObject* off = Box(*toggle, "Off", {100, 56}, {200, 112});
+        GameObject* off = CreateUiBox(*toggle, "Off", {100, 56}, {200, 112});
         Picture(*off, "Images/UI/ToggleOff", Image::Type::Simple);
         auto* t = toggle->AddComponent<Toggle>();
         t->SetGraphics(on, off);
@@ -222,9 +213,9 @@ void Toggles(GameObject& canvas) {
 
 void ScrollView(GameObject& canvas) {
     Frame(canvas, "Scroll view");
-    GameObject* panel = Box(canvas, "Panel", {540, 1000}, {960, 1300});
+    GameObject* panel = CreateUiBox(canvas, "Panel", {540, 1000}, {960, 1300});
     Picture(*panel, "Images/UI/Panel");
-    GameObject* view = Box(*panel, "Viewport", {470, 670}, {820, 1160});
+    GameObject* view = CreateUiBox(*panel, "Viewport", {470, 670}, {820, 1160});
     GameObject* content = canvas.GetWorld().CreateObject("Content", view);
     auto* contentRect = content->AddComponent<RectTransform>();
     contentRect->SetAnchors({0, 1}, {1, 1});
@@ -236,17 +227,17 @@ void ScrollView(GameObject& canvas) {
     list->SetForceExpand(true, false);
     content->AddComponent<ContentSizeFitter>()->SetFit(FitMode::Unconstrained, FitMode::PreferredSize);
     for (int i = 1; i <= 12; ++i) {
-        GameObject* row = Box(*content, "Row", {0, 0}, {800, 170});
+        GameObject* row = CreateUiBox(*content, "Row", {0, 0}, {800, 170});
         Picture(*row, "Images/UI/InputBox");
-        Text(*Box(*row, "Name", {240, 85}, {400, 80}), "矿井 " + std::to_string(i), 40, kTextDark);
-        GameObject* buy = Box(*row, "Buy", {640, 85}, {220, 124});
+        Text(*CreateUiBox(*row, "Name", {240, 85}, {400, 80}), "矿井 " + std::to_string(i), 40, kTextDark);
+        GameObject* buy = CreateUiBox(*row, "Buy", {640, 85}, {220, 124});
         Picture(*buy, "Images/UI/ButtonGreen");
         buy->AddComponent<Button>();
-        Text(*Box(*buy, "Label", {110, 68}, {200, 90}), "前往", 40, kWhite, true);
+        Text(*CreateUiBox(*buy, "Label", {110, 68}, {200, 90}), "前往", 40, kWhite, true);
     }
     auto* scroll = view->AddComponent<ScrollRect>();
     scroll->SetContent(contentRect);
-    GameObject* track = Box(*panel, "Track", {910, 670}, {28, 1160});
+    GameObject* track = CreateUiBox(*panel, "Track", {910, 670}, {28, 1160});
     Picture(*track, "Images/UI/ScrollTrack");
     GameObject* handle = canvas.GetWorld().CreateObject("Handle", track);
     handle->AddComponent<RectTransform>();
@@ -261,7 +252,7 @@ void LayoutGroups(GameObject& canvas) {
     Frame(canvas, "Layout groups");
     auto group = [&](bool vertical, Vector2 centre, Vector2 size, ChildAlignment align, bool expandW,
                      bool expandH, std::vector<Vector2> children, std::string caption) {
-        GameObject* o = Box(canvas, "Group", centre, size);
+        GameObject* o = CreateUiBox(canvas, "Group", centre, size);
         Picture(*o, "Images/UI/Panel");
         LayoutGroup* g = vertical ? static_cast<LayoutGroup*>(o->AddComponent<VerticalLayoutGroup>())
                                   : o->AddComponent<HorizontalLayoutGroup>();
@@ -271,7 +262,7 @@ void LayoutGroups(GameObject& canvas) {
         g->SetForceExpand(expandW, expandH);
         int n = 1;
         for (Vector2 s : children) {
-            GameObject* child = Box(*o, "Item", {0, 0}, s);
+            GameObject* child = CreateUiBox(*o, "Item", {0, 0}, s);
             Picture(*child, "Images/UI/ButtonGold");
             Text(*Centred(*child, "N", {60, 60}, {0, 6}), std::to_string(n++), 40, kWhite, true);
         }
@@ -285,14 +276,14 @@ void LayoutGroups(GameObject& canvas) {
           {{140, 120}, {180, 150}, {120, 100}}, "横向 · 右下");
     group(false, {540, 520}, {960, 260}, ChildAlignment::UpperLeft, true, true,
           {{140, 120}, {180, 150}, {120, 100}}, "横向 · 撑满");
-    GameObject* vExpand = Box(canvas, "Note", {540, 260}, {960, 80});
+    GameObject* vExpand = CreateUiBox(canvas, "Note", {540, 260}, {960, 80});
     Text(*vExpand, "内边距 30 / 30 / 30 / 40，间距 14", 34, kWhite, true);
 }
 
 void InputFields(GameObject& canvas) {
     Frame(canvas, "Input fields");
     auto field = [&](float y, const char* caption) {
-        GameObject* o = Box(canvas, "Field", {540, y}, {860, 130});
+        GameObject* o = CreateUiBox(canvas, "Field", {540, y}, {860, 130});
         Picture(*o, "Images/UI/InputBox");
         GameObject* hint = Centred(*o, "Placeholder", {780, 90}, {0, -8});
         RichTextLabel* hintText = Text(*hint, "请输入礼包码", 44, Color::FromBytes(0x9A, 0x9A, 0x9A));
