@@ -48,8 +48,9 @@ class Collector {
 public:
     Collector(std::vector<DrawList::Item>& items, CameraView view) : items_(items), view_(view) {}
 
+    // From the roots down, so an object counts when its own switch is on.
     void Visit(GameObject& object, const Affine2& parent, bool ui, std::optional<ClipRect> clip) {
-        if (!object.ActiveInHierarchy()) return;
+        if (!object.ActiveSelf()) return;
         Affine2 m;
         if (!ui && object.GetComponent<Canvas>()) {
             ui = true;
@@ -58,15 +59,16 @@ public:
             m = parent * object.GetTransform().LocalMatrix();
         }
         Drawable* first = nullptr;
-        for (Component* c : object.GetComponents()) {
-            auto* drawable = dynamic_cast<Drawable*>(c);
+        for (size_t i = 0; i < object.ComponentCount(); ++i) {
+            auto* drawable = dynamic_cast<Drawable*>(object.ComponentAt(i));
             if (!drawable || !drawable->Enabled() || drawable->IsDestroying()) continue;
             if (!first) first = drawable;
             Add(object, drawable, nullptr, m, ui, clip);
         }
         // After the pictures, so that on a tie the object's own target wins.
-        for (Component* c : object.GetComponents())
-            if (auto* target = dynamic_cast<PointerTarget*>(c); target && target->IsListening())
+        for (size_t i = 0; i < object.ComponentCount(); ++i)
+            if (auto* target = dynamic_cast<PointerTarget*>(object.ComponentAt(i));
+                target && target->IsListening())
                 Add(object, first, target, m, ui, clip);
         const std::optional<ClipRect> inner = ChildClipOf(object, m, clip);
         for (size_t i = 0; i < object.ChildCount(); ++i) Visit(*object.Child(i), m, ui, inner);
@@ -76,7 +78,8 @@ private:
     // The screen box around the object's clip area, cut by the clip it already lies in.
     static std::optional<ClipRect> ChildClipOf(GameObject& object, const Affine2& m,
                                                std::optional<ClipRect> clip) {
-        for (Component* c : object.GetComponents()) {
+        for (size_t i = 0; i < object.ComponentCount(); ++i) {
+            Component* c = object.ComponentAt(i);
             auto* clipper = dynamic_cast<ChildClip*>(c);
             if (!clipper || !IsComponentLive(*c)) continue;
             const std::optional<LocalRect> area = clipper->ClipArea();

@@ -93,21 +93,21 @@ public:
         return out;
     }
     std::vector<Component*> GetComponents() const { return GetComponents<Component>(); }
+    // Every component in the order attached, without building a list: for the per-frame walks.
+    size_t ComponentCount() const { return components_.size(); }
+    Component* ComponentAt(size_t index) const { return components_[index].get(); }
 
     // Depth first, this object before its children, in sibling order. Inactive
     // objects are skipped unless includeInactive.
     template <class T>
     T* GetComponentInChildren(bool includeInactive = false) const {
         if (!includeInactive && !ActiveInHierarchy()) return nullptr;
-        if (auto* t = GetComponent<T>()) return t;
-        for (const auto& child : children_)
-            if (auto* t = child->GetComponentInChildren<T>(includeInactive)) return t;
-        return nullptr;
+        return FindBelow<T>(includeInactive);
     }
     template <class T>
     std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
         std::vector<T*> out;
-        CollectInChildren(out, includeInactive);
+        if (includeInactive || ActiveInHierarchy()) CollectInChildren(out, includeInactive);
         return out;
     }
     template <class T>
@@ -124,12 +124,22 @@ private:
 
     GameObject(World& world, std::string name);
 
+    // Below an object already known to count: each child needs only its own switch checked, where
+    // asking every descendant for its whole chain of parents made a walk cost its depth per object.
+    template <class T>
+    T* FindBelow(bool includeInactive) const {
+        if (auto* t = GetComponent<T>()) return t;
+        for (const auto& child : children_)
+            if (includeInactive || child->activeSelf_)
+                if (auto* t = child->FindBelow<T>(includeInactive)) return t;
+        return nullptr;
+    }
     template <class T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
-        if (!includeInactive && !ActiveInHierarchy()) return;
         for (const auto& c : components_)
             if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
-        for (const auto& child : children_) child->CollectInChildren(out, includeInactive);
+        for (const auto& child : children_)
+            if (includeInactive || child->activeSelf_) child->CollectInChildren(out, includeInactive);
     }
     // The list this object sits in: the parent's children or its scene's roots.
     std::vector<std::unique_ptr<GameObject>>* SiblingList() const;

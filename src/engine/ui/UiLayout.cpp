@@ -12,8 +12,10 @@ namespace {
 
 constexpr LocalRect kCanvasBox{0, 0, static_cast<float>(kCanvasWidth), static_cast<float>(kCanvasHeight)};
 
+// Both passes start at an object whose parents are all active, so below it each object's own
+// switch decides.
 void FitFromLeaves(GameObject& object) {
-    if (!object.ActiveInHierarchy()) return;
+    if (!object.ActiveSelf()) return;
     for (size_t i = 0; i < object.ChildCount(); ++i) FitFromLeaves(*object.Child(i));
     for (ContentSizeFitter* fitter : object.GetComponents<ContentSizeFitter>())
         if (fitter->Enabled()) fitter->Fit();
@@ -29,7 +31,7 @@ LocalRect BoxOf(GameObject& object, const LocalRect& parent) {
 }
 
 void Place(GameObject& object, const LocalRect& parent) {
-    if (!object.ActiveInHierarchy()) return;
+    if (!object.ActiveSelf()) return;
     if (!object.GetComponent<Canvas>())
         if (auto* rect = object.GetComponent<RectTransform>()) rect->Apply(parent);
     const LocalRect box = BoxOf(object, parent);
@@ -49,12 +51,13 @@ LocalRect ParentBox(GameObject& object) {
 }  // namespace
 
 void LayOut(GameObject& object) {
-    FitFromLeaves(object);
+    const bool active = object.ActiveInHierarchy();
+    if (active) FitFromLeaves(object);
     // A group above the object decides where it goes.
     if (GameObject* parent = object.Parent())
         for (LayoutGroup* group : parent->GetComponents<LayoutGroup>())
             if (group->Enabled()) group->Arrange(BoxOf(*parent, ParentBox(*parent)));
-    Place(object, ParentBox(object));
+    if (active) Place(object, ParentBox(object));
 }
 
 void LayOutCanvases(World& world) {
