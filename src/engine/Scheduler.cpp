@@ -98,6 +98,12 @@ void Scheduler::Detach() {
     world_ = nullptr;
 }
 
+const Scheduler* Scheduler::Find(const World& world) {
+    for (auto& [w, s] : Attached())
+        if (w == &world) return s;
+    return nullptr;
+}
+
 Scheduler& Scheduler::Of(const World& world) {
     for (auto& [w, s] : Attached())
         if (w == &world) return *s;

@@ -43,6 +43,8 @@ public:
     void Detach();
     // The scheduler attached to the world; a behaviour reaches it through its world.
     static Scheduler& Of(const World& world);
+    // The same, or null where none is attached (a world drawn without a running game).
+    static const Scheduler* Find(const World& world);
 
     // The frame pass, at the clock's current game time.
     void Tick();

@@ -31,12 +31,17 @@ std::optional<LocalRect> SpriteRenderer::LocalBounds(const DrawContext& context)
 }
 
 void SpriteRenderer::Draw(Painter& painter, const DrawContext& context, const Affine2& m) const {
-    if (sprite_.Empty() || color_.a <= 0) return;
+    DrawTinted(painter, context, m, color_);
+}
+
+void SpriteRenderer::DrawTinted(Painter& painter, const DrawContext& context, const Affine2& m,
+                                Color tint) const {
+    if (sprite_.Empty() || tint.a <= 0) return;
     const Texture* texture = context.textures.Get(sprite_.path);
     if (!texture) return;
     const float unitsPerPixel = 1 / context.pixelsPerUnit;
     painter.DrawMapped(*texture, m * Affine2::FromTRS({}, 0, {unitsPerPixel, unitsPerPixel}), pivot_, flipX_,
-                       flipY_, color_);
+                       flipY_, tint);
 }
 
 }  // namespace dv

@@ -29,6 +29,11 @@ public:
     void Draw(Painter& painter, const DrawContext& context, const Affine2& localToScreen) const override;
     std::optional<LocalRect> LocalBounds(const DrawContext& context) const override;
 
+protected:
+    // Draws the picture in `tint` instead of its own colour: for pictures whose colour changes as they show.
+    void DrawTinted(Painter& painter, const DrawContext& context, const Affine2& localToScreen,
+                    Color tint) const;
+
 private:
     ResourcePath sprite_;
     Color color_;

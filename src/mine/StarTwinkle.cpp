@@ -1,13 +1,14 @@
 #include "mine/StarTwinkle.h"
 
+#include <cmath>
+#include <numbers>
+
 #include "data/names/DataResources.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"
 #include "engine/Scheduler.h"
-#include "engine/SpriteRenderer.h"
 #include "engine/World.h"
-#include "mine/MineLayout.h"
 
 namespace dv {
 
@@ -19,35 +20,29 @@ constexpr float kMaxScale = 0.6f;
 
 StarTwinkle& StarTwinkle::Place(GameObject& parent, float x, float y, float width, float height, int order,
                                 Random& random) {
-    GameObject& object = MineLayout::AddSprite(parent, "Star", DATA_RESOURCES::IMAGE::EFFECT_STAR_TWINKLE,
-                                               x + random.Between(0.f, width), y + random.Between(0.f, height),
-                                               order);
-    object.GetTransform().SetLocalScale(random.Between(kMinScale, kMaxScale));
-    auto* twinkle = object.AddComponent<StarTwinkle>();
-    SpriteRenderer* star = object.GetComponent<SpriteRenderer>();
-    twinkle->star_ = star;
-    twinkle->seconds_ = random.Between(kMinSeconds, kMaxSeconds);
-    // Each starts part-way through its fade, so a row does not light up at once.
-    Color start = star->Tint();
-    start.a = random.Value();
-    star->SetTint(start);
-    return *twinkle;
+    GameObject* object = parent.GetWorld().CreateObject("Star", &parent);
+    object->GetTransform().SetLocalPosition(
+        {x + random.Between(0.f, width), y + random.Between(0.f, height)});
+    object->GetTransform().SetLocalScale(random.Between(kMinScale, kMaxScale));
+    auto* star = object->AddComponent<StarTwinkle>();
+    star->SetSprite(std::string(DATA_RESOURCES::IMAGE::EFFECT_STAR_TWINKLE));
+    star->SetSortingOrder(order);
+    star->seconds_ = random.Between(kMinSeconds, kMaxSeconds);
+    star->phase_ = random.Value();
+    return *star;
 }
 
-void StarTwinkle::Start() {
-    SpriteRenderer* star = star_.Get();
-    if (!star) return;
-    Handle<SpriteRenderer> target(star);
-    fade_ = Scheduler::Of(GetWorld()).To<float>(
-        star, [target] { return target ? target->Tint().a : 0.f; },
-        [target](const float& a) {
-            if (!target) return;
-            Color c = target->Tint();
-            c.a = a;
-            target->SetTint(c);
-        },
-        star->Tint().a > 0.5f ? 0.f : 1.f, seconds_);
-    fade_.SetLoops(-1, LoopType::Yoyo);
+float StarTwinkle::Glow(double now) const {
+    const double cycles = now / (2.0 * seconds_) + phase_;
+    // Eased at both ends, so a star lingers a moment when fully lit and when gone.
+    return static_cast<float>(0.5 - 0.5 * std::cos(2.0 * std::numbers::pi * (cycles - std::floor(cycles))));
+}
+
+void StarTwinkle::Draw(Painter& painter, const DrawContext& context, const Affine2& localToScreen) const {
+    const Scheduler* scheduler = Scheduler::Find(GetWorld());
+    Color tint = Tint();
+    tint.a *= Glow(scheduler ? scheduler->Now() : 0.0);
+    DrawTinted(painter, context, localToScreen, tint);
 }
 
 DV_REGISTER_COMPONENT(StarTwinkle);

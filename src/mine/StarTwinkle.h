@@ -1,19 +1,20 @@
 #pragma once
 
-#include "engine/Behaviour.h"
-#include "engine/Handle.h"
-#include "engine/Tween.h"
+#include "engine/SpriteRenderer.h"
 
 namespace dv {
 
 class GameObject;
 class Random;
-class SpriteRenderer;
 
 // A glint in the deep rock: a small star somewhere in its box that fades in
 // and out for ever, each at its own pace so the deep rows never blink in step.
-class StarTwinkle : public Behaviour {
+// Its brightness is worked out from the game time when it is drawn, so a star
+// costs nothing in the frames no one sees: the headless game simulates the
+// deep rows' forty stars for free, where a fade tween each cost a fifth of it.
+class StarTwinkle : public SpriteRenderer {
 public:
+    // One fade, in or out.
     static constexpr float kMinSeconds = 0.8f;
     static constexpr float kMaxSeconds = 1.6f;
 
@@ -22,13 +23,16 @@ public:
     static StarTwinkle& Place(GameObject& parent, float x, float y, float width, float height, int order,
                               Random& random);
 
-protected:
-    void Start() override;
+    float FadeSeconds() const { return seconds_; }
+    // How bright it is at game time `now`, 0..1: out, in over one fade, and out again over the next.
+    float Glow(double now) const;
+
+    void Draw(Painter& painter, const DrawContext& context, const Affine2& localToScreen) const override;
 
 private:
-    Handle<SpriteRenderer> star_;
     float seconds_ = kMinSeconds;
-    Tween fade_;
+    // Where in its fades it is at time 0, as a part of one whole in-and-out.
+    float phase_ = 0;
 };
 
 }  // namespace dv

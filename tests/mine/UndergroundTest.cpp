@@ -1,6 +1,7 @@
 // The rock behind the shafts: its rows, their ore and the deep rows' glints.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "engine/World.h"
 #include "mine/CorridorController.h"
 #include "mine/MineController.h"
+#include "mine/StarTwinkle.h"
 #include "mine/TierRocks.h"
 #include "mine/UndergroundController.h"
 #include "shell/ShellStage.h"
@@ -157,6 +159,38 @@ TEST(Underground, OreCountsStayInRangeAndEveryPieceIsBehindTheWalls) {
             }
         }
     }
+}
+
+// Each glint fades in over its fade time and out over the next, at its own pace and from its own point.
+TEST(Underground, EachStarFadesInAndOutAtItsOwnPace) {
+    UndergroundStage stage;
+    std::vector<StarTwinkle*> stars;
+    GameObject& big = stage.Rock().BigOre();
+    for (GameObject* o : UndergroundStage::Named(big, "Star"))
+        stars.push_back(o->GetComponent<StarTwinkle>());
+    ASSERT_GE(stars.size(), 2u);
+    bool samePace = true;
+    for (StarTwinkle* star : stars) {
+        ASSERT_NE(star, nullptr);
+        const double fade = star->FadeSeconds();
+        EXPECT_GE(fade, StarTwinkle::kMinSeconds);
+        EXPECT_LE(fade, StarTwinkle::kMaxSeconds);
+        if (fade != stars[0]->FadeSeconds()) samePace = false;
+        float least = 1, most = 0;
+        for (double t = 100; t < 100 + 2 * fade; t += fade / 50) {
+            const float glow = star->Glow(t);
+            ASSERT_GE(glow, 0.f);
+            ASSERT_LE(glow, 1.f);
+            least = std::min(least, glow), most = std::max(most, glow);
+            // One fade on, it is as bright as it was dark; two fades on, as it was.
+            EXPECT_NEAR(star->Glow(t + fade), 1 - glow, 1e-3f);
+            EXPECT_NEAR(star->Glow(t + 2 * fade), glow, 1e-3f);
+        }
+        EXPECT_LT(least, 0.01f);
+        EXPECT_GT(most, 0.99f);
+    }
+    EXPECT_FALSE(samePace);
+    EXPECT_NE(stars[0]->Glow(100), stars[1]->Glow(100));
 }
 
 TEST(Underground, TheSameSeedLaysTheSameRockAndTheMarkersKeepTheirPlaces) {
