@@ -168,7 +168,8 @@ CorridorLevelController& MineController::AddShaft(bool bought) {
     GameObject& button =
         AddSprite(*initGroup, "ButtonNewShaft", "Images/Gameplay/Shaft/buy_cash", 1.0f, 0, order);
     button.AddComponent<ShaftBuyButton>()->Init(*this, tier);
-    MineLayout::AddPriceLabel(button, order + 1).SetText(NumberFormatter::MinifyFormat(ShaftPrice(tier)));
+    MineLayout::AddPlateText(button, "Price", order + 1)
+        .SetText(NumberFormatter::MinifyFormat(ShaftPrice(tier)));
     ShaftSuperCashButton::AddTo(*initGroup, button, *this, tier, order);
 
     shaft.OnBoxFilled.Add(this, [this] { CheckShowElevator(); });
@@ -221,9 +222,10 @@ void MineController::BuildElevator() {
     // reaches out, on the warehouse side: the picture is centred that far right of the column.
     constexpr float kHouseX = MineLayout::kElevatorX + 0.2f;
     constexpr float kHouseY = 3.3f;
-    AddSprite(*station, "ElevatorHouseBack", IMG::GAMEPLAY_CONTINENT_ELEVATOR_HOUSE(continent) + "Back", kHouseX,
-              kHouseY, 4);
-    AddSprite(*station, "ElevatorHouse", IMG::GAMEPLAY_CONTINENT_ELEVATOR_HOUSE(continent), kHouseX, kHouseY, 5);
+    AddSprite(*station, "ElevatorHouseBack", IMG::GAMEPLAY_CONTINENT_ELEVATOR_HOUSE(continent) + "Back",
+              kHouseX, kHouseY, 4);
+    AddSprite(*station, "ElevatorHouse", IMG::GAMEPLAY_CONTINENT_ELEVATOR_HOUSE(continent), kHouseX, kHouseY,
+              5);
     GameObject* cabin = GetWorld().CreateObject("ElevatorWorker", station);
     cabin->GetTransform().SetLocalPosition({MineLayout::kElevatorX, MineLayout::kCabinRestY});
     auto* cabinWorker = cabin->AddComponent<ElevatorWorkerController>();

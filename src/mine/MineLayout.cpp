@@ -19,13 +19,13 @@ GameObject& AddSprite(GameObject& parent, std::string_view name, std::string_vie
     return *object;
 }
 
-RichTextLabel& AddPriceLabel(GameObject& plate, int order) {
-    auto* price = plate.GetWorld().CreateObject("Price", &plate)->AddComponent<RichTextLabel>();
-    price->SetFontSize(0.44f);
-    price->SetBold(true);
-    price->SetOutline(0.04f, Color::FromBytes(0x2B, 0x1D, 0x14));
-    price->SetSortingOrder(order);
-    return *price;
+RichTextLabel& AddPlateText(GameObject& plate, std::string_view name, int order) {
+    auto* text = plate.GetWorld().CreateObject(std::string(name), &plate)->AddComponent<RichTextLabel>();
+    text->SetFontSize(0.44f);
+    text->SetBold(true);
+    text->SetOutline(0.04f, Color::FromBytes(0x2B, 0x1D, 0x14));
+    text->SetSortingOrder(order);
+    return *text;
 }
 
 }  // namespace dv::MineLayout

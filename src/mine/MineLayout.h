@@ -28,9 +28,9 @@ inline constexpr int kMaxTiers = 30;
 GameObject& AddSprite(GameObject& parent, std::string_view name, std::string_view sprite, float x, float y,
                       int order);
 
-// The price on a buy plate: light button text with the dark outline that keeps it readable on
-// the plate's green or blue.
-RichTextLabel& AddPriceLabel(GameObject& plate, int order);
+// Text on a plate (a buy plate's price, a shaft's number): light bold text with the dark outline
+// that keeps it readable on the plate's green, blue or wood.
+RichTextLabel& AddPlateText(GameObject& plate, std::string_view name, int order);
 
 }  // namespace MineLayout
 }  // namespace dv

@@ -47,7 +47,6 @@ constexpr float kBoxAmountX = MineLayout::kBoxX;
 constexpr float kBoxAmountY = kFloorY + 0.6f;
 // The shaft's number hangs from the beam over the box, where the tunnel opens on the elevator.
 constexpr float kNumberY = 1.1f;
-constexpr float kNumberFontSize = 0.44f;
 constexpr float kNumberTextY = -0.06f;  // the middle of the plank, below its ropes
 constexpr float kBoxTiltDegrees = 20.f;
 constexpr double kBoxTiltSeconds = 0.2;
@@ -90,13 +89,11 @@ void ShaftLook::Build(int continent, std::string_view mineName, Random& random) 
 
     // Solid rock beyond the face hides the tunnel that is not dug yet; it is the rock of the shaft's row,
     // so it darkens with depth as the rock around the shaft does.
-    const UndergroundController::BackgroundLook rock = UndergroundController::LookOf(shaft_->Tier());
-    rockMass_ = &AddSprite(group, "RockMass",
-                           rock.deep ? IMG::GAMEPLAY_CONTINENT_TIER_BACKGROUND_DEEP(continent)
-                                     : IMG::GAMEPLAY_CONTINENT_TIER_BACKGROUND(continent),
-                           0, kWallY, o - 10);
+    const int tier = shaft_->Tier();
+    rockMass_ =
+        &AddSprite(group, "RockMass", UndergroundController::RockPicture(continent, tier), 0, kWallY, o - 10);
     rockMass_->GetTransform().SetLocalScale({1.f, kWallHeight / kRowHeight});
-    RendererOf(*rockMass_)->SetTint(rock.tint);
+    RendererOf(*rockMass_)->SetTint(UndergroundController::LookOf(tier).tint);
     rockFaces_ = IMG::GAMEPLAY_CONTINENT_RESOURCE_SAND(continent);
     GameObject& face =
         AddSprite(group, "RockFace", rockFaces_[static_cast<size_t>(random.Range(0, 3))], 0, kWallY, o - 9);
@@ -122,13 +119,9 @@ void ShaftLook::Build(int continent, std::string_view mineName, Random& random) 
     heap.SetActive(false);
     GameObject& sign = AddSprite(group, "ShaftNumber", "Images/Gameplay/Labels/shaft_number",
                                  MineLayout::kBoxX, kNumberY, o + 14);
-    auto* number = GetWorld().CreateObject("Number", &sign)->AddComponent<RichTextLabel>();
-    number->GetTransform().SetLocalPosition({0, kNumberTextY});
-    number->SetFontSize(kNumberFontSize);
-    number->SetBold(true);
-    number->SetOutline(0.04f, Color::FromBytes(0x2B, 0x1D, 0x14));
-    number->SetSortingOrder(o + 15);
-    number->SetText(std::to_string(shaft_->Tier()));
+    RichTextLabel& number = MineLayout::AddPlateText(sign, "Number", o + 15);
+    number.GetTransform().SetLocalPosition({0, kNumberTextY});
+    number.SetText(std::to_string(shaft_->Tier()));
     boxAmount_ = AmountPlate(group, "BoxAmount", BaseController::GetCoinType(continent), kBoxAmountX,
                              kBoxAmountY, o + 15);
 }

@@ -40,7 +40,7 @@ ShaftSuperCashButton& ShaftSuperCashButton::AddTo(GameObject& initGroup, GameObj
     GameObject& object = MineLayout::AddSprite(
         initGroup, "ButtonNewShaftSuperCash", "Images/Gameplay/Shaft/buy_supercash",
         cashButton.GetTransform().LocalPosition().x, cashButton.GetTransform().LocalPosition().y, order);
-    RichTextLabel& price = MineLayout::AddPriceLabel(object, order + 1);
+    RichTextLabel& price = MineLayout::AddPlateText(object, "Price", order + 1);
     auto* button = object.AddComponent<ShaftSuperCashButton>();
     button->Init(mine, tier, price, cashButton);
     return *button;

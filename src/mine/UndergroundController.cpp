@@ -44,8 +44,8 @@ SpriteScatter& AddScatter(GameObject& group, const std::string& name, int order)
     return *scatter;
 }
 
-void AddPiece(SpriteScatter& scatter, const std::array<std::string, 3>& pieces, float x, float y, float scale,
-              Color tint, Random& random) {
+void AddPiece(SpriteScatter& scatter, const UndergroundController::Pieces& pieces, float x, float y,
+              float scale, Color tint, Random& random) {
     SpriteScatter::Piece piece;
     piece.sprite = pieces[static_cast<size_t>(random.Range(0, 3))];
     piece.position = {x, y};
@@ -62,7 +62,9 @@ float UndergroundController::BackgroundY(int k) {
     return SCENE_CONST::tierBackgroundStartY - kRowHeight * static_cast<float>(k);
 }
 
-int UndergroundController::BackgroundOrder(int k) { return kDeepestOrder + (kBackgrounds - 1 - k); }
+int UndergroundController::BackgroundOrder(int k) {
+    return kDeepestOrder + (kBackgrounds - 1 - k);
+}
 
 UndergroundController::BackgroundLook UndergroundController::LookOf(int k) {
     constexpr Color kWhite{1.f, 1.f, 1.f, 1.f};
@@ -72,8 +74,17 @@ UndergroundController::BackgroundLook UndergroundController::LookOf(int k) {
     return {true, {0.7f, 0.7f, 0.7f, 1.f}};
 }
 
-int UndergroundController::MinOre(int k) { return 3 * ((k / 5) * (k / 5) + 1); }
-int UndergroundController::MaxOre(int k) { return 5 * ((k / 5) * (k / 5) + 1) - 1; }
+std::string UndergroundController::RockPicture(int continent, int k) {
+    return LookOf(k).deep ? IMG::GAMEPLAY_CONTINENT_TIER_BACKGROUND_DEEP(continent)
+                          : IMG::GAMEPLAY_CONTINENT_TIER_BACKGROUND(continent);
+}
+
+int UndergroundController::MinOre(int k) {
+    return 3 * ((k / 5) * (k / 5) + 1);
+}
+int UndergroundController::MaxOre(int k) {
+    return 5 * ((k / 5) * (k / 5) + 1) - 1;
+}
 
 UndergroundController& UndergroundController::Build(GameObject& underground, int continent,
                                                     std::string_view mineName, Random& random) {
@@ -90,42 +101,39 @@ void UndergroundController::Build(int continent, std::string_view mineName, Rand
     backgrounds_ = world.CreateObject("TierBackgroundGroup", &GetGameObject());
     ore_ = world.CreateObject("BackgroundMineMaterialGroup", &GetGameObject());
     bigOre_ = world.CreateObject("BackgroundBigMineGroup", &GetGameObject());
-    const std::string rock = IMG::GAMEPLAY_CONTINENT_TIER_BACKGROUND(continent);
-    const std::string deepRock = IMG::GAMEPLAY_CONTINENT_TIER_BACKGROUND_DEEP(continent);
+    const Pieces pieces = IMG::GAMEPLAY_RESOURCE_LIST(mineName);
     for (int k = 0; k < kBackgrounds; ++k) {
-        const BackgroundLook look = LookOf(k);
-        GameObject& background =
-            AddSprite(*backgrounds_, "TierBackground", look.deep ? deepRock : rock, 0, BackgroundY(k), BackgroundOrder(k));
-        background.GetComponent<SpriteRenderer>()->SetTint(look.tint);
+        GameObject& background = AddSprite(*backgrounds_, "TierBackground", RockPicture(continent, k), 0,
+                                           BackgroundY(k), BackgroundOrder(k));
+        background.GetComponent<SpriteRenderer>()->SetTint(LookOf(k).tint);
         if (k <= kLastOreRow)
-            ScatterOre(k, mineName, random);
+            ScatterOre(k, pieces, random);
         else
-            ScatterLumps(k, mineName, random);
+            ScatterLumps(k, pieces, random);
     }
     constexpr std::array<int, 3> kFieldRows = {10, 15, 20};
     for (size_t f = 0; f < kFieldRows.size(); ++f)
-        LayStoneField(static_cast<int>(f) + 2, BackgroundY(kFieldRows[f]), LookOf(kFieldRows[f]).tint, mineName,
+        LayStoneField(static_cast<int>(f) + 2, BackgroundY(kFieldRows[f]), LookOf(kFieldRows[f]).tint, pieces,
                       random);
 }
 
-void UndergroundController::ScatterOre(int k, std::string_view mineName, Random& random) {
+void UndergroundController::ScatterOre(int k, const Pieces& pieces, Random& random) {
     const float width = CONST::Screen.SCREEN_WIDTH;
     const float halfWidth = width / 2;
-    const std::array<std::string, 3> pieces = IMG::GAMEPLAY_RESOURCE_LIST(mineName);
     const int count = random.Range(MinOre(k), MaxOre(k) + 1);
     const float y = BackgroundY(k);
+    const Color tint = LookOf(k).tint;
     SpriteScatter& ore = AddScatter(*ore_, "Ore" + std::to_string(k), kOreOrder);
     for (int i = 0; i < count; ++i) {
         const float x = 0.1f - halfWidth + width / static_cast<float>(count) * static_cast<float>(i);
-        AddPiece(ore, pieces, x, y + random.Between(0.f, kRowHeight), random.Between(0.1f, 0.2f), LookOf(k).tint,
+        AddPiece(ore, pieces, x, y + random.Between(0.f, kRowHeight), random.Between(0.1f, 0.2f), tint,
                  random);
     }
 }
 
-void UndergroundController::ScatterLumps(int k, std::string_view mineName, Random& random) {
+void UndergroundController::ScatterLumps(int k, const Pieces& pieces, Random& random) {
     const float width = CONST::Screen.SCREEN_WIDTH;
     const float halfWidth = width / 2;
-    const std::array<std::string, 3> pieces = IMG::GAMEPLAY_RESOURCE_LIST(mineName);
     const int count = random.Range(20, 25);
     const float column = width / static_cast<float>(count / 3);
     const float y = BackgroundY(k);
@@ -142,26 +150,26 @@ void UndergroundController::ScatterLumps(int k, std::string_view mineName, Rando
     for (int i = 0; i < count; ++i) {
         const float e = sizeOf(i);
         const float px = x(i);
-        AddPiece(ore, pieces, px, y + random.Between(0.f, kLumpBand), random.Between(0.1f * e, 0.2f * e), tint,
-                 random);
+        AddPiece(ore, pieces, px, y + random.Between(0.f, kLumpBand), random.Between(0.1f * e, 0.2f * e),
+                 tint, random);
     }
     for (int i = 0; i < count; ++i) {
         const float e = sizeOf(i);
         const float px = x(i);
-        AddPiece(big, pieces, px, y + random.Between(0.f, kLumpBand), random.Between(0.4f * e, 0.5f * e), lumpTint,
-                 random);
-        // The glints are objects of their own, as each fades in and out; drawn after the row's lumps, over them.
+        AddPiece(big, pieces, px, y + random.Between(0.f, kLumpBand), random.Between(0.4f * e, 0.5f * e),
+                 lumpTint, random);
+        // The glints are objects of their own, as each fades in and out; drawn after the row's lumps, over
+        // them.
         if (i % 3 == 0)
-            StarTwinkle::Place(*bigOre_, column * static_cast<float>(i) / 3 - halfWidth, y, column, kRowHeight,
-                               kBigOreOrder, random);
+            StarTwinkle::Place(*bigOre_, column * static_cast<float>(i) / 3 - halfWidth, y, column,
+                               kRowHeight, kBigOreOrder, random);
     }
 }
 
-void UndergroundController::LayStoneField(int sizeIndex, float height, Color tint, std::string_view mineName,
+void UndergroundController::LayStoneField(int sizeIndex, float height, Color tint, const Pieces& pieces,
                                           Random& random) {
     const float width = CONST::Screen.SCREEN_WIDTH;
     const float halfWidth = width / 2;
-    const std::array<std::string, 3> pieces = IMG::GAMEPLAY_RESOURCE_LIST(mineName);
     const float s = static_cast<float>(sizeIndex);
     const float rowStep = kFieldHeight / s;
     SpriteScatter& field = AddScatter(*bigOre_, "Stone", kBigOreOrder);

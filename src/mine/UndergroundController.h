@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <string>
 #include <string_view>
 
 #include "data/names/Scene.h"
@@ -39,7 +41,9 @@ public:
     static float BackgroundY(int k);
     static int BackgroundOrder(int k);
     static BackgroundLook LookOf(int k);
-    // How many ore pieces row k (at most kLastOreRow) may scatter: [min, max).
+    // The rock picture of row k: the lighter one, or the darker one of the deep rows.
+    static std::string RockPicture(int continent, int k);
+    // How many ore pieces row k (at most kLastOreRow) may scatter, both included.
     static int MinOre(int k);
     static int MaxOre(int k);
 
@@ -49,11 +53,14 @@ public:
     GameObject& Ore() const { return *ore_; }
     GameObject& BigOre() const { return *bigOre_; }
 
+    // The mine's three ore pictures.
+    using Pieces = std::array<std::string, 3>;
+
 private:
     void Build(int continent, std::string_view mineName, Random& random);
-    void ScatterOre(int k, std::string_view mineName, Random& random);
-    void ScatterLumps(int k, std::string_view mineName, Random& random);
-    void LayStoneField(int sizeIndex, float height, Color tint, std::string_view mineName, Random& random);
+    void ScatterOre(int k, const Pieces& pieces, Random& random);
+    void ScatterLumps(int k, const Pieces& pieces, Random& random);
+    void LayStoneField(int sizeIndex, float height, Color tint, const Pieces& pieces, Random& random);
 
     Handle<GameObject> backgrounds_, ore_, bigOre_;
 };
