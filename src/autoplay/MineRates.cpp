@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "mine/CorridorWorkerController.h"
+#include "mine/stations/CorridorWorkerController.h"
 #include "model/MineModel.h"
 #include "model/StationFormulas.h"
 

@@ -2,7 +2,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/World.h"
-#include "mine/CorridorLevelController.h"
+#include "mine/stations/CorridorLevelController.h"
 #include "mine/MineController.h"
 
 namespace dv::mine_view {

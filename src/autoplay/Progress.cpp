@@ -9,7 +9,7 @@
 #include "autoplay/MineRates.h"
 #include "data/DataManager.h"
 #include "data/MineSavegame.h"
-#include "mine/TierRockTimeline.h"
+#include "mine/rocks/TierRockTimeline.h"
 #include "model/MineModel.h"
 
 namespace dv {

@@ -7,8 +7,8 @@
 #include "engine/GameObject.h"
 #include "engine/OptionalActive.h"
 #include "engine/SpriteRenderer.h"
-#include "mine/CorridorController.h"
-#include "mine/CorridorLevelController.h"
+#include "mine/stations/CorridorController.h"
+#include "mine/stations/CorridorLevelController.h"
 #include "mine/MineController.h"
 
 namespace dv {

@@ -2,8 +2,8 @@
 
 #include "data/DataManager.h"
 #include "data/ManagerArea.h"
-#include "mine/BaseManagerController.h"
-#include "mine/StationController.h"
+#include "mine/managers/BaseManagerController.h"
+#include "mine/stations/StationController.h"
 
 namespace dv {
 namespace {

@@ -12,8 +12,8 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiBox.h"
-#include "mine/CorridorLevelController.h"
-#include "mine/CorridorManagerController.h"
+#include "mine/stations/CorridorLevelController.h"
+#include "mine/managers/CorridorManagerController.h"
 #include "mine/MineController.h"
 #include "shell/GameServices.h"
 

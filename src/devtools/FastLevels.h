@@ -1,6 +1,6 @@
 #pragma once
 
-#include "mine/UpgradeStation.h"
+#include "mine/upgrades/UpgradeStation.h"
 
 namespace dv {
 

@@ -11,7 +11,7 @@
 #include "engine/Scheduler.h"
 #include "engine/World.h"
 #include "guidance/TutorialController.h"
-#include "mine/BoostController.h"
+#include "mine/boosts/BoostController.h"
 #include "model/MineModel.h"
 #include "model/ProductionData.h"
 #include "progression/ChestController.h"

@@ -3,7 +3,7 @@
 
 #include "data/NumberFormatter.h"
 #include "engine/RichTextLabel.h"
-#include "mine/CorridorWorkerController.h"
+#include "mine/stations/CorridorWorkerController.h"
 #include "mine/MineController.h"
 #include "model/CorridorModel.h"
 #include "model/MineModel.h"

@@ -8,7 +8,7 @@
 #include "engine/Ticks.h"
 #include "engine/World.h"
 #include "engine/ui/Button.h"
-#include "mine/Dialogx2AdBoost.h"
+#include "mine/boosts/Dialogx2AdBoost.h"
 #include "services/AdButtonController.h"
 #include "shell/GameServices.h"
 

@@ -8,7 +8,7 @@
 #include "engine/Log.h"
 #include "engine/World.h"
 #include "engine/ui/Button.h"
-#include "mine/MileStoneLockController.h"
+#include "mine/rocks/MileStoneLockController.h"
 #include "mine/MineController.h"
 
 namespace dv {

@@ -8,7 +8,7 @@
 #include "data/DataManager.h"
 #include "data/MineSavegame.h"
 #include "engine/GameObject.h"
-#include "mine/BaseManagerController.h"
+#include "mine/managers/BaseManagerController.h"
 #include "mine/MineController.h"
 #include "model/ManagerHirePrice.h"
 

@@ -5,7 +5,7 @@
 #include "autoplay/moves/CloseDialog.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
-#include "mine/DialogUpgrade.h"
+#include "mine/upgrades/DialogUpgrade.h"
 #include "mine/MineController.h"
 
 namespace dv {

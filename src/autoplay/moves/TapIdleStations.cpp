@@ -8,9 +8,9 @@
 #include "autoplay/BotContext.h"
 #include "autoplay/MineView.h"
 #include "engine/GameObject.h"
-#include "mine/CorridorLevelController.h"
-#include "mine/CorridorWorkerController.h"
-#include "mine/GroundWorkerController.h"
+#include "mine/stations/CorridorLevelController.h"
+#include "mine/stations/CorridorWorkerController.h"
+#include "mine/stations/GroundWorkerController.h"
 #include "mine/MineController.h"
 #include "model/MineModel.h"
 

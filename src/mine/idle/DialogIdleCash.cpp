@@ -17,7 +17,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "mine/IdleOffer.h"
+#include "mine/idle/IdleOffer.h"
 #include "progression/SkillController.h"
 #include "services/AdButtonController.h"
 #include "services/AnalyticController.h"

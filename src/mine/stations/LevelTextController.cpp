@@ -1,0 +1,101 @@
+#include "mine/stations/LevelTextController.h"
+
+#include <variant>
+
+#include "data/DataManager.h"
+#include "data/TextFormat.h"
+#include "data/names/DataText.h"
+#include "engine/GameObject.h"
+#include "engine/RichTextLabel.h"
+#include "engine/Scheduler.h"
+#include "engine/World.h"
+#include "mine/upgrades/DialogUpgrade.h"
+#include "mine/MineLayout.h"
+#include "mine/stations/StationController.h"
+#include "model/CorridorModel.h"
+#include "model/ElevatorModel.h"
+#include "model/GroundModel.h"
+#include "shell/BaseController.h"
+#include "shell/DialogController.h"
+#include "shell/GameController.h"
+
+namespace dv {
+
+void LevelTextController::Init(StationController& station, DialogId dialog, int sortingOrder) {
+    station_ = &station;
+    dialog_ = dialog;
+    auto* label = GetWorld().CreateObject("Text", &GetGameObject())->AddComponent<RichTextLabel>();
+    label->SetFontSize(0.3f);
+    // Dark on the badge's light face, which white text would vanish into.
+    label->SetColor(Color::FromBytes(90, 50, 20));
+    label->SetSortingOrder(sortingOrder + 1);
+    label_ = label;
+    GameObject* arrows = GetWorld().CreateObject("ArrowUpGroup", &GetGameObject());
+    // Beside the badge, clear of its "等级" text.
+    arrows->GetTransform().SetLocalPosition({0.72f, 0});
+    for (int i = 0; i < kArrows; ++i)
+        MineLayout::AddSprite(*arrows, "ArrowUp", "Images/Gameplay/Labels/arrow_up", 0,
+                              -0.15f + 0.15f * static_cast<float>(i), sortingOrder + 1);
+    arrowUpGroup_ = arrows;
+    station.OnLevelChanged.Add(this, [this] { Refresh(); });
+    Refresh();
+}
+
+void LevelTextController::Start() {
+    if (GameController* game = BaseController::GetGameController())
+        game->OnMineCashChangeCallback.Add(this, [this] { Refresh(); });
+    Refresh();
+    // The arrows bob so an affordable level-up catches the eye.
+    if (GameObject* arrows = arrowUpGroup_.Get()) {
+        Vector3 top = arrows->GetTransform().LocalPosition();
+        top.y += kArrowRise;
+        arrowBob_ = Scheduler::Of(GetWorld()).LocalMove(*arrows, top, kArrowSeconds);
+        arrowBob_.SetLoops(-1, LoopType::Yoyo);
+    }
+}
+
+void LevelTextController::Refresh() {
+    StationController* station = station_.Get();
+    if (!station) return;
+    const double cash = DataManager::Instance().Cash();
+    std::visit(
+        [this, cash](auto* model) {
+            if (!model) return;
+            SetLevel(model->Level());
+            SetUpgradableByLevel(model->IsMaxLevel() ? 0
+                                                     : model->GetMaxAffordableNumbersOfLevelsToUpgrade(cash));
+        },
+        station->UpgradeModel());
+}
+
+void LevelTextController::SetLevel(int level) {
+    if (RichTextLabel* label = label_.Get()) label->SetText(FormatText(DATA_TEXT::LEVEL, level));
+}
+
+void LevelTextController::SetUpgradableByLevel(int levels) {
+    SetUpgradableArrow(levels >= 50 ? 3 : levels >= 10 ? 2 : levels >= 1 ? 1 : 0);
+}
+
+void LevelTextController::SetUpgradableArrow(int count) {
+    GameObject* group = arrowUpGroup_.Get();
+    if (!group) return;
+    const int c = static_cast<int>(group->ChildCount());
+    for (int i = 0; i < c; ++i) group->Child(static_cast<size_t>(i))->SetActive(c - 1 - i < count);
+}
+
+int LevelTextController::ShownArrows() const {
+    GameObject* group = arrowUpGroup_.Get();
+    if (!group) return 0;
+    int shown = 0;
+    for (size_t i = 0; i < group->ChildCount(); ++i) shown += group->Child(i)->ActiveSelf() ? 1 : 0;
+    return shown;
+}
+
+void LevelTextController::OnPointerClick(const PointerEvent&) {
+    StationController* station = station_.Get();
+    GameController* game = BaseController::GetGameController();
+    if (!station || !game || !game->DialogController) return;
+    if (auto* dialog = game->DialogController->Get<DialogUpgrade>(dialog_)) dialog->Show(*station);
+}
+
+}  // namespace dv
