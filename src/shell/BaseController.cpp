@@ -28,7 +28,7 @@
 #include "model/MineModel.h"
 #include "shell/CashFlyEffect.h"
 #include "shell/GameController.h"
-#include "shell/GameServices.h"
+#include "services/GameServices.h"
 #include "shell/ReceiveEffect.h"
 #include "shell/ToastController.h"
 

@@ -10,7 +10,7 @@
 #include "engine/Scheduler.h"
 #include "engine/World.h"
 #include "shell/CoinController.h"
-#include "shell/GameServices.h"
+#include "services/GameServices.h"
 
 namespace dv {
 

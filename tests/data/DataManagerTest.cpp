@@ -7,7 +7,7 @@
 
 #include "data/DataManager.h"
 #include "data/SavegameJson.h"
-#include "engine/MemoryPreferenceStore.h"
+#include "devtools/fakes/MemoryPreferenceStore.h"
 #include "engine/Object.h"
 
 namespace dv {

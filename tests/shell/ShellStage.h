@@ -9,15 +9,16 @@
 #include "data/SavegameJson.h"
 #include "data/names/Scene.h"
 #include "engine/Audio.h"
+#include "devtools/fakes/FakeClock.h"
 #include "engine/Clock.h"
-#include "engine/MemoryPreferenceStore.h"
+#include "devtools/fakes/MemoryPreferenceStore.h"
 #include "engine/Random.h"
 #include "engine/Resources.h"
 #include "engine/Scheduler.h"
 #include "engine/World.h"
 #include "shell/FakeNotificationService.h"
 #include "shell/GameController.h"
-#include "shell/GameServices.h"
+#include "services/GameServices.h"
 #include "shell/IMineController.h"
 
 namespace dv::test {

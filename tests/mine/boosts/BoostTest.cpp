@@ -22,7 +22,7 @@
 #include "mine/boosts/MineBoostController.h"
 #include "mine/MineController.h"
 #include "mine/idle/DialogIdleCash.h"
-#include "services/AdButtonController.h"
+#include "shell/AdButtonController.h"
 #include "services/AdsManager.h"
 #include "services/FakeAdsBridge.h"
 #include "shell/DialogController.h"

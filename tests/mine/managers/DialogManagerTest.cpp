@@ -35,7 +35,7 @@
 #include "model/ElevatorModel.h"
 #include "model/GroundModel.h"
 #include "model/MineModel.h"
-#include "services/AdButtonController.h"
+#include "shell/AdButtonController.h"
 #include "services/AdsManager.h"
 #include "services/FakeAdsBridge.h"
 #include "shell/CoinController.h"

@@ -18,7 +18,7 @@
 #include "mine/MineController.h"
 #include "mine/rocks/MineEffectController.h"
 #include "mine/rocks/TierRocks.h"
-#include "services/AdButtonController.h"
+#include "shell/AdButtonController.h"
 #include "services/AdsManager.h"
 #include "services/FakeAdsBridge.h"
 #include "shell/DialogConfirmPurchase.h"
