@@ -1,8 +1,10 @@
 #include "engine/AppOptions.h"
 
 #include <CLI/CLI.hpp>
+
 #include <charconv>
 #include <cmath>
+#include <filesystem>
 #include <limits>
 
 namespace dv {
@@ -45,8 +47,8 @@ OptionsResult ParseOptions(int argc, const char* const* argv, const ExtraOptions
                            const std::string& description) {
     OptionsResult result;
     AppOptions& o = result.options;
-    // No name: CLI11 takes the program's own from argv[0].
-    CLI::App app{description};
+    // The usage line names the program as it is called, without its folder.
+    CLI::App app{description, argc > 0 ? std::filesystem::path(argv[0]).filename().string() : std::string()};
 
     std::string speed = "1";
     std::vector<std::string> screenshots;

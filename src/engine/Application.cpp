@@ -399,6 +399,7 @@ void Application::PumpEvents() {
 }
 
 int RunApplication(int argc, const char* const* argv, const Game& game) {
+    if (argc > 0) log::SetProgramName(std::filesystem::path(argv[0]).filename().string());
     OptionsResult parsed = ParseOptions(argc, argv, game.addOptions, game.description);
     if (parsed.exitCode) {
         std::fputs(parsed.message.c_str(), *parsed.exitCode == 0 ? stdout : stderr);
