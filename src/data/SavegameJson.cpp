@@ -313,8 +313,22 @@ void Decode(const In& j, T& out, const Path& path) {
     }
 }
 
+// A saved game nests five deep (the game, its mines, a mine's managers, one
+// manager, its fields). Anything much deeper is damage, and must be refused
+// while it is parsed: an ordered object copies its members whenever it grows,
+// and copying a deeply nested member recurses once per level, so a document
+// of some ten thousand nested lists overflows the stack before it is ever
+// looked at.
+constexpr int kMaxDepth = 32;
+
 In Parse(std::string_view text, std::string_view document) {
-    In root = In::parse(text.begin(), text.end(), nullptr, /*allow_exceptions=*/false);
+    const auto limitDepth = [&](int depth, nlohmann::detail::parse_event_t, In&) {
+        if (depth > kMaxDepth)
+            throw SaveFormatError(std::string(document) + " nests deeper than " + std::to_string(kMaxDepth) +
+                                  " levels");
+        return true;
+    };
+    In root = In::parse(text.begin(), text.end(), limitDepth, /*allow_exceptions=*/false);
     if (root.is_discarded()) throw SaveFormatError(std::string(document) + " is not JSON");
     if (!root.is_object()) throw SaveFormatError(std::string(document) + " is not a record");
     return root;
