@@ -55,9 +55,21 @@ public:
 
     // Writes the saved game. A tree holding a NaN or infinity is not written
     // (the store keeps the last good document); answers whether it was written.
+    // A write the store could not make durable is tried again at once; one
+    // that still fails starts a run of failed saves (see `SaveFailing`) that
+    // the next save to succeed ends, storing everything played meanwhile.
     bool Savegame();
+    // True while the latest save could not be written. `OnSaveFailed` runs
+    // once as such a run begins, so the player hears of it once, not on every
+    // autosave; a run that began before anyone listened (at start-up) is
+    // told by whoever reads `SaveFailing()` first.
+    bool SaveFailing() const { return saveFailing_; }
+    CallbackList<> OnSaveFailed;
     // Writes the settings, then runs the setting callbacks.
     void SaveSetting();
+
+    // Tries a write this many times before it counts as failed.
+    static constexpr int kWriteAttempts = 3;
 
     // Clears the whole store and re-creates both documents from defaults (the
     // tables stay). The central game object is rebuilt afterwards.
@@ -115,6 +127,11 @@ private:
     dv::SettingData settings_;
     LoadReport savegameLoad_;
     LoadReport settingLoad_;
+    bool saveFailing_ = false;
+
+    // Writes `text` under `key`, trying again when the store reports a
+    // failure; answers whether it reached the disk.
+    bool Write(std::string_view key, const std::string& text);
 
     static std::unique_ptr<DataManager> instance_;
 };

@@ -61,7 +61,13 @@ void FixMine(MineSavegame& mine, int order, const SavegameLimits& limits, FixupR
 }
 
 void FixMines(SavegameData& data, const SavegameLimits& limits, FixupReport& report) {
-    if (data.Mines.empty()) data.Mines.emplace_back();
+    // Every save this game writes holds the first mine; a stored record
+    // without one lost its progress somewhere. (A new game is made with no
+    // mine and gets it here too; its report is not read.)
+    if (data.Mines.empty()) {
+        report.damage.push_back("no mine saved");
+        data.Mines.emplace_back();
+    }
     if (static_cast<int>(data.Mines.size()) > limits.maxMines) {
         report.damage.push_back(fmt::format("{} mines saved", data.Mines.size()));
         data.Mines.resize(limits.maxMines);

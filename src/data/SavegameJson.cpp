@@ -265,8 +265,10 @@ T Integer(const In& j, const Path& path) {
     Fail(path, "expected an integer");
 }
 
+// Members a document lacks although every save this game writes has them are
+// added to `missing` (when given) and keep their defaults.
 template <class T>
-void Decode(const In& j, T& out, const Path& path) {
+void Decode(const In& j, T& out, const Path& path, std::vector<std::string>* missing) {
     if constexpr (std::is_same_v<T, bool>) {
         if (!j.is_boolean()) Fail(path, "expected true or false");
         out = j.get<bool>();
@@ -287,14 +289,14 @@ void Decode(const In& j, T& out, const Path& path) {
         if (j.is_null()) {
             out.reset();
         } else {
-            Decode(j, out.emplace(), path);
+            Decode(j, out.emplace(), path, missing);
         }
     } else if constexpr (IsVector<T>::value) {
         out.clear();
         if (j.is_null()) return;
         if (!j.is_array()) Fail(path, "expected a list");
         out.resize(j.size());
-        for (size_t i = 0; i < j.size(); ++i) Decode(j[i], out[i], path.At(i));
+        for (size_t i = 0; i < j.size(); ++i) Decode(j[i], out[i], path.At(i), missing);
     } else if constexpr (IsDictionary<T>::value) {
         using K = typename T::Entry::first_type;
         out.Clear();
@@ -302,13 +304,17 @@ void Decode(const In& j, T& out, const Path& path) {
         if (!j.is_object()) Fail(path, "expected a dictionary");
         for (const auto& [text, entry] : j.items()) {
             const Path keyPath = path.Under(text);
-            Decode(entry, out.GetOrAdd(ParseKey<K>(text, keyPath)), keyPath);
+            Decode(entry, out.GetOrAdd(ParseKey<K>(text, keyPath)), keyPath, missing);
         }
     } else {
         if (!j.is_object()) Fail(path, "expected a record");
         Members(out, [&](const char* name, auto& member) {
             auto it = j.find(name);
-            if (it != j.end()) Decode(*it, member, path.Of(name));
+            if (it != j.end()) {
+                Decode(*it, member, path.Of(name), missing);
+            } else if (missing && !WrittenOnlyWhenSet(name)) {
+                missing->push_back(path.Of(name).Text() + ": missing");
+            }
         });
     }
 }
@@ -346,9 +352,9 @@ std::string WriteSavegameJson(const SavegameData& data) {
     return Dump(Encode(data, Path{}));
 }
 
-SavegameData ReadSavegameJson(std::string_view text) {
+SavegameData ReadSavegameJson(std::string_view text, std::vector<std::string>* missing) {
     SavegameData data;
-    Decode(Parse(text, "the saved game"), data, Path{});
+    Decode(Parse(text, "the saved game"), data, Path{}, missing);
     return data;
 }
 
@@ -368,7 +374,7 @@ SettingData ReadSettingJson(std::string_view text) {
         auto it = root.find(name);
         if (it == root.end()) return;
         bool value = false;
-        Decode(*it, value, Path{}.Of(name));
+        Decode(*it, value, Path{}.Of(name), nullptr);
         (settings.*set)(value);
     };
     read("HasLikeFanpage", &SettingData::SetHasLikeFanpage);

@@ -143,8 +143,11 @@ void FilePreferenceStore::Set(std::string_view key, PreferenceValue value) {
     // When the current version came from the backup (see Load), the main file
     // is gone and the backup must stay as it is: it becomes the previous one.
     lastWriteOk_ = ReplaceFileAtomically(path, Encode(value), &backup);
-    entry.previous = std::move(entry.current);
+    // After failed writes the disk still holds the last generation written,
+    // and that is what the next write that succeeds keeps as the backup.
+    if (!entry.unwritten) entry.previous = std::move(entry.current);
     entry.current = std::move(value);
+    entry.unwritten = !lastWriteOk_;
 }
 
 bool FilePreferenceStore::HasKey(std::string_view key) const {

@@ -73,6 +73,7 @@ void GameController::Awake() {
     CreateMineModel();
     UpdateStatIncreaseModel();
     OnWorkshopChangeCallback.Add(this, [this] { UpdateStatIncreaseModel(); });
+    data.OnSaveFailed.Add(this, [this] { Scheduler::Of(GetWorld()).Start(*this, TellPlayerSaveFailed()); });
 
     GetWorld().SceneLoaded().Add(this, [this](const std::string& name) { OnSceneLoaded(name); });
     GetWorld().SceneUnloaded().Add(this, [this](const std::string& name) { OnSceneUnloaded(name); });
@@ -83,6 +84,8 @@ void GameController::Start() {
     if (services.setNeverSleep) services.setNeverSleep(true);
     GetWorld().DontDestroyOnLoad(&GetGameObject());
     TellPlayerOfDamagedDocuments();
+    // Saving may have failed already at start-up, before anyone listened.
+    if (DataManager::Instance().SaveFailing()) Scheduler::Of(GetWorld()).Start(*this, TellPlayerSaveFailed());
     Scheduler::Of(GetWorld()).Start(*this, Autosave());
     GetWorld().LoadScene(SCENE::LOAD);
 }
@@ -110,6 +113,12 @@ void GameController::TellPlayerOfDamagedDocuments() {
             break;
     }
     if (!notice.empty() && ToastController) ToastController->StartToast(std::string(notice));
+}
+
+// After a notice already showing, so the player reads both.
+Routine GameController::TellPlayerSaveFailed() {
+    while (ToastController && ToastController->Showing()) co_await NextFrame{};
+    if (ToastController) ToastController->StartToast(std::string(DATA_TEXT::SAVE_NOTICE::WRITE_FAILED));
 }
 
 // ---------------------------------------------------------------- mine scene

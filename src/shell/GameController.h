@@ -132,6 +132,8 @@ private:
     void OnAppInactive();
     void ScheduleReminders();
     void TellPlayerOfDamagedDocuments();
+    // Once a run of failed saves begins: progress is at risk until one succeeds.
+    Routine TellPlayerSaveFailed();
     Routine Autosave();
 
     std::unique_ptr<ProductionData> productionData_;

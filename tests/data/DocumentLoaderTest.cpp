@@ -10,6 +10,7 @@
 #include "data/DocumentLoader.h"
 #include "data/SavegameJson.h"
 #include "engine/FilePreferenceStore.h"
+#include <nlohmann/json.hpp>
 #include "devtools/fakes/MemoryPreferenceStore.h"
 
 namespace dv {
@@ -21,8 +22,15 @@ constexpr int64_t kStamp = 638712000000000000;
 LoadedDocument<SavegameData> Load(PreferenceStore& store) {
     const SavegameLimits limits = test::FixtureLimits();
     return LoadDocument<SavegameData>(
-        store, kKey, kStamp, [](std::string_view text) { return ReadSavegameJson(text); },
+        store, kKey, kStamp, [](std::string_view text, std::vector<std::string>& missing) { return ReadSavegameJson(text, &missing); },
         [&](SavegameData& data) { return FixSavegame(data, limits).damage; });
+}
+
+// The document without one of its top-level members.
+std::string Without(const std::string& text, const std::string& member) {
+    auto document = nlohmann::ordered_json::parse(text);
+    EXPECT_EQ(document.erase(member), 1u) << member;
+    return document.dump(2);
 }
 
 std::string Replace(std::string text, const std::string& from, const std::string& to) {
@@ -38,6 +46,7 @@ TEST(DocumentLoader, DamagedSaveIsKeptAsideAndTheBackupOrRepairOrDefaultsTakeOve
         const char* what;
         std::string text;
         bool readable;  // parses, so it can be repaired when there is no backup
+        size_t minesRepaired = 15;  // mines the repair keeps when there is no backup
     } cases[] = {
         {"truncated mid-write", good.substr(0, good.size() / 2), false},
         {"not JSON", "\x1f\x8b\x08 binary junk", false},
@@ -54,6 +63,12 @@ TEST(DocumentLoader, DamagedSaveIsKeptAsideAndTheBackupOrRepairOrDefaultsTakeOve
          true},
         {"negative shaft level",
          Replace(good, "\"CorridorLevel\": [\n        800", "\"CorridorLevel\": [\n        -800"), true},
+        // Every save holds its mines: a document without them lost the progress, it is no new game.
+        {"empty document", "{}", true, 1},
+        {"without its mines", Without(good, "Mines"), true, 1},
+        {"mines null", Replace(good, "\"Mines\": [", "\"Mines\": null, \"Old\": ["), true, 1},
+        {"without its cash", Without(good, "Cash"), true},
+        {"a mine without its levels", Replace(good, "\"ElevatorLevel\": 2400,", ""), true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -82,7 +97,7 @@ TEST(DocumentLoader, DamagedSaveIsKeptAsideAndTheBackupOrRepairOrDefaultsTakeOve
             EXPECT_TRUE(loaded.report.TellPlayer());
             EXPECT_EQ(store.GetString(asideKey), c.text);
             if (c.readable) {
-                EXPECT_EQ(loaded.value.Mines.size(), 15u) << "the repair keeps the player's mines";
+                EXPECT_EQ(loaded.value.Mines.size(), c.minesRepaired) << "the repair keeps the player's mines";
             } else {
                 EXPECT_EQ(loaded.value.Mines.size(), 1u);
                 EXPECT_EQ(loaded.value.Cash, 10);

@@ -138,7 +138,8 @@ TEST(SavegameFixups, RepairsWhatWouldIndexPastTheTables) {
 TEST(SavegameFixups, FreshGameGetsOneMineAndTheStartingCards) {
     SavegameData data;
     const FixupReport report = FixSavegame(data, SmallTables());
-    EXPECT_FALSE(report.Damaged());
+    // Stored, a record without mines would be damage; a new game's report is not read.
+    EXPECT_EQ(report.damage, std::vector<std::string>{"no mine saved"});
     EXPECT_TRUE(report.tableChanges.empty());
     ASSERT_EQ(data.Mines.size(), 1u);
     EXPECT_EQ(data.Mines[0].MineOrder(), 0);

@@ -262,6 +262,31 @@ TEST(FilePreferenceStore, FailedWriteIsReported) {
     EXPECT_FALSE(fs::exists(folder.Path() / "inner"));
 }
 
+// A full disk, as root too: a folder where the temporary file must go makes
+// every write of that key fail. The values meanwhile are served from memory,
+// and the first write that succeeds keeps the last durable one as its backup.
+TEST(FilePreferenceStore, WritesThatFailKeepTheDiskAsItWasUntilOneSucceeds) {
+    TempFolder folder;
+    FilePreferenceStore s(folder.Path());
+    s.SetString("a", "durable");
+    const fs::path blocker = s.PathOf("a").string() + ".tmp";
+    fs::create_directory(blocker);
+    for (const char* value : {"lost 1", "lost 2"}) {
+        s.SetString("a", value);
+        EXPECT_FALSE(s.LastWriteSucceeded());
+        EXPECT_EQ(s.GetString("a"), value);
+        EXPECT_EQ(s.GetPreviousString("a"), "durable") << "the disk's generation, not a failed one";
+        EXPECT_EQ(FilePreferenceStore(folder.Path()).GetString("a"), "durable");
+    }
+    fs::remove(blocker);
+    s.SetString("a", "latest");
+    EXPECT_TRUE(s.LastWriteSucceeded());
+    FilePreferenceStore reopened(folder.Path());
+    EXPECT_EQ(reopened.GetString("a"), "latest");
+    EXPECT_EQ(reopened.GetPreviousString("a"), "durable");
+    EXPECT_EQ(s.GetPreviousString("a"), "durable");
+}
+
 // A value the writer below can produce: its generation number, then a body
 // whose length depends on it, then an end mark that repeats the number. A torn
 // or mixed write cannot pass this check.
