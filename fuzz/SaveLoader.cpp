@@ -17,7 +17,7 @@ namespace {
 // Tables shaped like the shipped ones: 30 cards, three skill trees, managers, a week of rewards.
 dv::SavegameLimits Limits() {
     dv::SavegameLimits limits;
-    for (int id = 0; id < 30; ++id) limits.cards.push_back({id, 10});
+    for (int id = 0; id < 30; ++id) limits.cards.push_back({id, 10, 1 + id / 10});
     for (int id = 0; id < 24; ++id) limits.skillMaxLevel[id] = 5;
     for (int id = 100; id < 118; ++id) limits.skillMaxLevel[id] = 5;
     for (int id = 100; id < 145; ++id) limits.managerIds.insert(id);

@@ -69,6 +69,19 @@ TEST(DocumentLoader, DamagedSaveIsKeptAsideAndTheBackupOrRepairOrDefaultsTakeOve
         {"mines null", Replace(good, "\"Mines\": [", "\"Mines\": null, \"Old\": ["), true, 1},
         {"without its cash", Without(good, "Cash"), true},
         {"a mine without its levels", Replace(good, "\"ElevatorLevel\": 2400,", ""), true},
+        // Amounts and multiples no play produces.
+        {"boost multiple 1e308", Replace(good, "\"10\": 638718048000000005", "\"1e308\": 638718048000000005"),
+         true},
+        {"negative super cash", Replace(good, "\"SuperCash\": 98765.0", "\"SuperCash\": -5000.0"), true},
+        {"negative net worth", Replace(good, "\"CashNetworth\": 9.87654321098765e+145", "\"CashNetworth\": -1e30"),
+         true},
+        {"active card of no station", Replace(good, "\"CurrentActiveGroundCard\": 19", "\"CurrentActiveGroundCard\": -7"),
+         true},
+        {"negative item count", Replace(good, "\"Inventory\": {\n    \"1\": 4", "\"Inventory\": {\n    \"1\": -2"),
+         true},
+        {"stamp before the calendar",
+         Replace(good, "\"MineLastTimeVisit\": 638712000000000089", "\"MineLastTimeVisit\": -9223372036854775808"),
+         true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
