@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "data/PlayerPrefKeys.h"
+#include "data/SavegameClock.h"
 #include "data/SavegameJson.h"
 #include "engine/Log.h"
 
@@ -40,8 +41,12 @@ void DataManager::Destroy() {
 namespace {
 void LogLoad(const char* what, const LoadReport& report) {
     if (!report.TellPlayer()) return;
-    log::Warn("{} was damaged ({}); the stored text is kept under \"{}\"", what, report.problem,
-              report.keptAsideKey);
+    // Damage the store caught in the file itself was set aside there, as a file beside the store's own.
+    if (report.keptAsideKey.empty())
+        log::Warn("{} was damaged ({}); the damaged file is kept beside the store's files", what, report.problem);
+    else
+        log::Warn("{} was damaged ({}); the stored text is kept under \"{}\"", what, report.problem,
+                  report.keptAsideKey);
 }
 }  // namespace
 
@@ -68,6 +73,9 @@ void DataManager::InitSaveGameData() {
     savegame_ = std::move(loaded.value);
     savegameLoad_ = std::move(loaded.report);
     LogLoad("The saved game", savegameLoad_);
+    clockResets_ = ResetWrongClock(savegame_, now_());
+    for (const auto& reset : clockResets_)
+        log::Warn("The clock was wrong when the game was saved: {}; it counts from now", reset);
     Savegame();
 }
 

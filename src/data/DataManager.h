@@ -47,6 +47,9 @@ public:
     // holds for either (the damaged text is then kept under `keptAsideKey`).
     const LoadReport& SavegameLoad() const { return savegameLoad_; }
     const LoadReport& SettingLoad() const { return settingLoad_; }
+    // The stamps the last load moved back from the future (ResetWrongClock):
+    // the device's clock was wrong when they were written. The shell tells the player.
+    const std::vector<std::string>& ClockResets() const { return clockResets_; }
 
     // Load paths: read the stored document (or defaults), repair it (the
     // saved game's fix-ups and version stamp), write it back.
@@ -127,6 +130,7 @@ private:
     dv::SettingData settings_;
     LoadReport savegameLoad_;
     LoadReport settingLoad_;
+    std::vector<std::string> clockResets_;
     bool saveFailing_ = false;
 
     // Writes `text` under `key`, trying again when the store reports a

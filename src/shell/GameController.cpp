@@ -73,7 +73,9 @@ void GameController::Awake() {
     CreateMineModel();
     UpdateStatIncreaseModel();
     OnWorkshopChangeCallback.Add(this, [this] { UpdateStatIncreaseModel(); });
-    data.OnSaveFailed.Add(this, [this] { Scheduler::Of(GetWorld()).Start(*this, TellPlayerSaveFailed()); });
+    data.OnSaveFailed.Add(this, [this] {
+        Scheduler::Of(GetWorld()).Start(*this, TellPlayerAfterOtherNotices(DATA_TEXT::SAVE_NOTICE::WRITE_FAILED));
+    });
 
     GetWorld().SceneLoaded().Add(this, [this](const std::string& name) { OnSceneLoaded(name); });
     GetWorld().SceneUnloaded().Add(this, [this](const std::string& name) { OnSceneUnloaded(name); });
@@ -84,9 +86,13 @@ void GameController::Start() {
     if (services.setNeverSleep) services.setNeverSleep(true);
     GetWorld().DontDestroyOnLoad(&GetGameObject());
     TellPlayerOfDamagedDocuments();
+    const DataManager& data = DataManager::Instance();
+    Scheduler& scheduler = Scheduler::Of(GetWorld());
+    if (!data.ClockResets().empty())
+        scheduler.Start(*this, TellPlayerAfterOtherNotices(DATA_TEXT::SAVE_NOTICE::CLOCK_RESET));
     // Saving may have failed already at start-up, before anyone listened.
-    if (DataManager::Instance().SaveFailing()) Scheduler::Of(GetWorld()).Start(*this, TellPlayerSaveFailed());
-    Scheduler::Of(GetWorld()).Start(*this, Autosave());
+    if (data.SaveFailing()) scheduler.Start(*this, TellPlayerAfterOtherNotices(DATA_TEXT::SAVE_NOTICE::WRITE_FAILED));
+    scheduler.Start(*this, Autosave());
     GetWorld().LoadScene(SCENE::LOAD);
 }
 
@@ -115,10 +121,10 @@ void GameController::TellPlayerOfDamagedDocuments() {
     if (!notice.empty() && ToastController) ToastController->StartToast(std::string(notice));
 }
 
-// After a notice already showing, so the player reads both.
-Routine GameController::TellPlayerSaveFailed() {
+// After any notice already showing, so the player reads each of them.
+Routine GameController::TellPlayerAfterOtherNotices(std::string_view notice) {
     while (ToastController && ToastController->Showing()) co_await NextFrame{};
-    if (ToastController) ToastController->StartToast(std::string(DATA_TEXT::SAVE_NOTICE::WRITE_FAILED));
+    if (ToastController) ToastController->StartToast(std::string(notice));
 }
 
 // ---------------------------------------------------------------- mine scene

@@ -132,8 +132,9 @@ private:
     void OnAppInactive();
     void ScheduleReminders();
     void TellPlayerOfDamagedDocuments();
-    // Once a run of failed saves begins: progress is at risk until one succeeds.
-    Routine TellPlayerSaveFailed();
+    // Notices of the start (a clock that was wrong) and of a run of failed
+    // saves (progress at risk until one succeeds).
+    Routine TellPlayerAfterOtherNotices(std::string_view notice);
     Routine Autosave();
 
     std::unique_ptr<ProductionData> productionData_;

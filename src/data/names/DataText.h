@@ -501,6 +501,8 @@ inline constexpr std::string_view RESTORED = "存档损坏，已从上一次的�
 inline constexpr std::string_view REPAIRED = "存档损坏，已尽量修复";
 inline constexpr std::string_view LOST = "存档无法读取，已重新开始，原存档另存";
 inline constexpr std::string_view SETTINGS = "设置无法读取，已恢复默认设置";
+// Told on start when saved stamps lay in the future: the device's clock was wrong.
+inline constexpr std::string_view CLOCK_RESET = "设备时间曾有误，相关计时已从现在重新开始";
 // Told once when saving keeps failing (a full or read-only storage); the game keeps trying.
 inline constexpr std::string_view WRITE_FAILED = "无法保存进度：存储空间已满或无法写入，游戏会继续尝试保存";
 }  // namespace SAVE_NOTICE
