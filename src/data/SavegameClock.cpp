@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "data/names/Const.h"
@@ -57,6 +58,16 @@ std::vector<std::string> ResetWrongClock(SavegameData& data, Ticks now) {
     for (size_t order = 0; order < data.Mines.size(); ++order) {
         MineSavegame& mine = data.Mines[order];
         const std::string where = fmt::format("Mines[{}].", order);
+        // Which clock was wrong shows only later: if the device's clock comes
+        // back to the visit it once moved away from, it was the clock of the
+        // start in between (set back a day, then right again), and the hours
+        // up to that visit were paid already.
+        Ticks& ahead = mine.MineLastTimeVisitAhead;
+        if (ahead != 0 && !r.Ahead(ahead)) {
+            mine.MineLastTimeVisit = std::max(mine.MineLastTimeVisit, ahead);
+            ahead = 0;
+        }
+        if (r.Ahead(mine.MineLastTimeVisit)) ahead = std::max(ahead, mine.MineLastTimeVisit);
         r.Past(mine.MineLastTimeVisit, where + "MineLastTimeVisit");
         r.Past(mine.MileStoneStartTime, where + "MileStoneStartTime");
         r.Span(mine.MineBoostx2StartTime, mine.MineBoostx2EndTime, where + "MineBoostx2StartTime");

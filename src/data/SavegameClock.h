@@ -19,7 +19,9 @@ inline constexpr Ticks kClockToleranceTicks = 5 * 60 * kTicksPerSecond;
 // (a visit, a login, a reward, the start of a boost, a timer or a skill) that
 // lie beyond the tolerance ahead of `now` are moved back to `now`; a boost
 // whose start moved keeps the span it had left, and an advert boost never
-// ends later than the longest it can run from now. Answers what it moved, for
+// ends later than the longest it can run from now. A mine's last visit
+// moved back is remembered, so a clock that was wrong now rather than then
+// (set back a day and put right again) pays no hour twice. Answers what it moved, for
 // the log and the player's notice; a saved game from a right clock is left
 // alone.
 std::vector<std::string> ResetWrongClock(SavegameData& data, Ticks now);

@@ -133,6 +133,7 @@ void FixMine(MineSavegame& mine, int order, const SavegameLimits& limits, FixupR
     NotNegative(mine.PendingIdleSeconds, where + ".PendingIdleSeconds", report);
     NotNegative(mine.AdMileStoneCount, where + ".AdMileStoneCount", report);
     for (auto [what, stamp] : {std::pair{".MineLastTimeVisit", &mine.MineLastTimeVisit},
+                               {".MineLastTimeVisitAhead", &mine.MineLastTimeVisitAhead},
                                {".MineBoostx2EndTime", &mine.MineBoostx2EndTime},
                                {".MineBoostx2StartTime", &mine.MineBoostx2StartTime},
                                {".MileStoneStartTime", &mine.MileStoneStartTime},

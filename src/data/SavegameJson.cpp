@@ -55,6 +55,7 @@ void Members(S& s, V&& v) {
     v("IdleCash", s.IdleCash);
     v("IdleBonusCashGain", s.IdleBonusCashGain);
     v("MineLastTimeVisit", s.MineLastTimeVisit);
+    v("MineLastTimeVisitAhead", s.MineLastTimeVisitAhead);
     v("MineBoostx2EndTime", s.MineBoostx2EndTime);
     v("MineBoostx2StartTime", s.MineBoostx2StartTime);
     v("PendingIdleOffer", s.PendingIdleOffer);
@@ -196,7 +197,8 @@ K ParseKey(const std::string& text, const Path& path) {
 // Members this version added: at their default they are left out, so a save from before them is written
 // back exactly as it was read (and older versions, reading ours, never meet them).
 bool WrittenOnlyWhenSet(std::string_view name) {
-    return name == "MineBoostx2StartTime" || name == "PendingIdleOffer" || name == "PendingIdleSeconds";
+    return name == "MineBoostx2StartTime" || name == "PendingIdleOffer" || name == "PendingIdleSeconds" ||
+           name == "MineLastTimeVisitAhead";
 }
 
 template <class T>

@@ -85,6 +85,28 @@ TEST(SavegameClock, StampsOfThingsDoneThatLieAheadCountFromNow) {
     }
 }
 
+// Set back a day, then right again: the hours up to the visit that lay
+// "ahead" were paid before the clock went back, and are not paid again.
+TEST(SavegameClock, AClockPutRightAgainPaysNoHourTwice) {
+    SavegameData data = OneMine();
+    data.Mines[0].MineLastTimeVisit = kNow;
+    const Ticks dayBack = kNow - kDay;
+    EXPECT_FALSE(ResetWrongClock(data, dayBack).empty());
+    EXPECT_EQ(data.Mines[0].MineLastTimeVisit, dayBack);
+    data.Mines[0].MineLastTimeVisit = dayBack + 30 * kTicksPerSecond;  // played a little a day back
+
+    EXPECT_TRUE(ResetWrongClock(data, kNow + 60 * kTicksPerSecond).empty());
+    EXPECT_EQ(data.Mines[0].MineLastTimeVisit, kNow);
+    EXPECT_EQ(data.Mines[0].MineLastTimeVisitAhead, 0);
+
+    // Ten years ahead once: the clock never comes back there, idle cash counts from now on.
+    data.Mines[0].MineLastTimeVisit = kNow + kTenYears;
+    ResetWrongClock(data, kNow);
+    EXPECT_EQ(data.Mines[0].MineLastTimeVisit, kNow);
+    ResetWrongClock(data, kNow + kDay);
+    EXPECT_EQ(data.Mines[0].MineLastTimeVisit, kNow) << "a day later still counts from the reset";
+}
+
 TEST(Ticks, ArithmeticOnStampsSaturates) {
     EXPECT_EQ(AddTicks(kLatestTicks - 1, 5), kLatestTicks);
     EXPECT_EQ(AddTicks(kEarliestTicks + 1, -5), kEarliestTicks);

@@ -91,6 +91,14 @@ INSTANTIATE_TEST_SUITE_P(
                        s.SetString(PLAYER_PEF::SAVE_GAME_DATA, "{}");
                    },
                    DATA_TEXT::SAVE_NOTICE::RESTORED},
+        NoticeCase{"SavedByAClockTenYearsAhead",
+                   [](PreferenceStore& s) {
+                       SavegameData save;
+                       save.Mines.emplace_back();
+                       save.Mines[0].MineLastTimeVisit = kStageStart + 3652 * kTicksPerDay;
+                       s.SetString(PLAYER_PEF::SAVE_GAME_DATA, WriteSavegameJson(save));
+                   },
+                   DATA_TEXT::SAVE_NOTICE::CLOCK_RESET},
         NoticeCase{"UnreadableSettings",
                    [](PreferenceStore& s) { s.SetString(PLAYER_PEF::SETTING_DATA, "[1, 2"); },
                    DATA_TEXT::SAVE_NOTICE::SETTINGS}),
