@@ -38,20 +38,22 @@ void NoNegativeCounts(OrderedMap<int, int>& counts, const char* what, FixupRepor
 
 // No play makes these negative, and a negative one would be written back for good.
 void NoNegativeAmounts(SavegameData& data, FixupReport& report) {
-    for (auto [what, amount] : {std::pair{"SuperCash", &data.SuperCash}, {"CashNetworth", &data.CashNetworth},
+    for (auto [what, amount] : {std::pair{"SuperCash", &data.SuperCash},
+                                {"CashNetworth", &data.CashNetworth},
                                 {"SandCashNetWorth", &data.SandCashNetWorth},
                                 {"SakuraCashNetworth", &data.SakuraCashNetworth},
                                 {"SuperCashNetworth", &data.SuperCashNetworth}})
         NotNegative(*amount, what, report);
-    for (auto [what, points] :
-         {std::pair{"SkillPointGrass", &data.SkillPointGrass}, {"SkillPointSand", &data.SkillPointSand},
-          {"SkillPointSakura", &data.SkillPointSakura}, {"SkillPointGrassBuyCash", &data.SkillPointGrassBuyCash},
-          {"SkillPointSandBuyCash", &data.SkillPointSandBuyCash},
-          {"SkillPointSakuraBuyCash", &data.SkillPointSakuraBuyCash},
-          {"SkillPointGrassNetworth", &data.SkillPointGrassNetworth},
-          {"SkillPointSandNetworth", &data.SkillPointSandNetworth},
-          {"SkillPointSakuraNetworth", &data.SkillPointSakuraNetworth},
-          {"ChestReceivedFromAdDaily", &data.ChestReceivedFromAdDaily}})
+    for (auto [what, points] : {std::pair{"SkillPointGrass", &data.SkillPointGrass},
+                                {"SkillPointSand", &data.SkillPointSand},
+                                {"SkillPointSakura", &data.SkillPointSakura},
+                                {"SkillPointGrassBuyCash", &data.SkillPointGrassBuyCash},
+                                {"SkillPointSandBuyCash", &data.SkillPointSandBuyCash},
+                                {"SkillPointSakuraBuyCash", &data.SkillPointSakuraBuyCash},
+                                {"SkillPointGrassNetworth", &data.SkillPointGrassNetworth},
+                                {"SkillPointSandNetworth", &data.SkillPointSandNetworth},
+                                {"SkillPointSakuraNetworth", &data.SkillPointSakuraNetworth},
+                                {"ChestReceivedFromAdDaily", &data.ChestReceivedFromAdDaily}})
         NotNegative(*points, what, report);
     NoNegativeCounts(data.Inventory, "Inventory", report);
     NoNegativeCounts(data.ChestSavegames, "ChestSavegames", report);
@@ -68,7 +70,8 @@ void NoNegativeStamps(SavegameData& data, FixupReport& report) {
                                {"ExpeditionLastBoostTime", &data.ExpeditionLastBoostTime}})
         NotNegative(*stamp, what, report);
     for (auto* stamps : {&data.BoostMultipleEndTime, &data.BoostMultipleStartTime})
-        for (auto& [multiple, stamp] : *stamps) NotNegative(stamp, fmt::format("boost x{} time", multiple), report);
+        for (auto& [multiple, stamp] : *stamps)
+            NotNegative(stamp, fmt::format("boost x{} time", multiple), report);
 }
 
 // A multiple no item gives (1e308 makes every delivery infinite) is refused:
@@ -152,7 +155,8 @@ void FixMine(MineSavegame& mine, int order, const SavegameLimits& limits, FixupR
     for (auto* managers :
          {&mine.CorridorManagerDictionary, &mine.ElevatorManagerDictionary, &mine.GroundManagerDictionary})
         for (auto& [buyOrder, manager] : *managers)
-            NotNegative(manager.TimeActiveSkill, fmt::format("{}: manager {} skill time", where, buyOrder), report);
+            NotNegative(manager.TimeActiveSkill, fmt::format("{}: manager {} skill time", where, buyOrder),
+                        report);
 
     // A manager whose kind left the table cannot be shown or run; an
     // assignment to it then reads as no manager.

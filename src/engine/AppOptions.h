@@ -30,9 +30,10 @@ struct AppOptions {
     std::string scriptPath;
     std::string dataDir;              // empty: the per-user folder from SDL_GetPrefPath
     std::optional<double> quitAfter;  // simulated seconds
-    double timeOffsetSeconds = 0;     // added to the wall clock at start-up, at most kMaxTimeOffsetSeconds either way
-    std::string galleryDir;           // set: write the gallery's contact sheets there and quit
-    std::string fontFile;             // empty: DEEPVEIN_FONT, else fontconfig's CJK font
+    double timeOffsetSeconds =
+        0;                   // added to the wall clock at start-up, at most kMaxTimeOffsetSeconds either way
+    std::string galleryDir;  // set: write the gallery's contact sheets there and quit
+    std::string fontFile;    // empty: DEEPVEIN_FONT, else fontconfig's CJK font
 };
 
 // A hundred years of 365.25 days.

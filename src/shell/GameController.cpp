@@ -74,7 +74,8 @@ void GameController::Awake() {
     UpdateStatIncreaseModel();
     OnWorkshopChangeCallback.Add(this, [this] { UpdateStatIncreaseModel(); });
     data.OnSaveFailed.Add(this, [this] {
-        Scheduler::Of(GetWorld()).Start(*this, TellPlayerAfterOtherNotices(DATA_TEXT::SAVE_NOTICE::WRITE_FAILED));
+        Scheduler::Of(GetWorld())
+            .Start(*this, TellPlayerAfterOtherNotices(DATA_TEXT::SAVE_NOTICE::WRITE_FAILED));
     });
 
     GetWorld().SceneLoaded().Add(this, [this](const std::string& name) { OnSceneLoaded(name); });
@@ -91,7 +92,8 @@ void GameController::Start() {
     if (!data.ClockResets().empty())
         scheduler.Start(*this, TellPlayerAfterOtherNotices(DATA_TEXT::SAVE_NOTICE::CLOCK_RESET));
     // Saving may have failed already at start-up, before anyone listened.
-    if (data.SaveFailing()) scheduler.Start(*this, TellPlayerAfterOtherNotices(DATA_TEXT::SAVE_NOTICE::WRITE_FAILED));
+    if (data.SaveFailing())
+        scheduler.Start(*this, TellPlayerAfterOtherNotices(DATA_TEXT::SAVE_NOTICE::WRITE_FAILED));
     scheduler.Start(*this, Autosave());
     GetWorld().LoadScene(SCENE::LOAD);
 }
@@ -118,12 +120,15 @@ void GameController::TellPlayerOfDamagedDocuments() {
             if (data.SettingLoad().TellPlayer()) notice = DATA_TEXT::SAVE_NOTICE::SETTINGS;
             break;
     }
-    if (!notice.empty() && ToastController) ToastController->StartToast(std::string(notice));
+    if (notice.empty()) return;
+    log::Info("notice: {}", notice);
+    if (ToastController) ToastController->StartToast(std::string(notice));
 }
 
 // After any notice already showing, so the player reads each of them.
 Routine GameController::TellPlayerAfterOtherNotices(std::string_view notice) {
     while (ToastController && ToastController->Showing()) co_await NextFrame{};
+    log::Info("notice: {}", notice);
     if (ToastController) ToastController->StartToast(std::string(notice));
 }
 
