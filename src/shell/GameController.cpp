@@ -32,7 +32,7 @@ namespace {
 
 Handle<GameController> g_instance;
 
-constexpr int kMineCount = 15;
+constexpr int kMineCount = CONTINENT_COUNT * MINES_PER_CONTINENT;
 
 template <class T>
 Handle<T> Owned(const GameObject& self) {
@@ -252,8 +252,8 @@ bool GameController::CreateNewMine() {
     if (count >= kMineCount) return false;
     save.CurrentMineUnlocked += 1;
     MineSavegame mine;
-    mine.ContinentIndex = count / 5;
-    mine.MineIndex = count % 5;
+    mine.ContinentIndex = count / MINES_PER_CONTINENT;
+    mine.MineIndex = count % MINES_PER_CONTINENT;
     save.Mines.push_back(std::move(mine));
     AddMineModel(count);
     UpdateStatIncreaseModel();
