@@ -65,7 +65,7 @@ public:
 
     MineSavegame& CurrentMineSavegame();
 
-    // The spec's per-continent accessors, over `SavegameData().Continents`.
+    // The game's named per-continent accessors, over `SavegameData().Continents`.
     // Continents outside 0..2 read Grass and write nothing.
     double GrassCash() const { return At(ContinentType::Grass).Cash; }
     double SandCash() const { return At(ContinentType::Sand).Cash; }

@@ -92,7 +92,7 @@ public:
     // ExpeditionRarity -> row.
     OrderedMap<int, const ExpeditionRow*> ExpeditionDictionary;
 
-    // Sums of MaxSkillPoints over each continent's skill tree (the spec's
+    // Sums of MaxSkillPoints over each continent's skill tree (the game's
     // MaxSkillPointGrass, MaxSkillPointSand, MaxSkillPointSakura).
     ContinentArray<int> MaxSkillPoint;
 

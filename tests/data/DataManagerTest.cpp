@@ -210,7 +210,7 @@ TEST_F(DataManagerTest, ContinentAccessorsReadGrassAndWriteNothingOutsideTheThre
     EXPECT_EQ(dm->SakuraCash(), 102);
 }
 
-// The spec's named accessors are the continents' records, nothing kept aside.
+// The named per-continent accessors are the continents' records, nothing kept aside.
 TEST_F(DataManagerTest, NamedContinentAccessorsAreTheContinentsRecords) {
     auto dm = Make();
     dm->SetGrassCash(1);
