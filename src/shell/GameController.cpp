@@ -322,7 +322,11 @@ void GameController::Update() {
 void GameController::HandleBackButton() {
     const Input* input = Input::Current();
     if (!input || !input->BackPressed() || !DialogController) return;
-    if (!DialogController->HandleBackButton()) DialogController->HandleBackButton();
+    // An advert on screen owns the back key (on a phone the advert's own
+    // screen takes it): the dialog under it closes only once it has answered.
+    if (AdsManager && AdsManager->HasPendingAd()) return;
+    // Asked once: a second ask would close a second dialog on one press.
+    DialogController->HandleBackButton();
 }
 
 void GameController::OnApplicationPause(bool paused) {
