@@ -13,6 +13,7 @@
 
 #include "data/DataManager.h"
 #include "data/MathUtils.h"
+#include "data/TextFormat.h"
 #include "data/names/DataResources.h"
 #include "data/names/DataText.h"
 #include "data/names/MiscParams.h"
@@ -145,8 +146,8 @@ bool BaseController::UseCash(double cash, int continent) {
     }
     if (!CheckEnoughCash(cash, continent)) {
         const size_t c = ContinentIndex(continent);
-        Toast(std::string(SPRITES::SPRITE[static_cast<size_t>(GetCoinType(continent))]) +
-              std::string(DATA_TEXT::CASH::LIST[c]) + std::string(DATA_TEXT::NOT_ENOUGH_CASH_SUFFIX));
+        Toast(FormatText(DATA_TEXT::NOT_ENOUGH_CASH, SPRITES::SPRITE[static_cast<size_t>(GetCoinType(continent))],
+                         Text(DATA_TEXT::CASH::LIST[c])));
         return false;
     }
     DataManager& data = Data();
@@ -270,7 +271,7 @@ void BaseController::AddSkillPoint(int point, int continent, bool showEffect, Ga
         reward.ItemType = static_cast<int>(ItemType::AddSkillPoint);
         reward.SkillPathID = continent;
         reward.SkillPointAmount = gained;
-        CreateReceiveEffect(std::string(DATA_TEXT::RECEIVE), reward);
+        CreateReceiveEffect(std::string(Text(DATA_TEXT::RECEIVE)), reward);
     }
     // Nothing flies for nothing gained (a full tree would otherwise fly the default 30).
     if (gained > 0)
@@ -286,7 +287,7 @@ bool BaseController::CheckEnoughSkillPoint(int point, int continent) {
 bool BaseController::UseSkillPoint(int point, int continent) {
     if (point < 0) return false;
     if (!CheckEnoughSkillPoint(point, continent)) {
-        Toast(std::string(DATA_TEXT::NOT_ENOUGH_SKILL_POINT) +
+        Toast(std::string(Text(DATA_TEXT::NOT_ENOUGH_SKILL_POINT)) +
               std::string(SPRITES::SKILL_POINT[ContinentIndex(continent)]));
         return false;
     }
@@ -312,7 +313,7 @@ void BaseController::AddItem(int itemID, bool showEffect, int count, std::functi
             std::min<int64_t>(static_cast<int64_t>(owned) + count, std::numeric_limits<int>::max()));
     }
     if (!showEffect) return;
-    CreateReceiveEffect(std::string(DATA_TEXT::RECEIVE), **row, CurrentContinent(), std::move(callback));
+    CreateReceiveEffect(std::string(Text(DATA_TEXT::RECEIVE)), **row, CurrentContinent(), std::move(callback));
     if (GameController* game = GetGameController()) game->InvokeOnItemChangeCallback();
 }
 
@@ -322,7 +323,7 @@ void BaseController::AddMultiItem(const IdAmounts& itemList, double superCashGai
     if (superCashGain > 0) {
         AddSuperCash(superCashGain);
         Handle<BaseController> self(this);
-        CreateReceiveEffectSuperCash(std::string(DATA_TEXT::RECEIVE), superCashGain, [self, itemList] {
+        CreateReceiveEffectSuperCash(std::string(Text(DATA_TEXT::RECEIVE)), superCashGain, [self, itemList] {
             if (self) self->AddItemIndex(itemList);
         });
     } else {
@@ -375,7 +376,7 @@ bool BaseController::UseItem(int itemID) {
         default:
             break;
     }
-    CreateReceiveEffect(std::string(DATA_TEXT::YOU_ACTIVATED), shown);
+    CreateReceiveEffect(std::string(Text(DATA_TEXT::YOU_ACTIVATED)), shown);
     if (GameController* game = GetGameController()) game->InvokeOnItemChangeCallback();
     return true;
 }

@@ -253,7 +253,7 @@ TEST(Currency, UsingSkillPointsNeedsEnoughAndToastsOtherwise) {
     EXPECT_FALSE(stage.Wallet().UseSkillPoint(4, 2));
     EXPECT_EQ(stage.Save().SkillPointSakura, 3);
     EXPECT_EQ(stage.ToastText(),
-              std::string(DATA_TEXT::NOT_ENOUGH_SKILL_POINT) + std::string(SPRITES::SKILL_POINT[2]));
+              std::string(Text(DATA_TEXT::NOT_ENOUGH_SKILL_POINT)) + std::string(SPRITES::SKILL_POINT[2]));
     EXPECT_TRUE(stage.Wallet().UseSkillPoint(3, 2));
     EXPECT_EQ(stage.Save().SkillPointSakura, 0);
 }

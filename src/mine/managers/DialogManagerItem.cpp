@@ -106,8 +106,7 @@ void DialogManagerItem::SetAssign(bool assigned) {
     SetActive(ButtonSell, !assigned);
     SetActive(AvatarFrame, true);
     if (ButtonAssignText)
-        ButtonAssignText->SetText(
-            std::string(assigned ? DATA_TEXT::DIALOG_MANAGER_ASSIGNED : DATA_TEXT::DIALOG_MANAGER_ASSIGN));
+        ButtonAssignText->SetTextKey(assigned ? DATA_TEXT::DIALOG_MANAGER_ASSIGNED : DATA_TEXT::DIALOG_MANAGER_ASSIGN);
     if (ButtonAssign)
         if (Image* image = ButtonAssign->TargetGraphic())
             image->SetSprite(std::string(assigned ? DATA_RESOURCES::IMAGE::MANAGER_ASSIGN_BAR_RED

@@ -105,16 +105,16 @@ void MileStoneLockController::Build(int mineOrder, int sortingOrder, std::functi
     InitGroup = init;
     MineLayout::AddSprite(*init, "LockIcon", Art("lock"), -3.1f, 0.1f, o);
     CostText = &AddLabel(*init, "CostText", -1.55f, 0.45f, 0.44f, o + 1);
-    CostText->SetText(std::string(ROCK::COST));
+    CostText->SetText(std::string(Text(ROCK::COST)));
     UnlockCost = &AddLabel(*init, "UnlockCost", 0.15f, 0.45f, 0.48f, o + 1);
     UnlockCost->SetBold(true);
     TimeText = &AddLabel(*init, "TimeText", -0.7f, -0.35f, 0.44f, o + 1);
     UnlockedText = &AddLabel(*init, "UnlockedText", -0.7f, 0.05f, 0.56f, o + 1);
-    UnlockedText->SetText(std::string(DATA_TEXT::UNLOCK_FINISH_TEXT));
+    UnlockedText->SetText(std::string(Text(DATA_TEXT::UNLOCK_FINISH_TEXT)));
     UnlockedText->SetColor(kGold);
     UnlockedText->SetBold(true);
     ButtonBreak =
-        &AddButton(*init, "ButtonBreak", "button_break", 2.9f, 0.0f, o + 2, std::string(ROCK::BREAK), 0.35f);
+        &AddButton(*init, "ButtonBreak", "button_break", 2.9f, 0.0f, o + 2, std::string(Text(ROCK::BREAK)), 0.35f);
     ButtonBreak->AddListener(this, [this] { OnClickBreak(); });
 
     GameObject* wait = world.CreateObject("WaitGroup", &self);
@@ -162,7 +162,8 @@ void MileStoneLockController::ShowLock(const TierRockTerms& terms) {
     SetText(UnlockCost, CurrentCashSprite() + NumberFormatter::MinifyFormat(price_));
     const std::string deduce = RockAdvertDeductionText(duration_);
     SetText(DeduceText, deduce);
-    if (AdButtonController) AdButtonController->OriginalText = deduce;
+    if (AdButtonController)
+        AdButtonController->SetCaption([duration = duration_] { return RockAdvertDeductionText(duration); });
     LoadAdWindow();
 
     switch (State()) {
@@ -217,7 +218,7 @@ void MileStoneLockController::OnClickBreak() {
             break;
         case UnlockState::WatingForUnlock:
             if (game && game->ToastController)
-                game->ToastController->StartToast(std::string(ROCK::WAITING_TOAST));
+                game->ToastController->StartToast(std::string(Text(ROCK::WAITING_TOAST)));
             break;
         case UnlockState::UnlockFinished:
             TierRockTimeline(*record, duration_).Reset();
