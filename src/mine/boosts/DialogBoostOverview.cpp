@@ -69,7 +69,7 @@ DV_REGISTER_COMPONENT(DialogBoostOverview);
 
 void DialogBoostOverview::Awake() {
     BaseDialog::Awake();
-    if (TitleText) TitleText->SetText(std::string(Text(TEXT::OVERVIEW_TITLE)));
+    if (TitleText) TitleText->SetTextKey(TEXT::OVERVIEW_TITLE);
     if (BackgroundDialog* background = Background()) background->SetTitle(Text(TEXT::OVERVIEW_TITLE));
 }
 

@@ -69,13 +69,21 @@ void Dialogx2AdBoost::OnShow() {
     if (AdButtonController* button = ButtonWatchAd.Get())
         button->OnClickCallback = [this, mineOrder] { OnAdvertWatched(mineOrder); };
     if (MineTypeIcon) MineTypeIcon->SetText(CurrentResourceSprite());
-    if (TextContent)
-        TextContent->SetText(FormatTextArgs(Text(TEXT::X2_AD_CONTENT),
-            {MineName(DataManager::Instance().SavegameData().CurrentContinent(),
-                      DataManager::Instance().SavegameData().CurrentMineIndex()),
-             NumberFormatter::MinifyIncomeFactor(BoostController::AdCurrentx2BoostFactor()),
-             NumberFormatter::FormatTimeString(BoostController::AdBoostx2SingleDuration(), false)}));
+    ShowContent();
     Update();
+}
+
+void Dialogx2AdBoost::OnLanguageChanged() {
+    if (isShowing()) ShowContent();
+}
+
+void Dialogx2AdBoost::ShowContent() {
+    if (!TextContent) return;
+    const SavegameData& save = DataManager::Instance().SavegameData();
+    TextContent->SetText(
+        FormatText(TEXT::X2_AD_CONTENT, MineName(save.CurrentContinent(), save.CurrentMineIndex()),
+                   NumberFormatter::MinifyIncomeFactor(BoostController::AdCurrentx2BoostFactor()),
+                   NumberFormatter::FormatTimeString(BoostController::AdBoostx2SingleDuration(), false)));
 }
 
 void Dialogx2AdBoost::ResetView() {

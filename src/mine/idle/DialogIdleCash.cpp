@@ -108,6 +108,17 @@ bool DialogIdleCash::ShowIdleCashGain(int mineOrder, Ticks now, double runningEx
     return true;
 }
 
+void DialogIdleCash::ShowIdleTime() {
+    if (!TextIdleTime) return;
+    std::string time = NumberFormatter::FormatTimeString(shownSeconds_, false);
+    if (shownSeconds_ >= CONST::IDLE_MAX_SECONDS) time += Text(DATA_TEXT::IDLE_CASH::MAX_SUFFIX);
+    TextIdleTime->SetText(std::move(time));
+}
+
+void DialogIdleCash::OnLanguageChanged() {
+    if (isShowing()) ShowIdleTime();
+}
+
 void DialogIdleCash::OnShow(int64_t seconds, double cash, double bonus) {
     BaseDialog::OnShow();
     const MineSavegame* mine = OfferMine();
@@ -123,11 +134,8 @@ void DialogIdleCash::OnShow(int64_t seconds, double cash, double bonus) {
     if (CashTypeIcon) CashTypeIcon->SetText(cashSprite);
     idleCash = cash + bonus;
     if (TextCash) TextCash->SetText(NumberFormatter::MinifyFormat(idleCash));
-    if (TextIdleTime) {
-        std::string time = NumberFormatter::FormatTimeString(seconds, false);
-        if (seconds >= CONST::IDLE_MAX_SECONDS) time += Text(DATA_TEXT::IDLE_CASH::MAX_SUFFIX);
-        TextIdleTime->SetText(std::move(time));
-    }
+    shownSeconds_ = seconds;
+    ShowIdleTime();
     if (TextBonusCash)
         TextBonusCash->SetText(NumberFormatter::MinifyFormat(bonus) + " " + cashSprite + " " +
                                std::string(SPRITES::BOLT));

@@ -308,7 +308,7 @@ void DialogManager::CheckAssignManagerView() {
     SetAssignManagerView(item);
     if (AssignEmpty) {
         AssignEmpty->GetGameObject().SetActive(item == nullptr);
-        AssignEmpty->SetText(std::string(Text(DATA_TEXT::DIALOG_MANAGER_NONE)));
+        AssignEmpty->SetTextKey(DATA_TEXT::DIALOG_MANAGER_NONE);
     }
     ToggleFilterPanel();
 }
@@ -427,7 +427,7 @@ void DialogManager::OnClickSellManager(int buyOrder) {
     DialogController* dialogs = game ? game->DialogController.Get() : nullptr;
     auto* sell = dialogs ? dialogs->Get<DialogManagerSell>(DialogId::DialogManagerSell) : nullptr;
     if (!sell || !row) return;
-    sell->OnShow(roster.Price(buyOrder), record->ManagerName, *row, managerArea_);
+    sell->OnShow(roster.Price(buyOrder), roster.ManagerName(record->BuyOrder), *row, managerArea_);
     const int mineOrder = DataManager::Instance().SavegameData().CurrentMine;
     Handle<DialogManager> self(this);
     sell->OnSellManagerCallback = [self, mineOrder, buyOrder] {

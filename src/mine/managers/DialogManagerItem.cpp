@@ -75,12 +75,11 @@ void DialogManagerItem::Init(ManagerArea area, int buyOrder, bool isEmpty) {
     row_ = nullptr;
     if (const ManagerSavegame* record = Savegame()) {
         row_ = DataManager::Instance().Tables().ManagerParams.Find(record->ManagerID);
-        if (TextName) TextName->SetText(record->ManagerName);
     } else {
         // An item with no record to show is the empty seat, whatever was asked.
         isEmpty_ = true;
-        if (TextName) TextName->SetText("");
     }
+    ShowName();
     times_ = ManagerSkillTimes::Of(row_, area_);
     SetActive(EffectGroup.Get(), !isEmpty_);
     ShowManagerLook(area_, row_, AvatarFrame.Get(), Avatar.Get(), TextType.Get());
@@ -94,6 +93,22 @@ void DialogManagerItem::Init(ManagerArea area, int buyOrder, bool isEmpty) {
     }
     OnShowUpdate();
     SetAssign(false);
+    OnLoadManagerSaveGame();
+}
+
+void DialogManagerItem::ShowName() {
+    if (!TextName) return;
+    // Made from the station and the hiring order in the language in use: the
+    // name kept in the save is in the language of the day of the hire.
+    const ManagerSavegame* record = Savegame();
+    TextName->SetText(record ? ManagerRoster(DataManager::Instance().CurrentMineSavegame(), area_)
+                                   .ManagerName(record->BuyOrder)
+                             : std::string());
+}
+
+void DialogManagerItem::OnLanguageChanged() {
+    ShowName();
+    OnShowUpdate();
     OnLoadManagerSaveGame();
 }
 

@@ -140,9 +140,7 @@ void TopMenuController::Init(MineController& mine, ScrollCamera* camera) {
 
     const SavegameData& save = DataManager::Instance().SavegameData();
     const MineSavegame& record = DataManager::Instance().CurrentMineSavegame();
-    if (RichTextLabel* name = Label("MineNameText"))
-        if (std::string shown = MineName(save.CurrentContinent(), save.CurrentMineIndex()); !shown.empty())
-            name->SetText(std::move(shown));
+    ShowMineName();
     if (RichTextLabel* count = Label("PrestigeCountText"))
         count->SetText(record.PrestigeCount > 0 ? std::to_string(record.PrestigeCount) : "");
     for (const char* icon : {"CashTypeIcon", "IdleCashIcon"})
@@ -292,7 +290,20 @@ void TopMenuController::LayoutSideButtons() {
     }
 }
 
+void TopMenuController::ShowMineName() {
+    const SavegameData& save = DataManager::Instance().SavegameData();
+    if (RichTextLabel* name = Label("MineNameText"))
+        if (std::string shown = MineName(save.CurrentContinent(), save.CurrentMineIndex()); !shown.empty())
+            name->SetText(std::move(shown));
+}
+
+void TopMenuController::OnLanguageChanged() {
+    ShowMineName();
+    if (shownIdle_) ShowIdleCash(*shownIdle_);
+}
+
 void TopMenuController::ShowIdleCash(double idlePerSecond) {
+    shownIdle_ = idlePerSecond;
     RichTextLabel* label = Label("TextIdleCash");
     if (!label) return;
     if (DataManager::Instance().SavegameData().CurrentMineUnlocked > 0 || idlePerSecond > 0) {

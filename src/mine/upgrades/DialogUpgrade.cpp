@@ -151,6 +151,10 @@ void DialogUpgrade::OnClickLevelUp() {
     UpdateData();
 }
 
+void DialogUpgrade::OnLanguageChanged() {
+    if (isShowing()) UpdateData();
+}
+
 void DialogUpgrade::UpdateData() {
     const UpgradeState state = CurrentState();
     if (state.area == ManagerArea::None) return;
