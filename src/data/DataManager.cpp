@@ -89,9 +89,12 @@ void DataManager::SaveSetting() {
 }
 
 void DataManager::DeleteDataAndReset() {
+    // The game starts over; the player keeps reading the language they chose.
+    std::string language = settings_.Language();
     store_.DeleteAll();
     savegame_ = {};
     InitSettingData();
+    if (!language.empty()) settings_.SetLanguage(std::move(language));
     InitSaveGameData();
 }
 

@@ -60,7 +60,7 @@ public:
     void SaveSetting();
 
     // Clears the whole store and re-creates both documents from defaults (the
-    // tables stay). The central game object is rebuilt afterwards.
+    // tables and the language setting stay). The central game object is rebuilt afterwards.
     void DeleteDataAndReset();
 
     MineSavegame& CurrentMineSavegame();

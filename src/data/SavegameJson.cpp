@@ -362,6 +362,8 @@ std::string WriteSettingJson(const SettingData& settings) {
     document["Sound"] = settings.Sound();
     document["Music"] = settings.Music();
     document["Notification"] = settings.Notification();
+    // Written once chosen; settings from before there was a choice have none.
+    if (!settings.Language().empty()) document["Language"] = settings.Language();
     return Dump(document);
 }
 
@@ -379,6 +381,11 @@ SettingData ReadSettingJson(std::string_view text) {
     read("Sound", &SettingData::SetSound);
     read("Music", &SettingData::SetMusic);
     read("Notification", &SettingData::SetNotification);
+    if (auto it = root.find("Language"); it != root.end()) {
+        std::string language;
+        Decode(*it, language, Path{}.Of("Language"));
+        settings.SetLanguage(std::move(language));
+    }
     return settings;
 }
 

@@ -1,5 +1,7 @@
 #include "shell/GameController.h"
 
+#include <optional>
+
 #include "data/DataManager.h"
 #include "data/ItemDescription.h"
 #include "data/names/DataText.h"
@@ -94,7 +96,7 @@ void GameController::OnDestroy() {
 
 void GameController::TellPlayerOfDamagedDocuments() {
     const DataManager& data = DataManager::Instance();
-    std::string_view notice;
+    std::optional<TextKey> notice;
     switch (data.SavegameLoad().outcome) {
         case LoadOutcome::RestoredFromBackup:
             notice = DATA_TEXT::SAVE_NOTICE::RESTORED;
@@ -109,7 +111,7 @@ void GameController::TellPlayerOfDamagedDocuments() {
             if (data.SettingLoad().TellPlayer()) notice = DATA_TEXT::SAVE_NOTICE::SETTINGS;
             break;
     }
-    if (!notice.empty() && ToastController) ToastController->StartToast(std::string(notice));
+    if (notice && ToastController) ToastController->StartToast(std::string(Text(*notice)));
 }
 
 // ---------------------------------------------------------------- mine scene

@@ -17,6 +17,19 @@ TEST(SavegameJson, DefaultsRoundTrip) {
     SettingData settings;
     settings.SetMusic(false);
     EXPECT_EQ(ReadSettingJson(WriteSettingJson(settings)), settings);
+    settings.SetLanguage("en");
+    EXPECT_EQ(ReadSettingJson(WriteSettingJson(settings)), settings);
+}
+
+// Settings written before there was a language choice read as "not chosen",
+// which the start fills from the locale; their other members stay as they were.
+TEST(SavegameJson, SettingsWithoutALanguageHaveNoneChosen) {
+    const SettingData old = ReadSettingJson(R"({"HasLikeFanpage": true, "Sound": false, "Music": true, "Notification": true})");
+    EXPECT_EQ(old.Language(), "");
+    EXPECT_TRUE(old.HasLikeFanpage());
+    EXPECT_FALSE(old.Sound());
+    EXPECT_EQ(WriteSettingJson(old).find("Language"), std::string::npos);
+    EXPECT_THROW(ReadSettingJson(R"({"Language": 7})"), SaveFormatError);
 }
 
 TEST(SavegameJson, AbsentListsAndRecordsAreNullAndDefaultsAreTheRecordsOwn) {
