@@ -98,7 +98,7 @@ Application::Application(AppOptions options, std::string title, std::string stor
     const Ticks offset = TicksFromSeconds(options_.timeOffsetSeconds);
     if (options_.headless) {
         auto clock = std::make_unique<SystemClock>(
-            SystemClock::Simulated(SystemClock::SystemNowTicks() + offset, kStepSeconds));
+            SystemClock::Simulated(AddTicks(SystemClock::SystemNowTicks(), offset), kStepSeconds));
         impl_->beginClockFrame = [c = clock.get()] { c->BeginFrame(); };
         clock_ = std::move(clock);
         target_ = RenderTarget::CreateHeadless();
