@@ -38,23 +38,17 @@ void NoNegativeCounts(OrderedMap<int, int>& counts, const char* what, FixupRepor
 
 // No play makes these negative, and a negative one would be written back for good.
 void NoNegativeAmounts(SavegameData& data, FixupReport& report) {
-    for (auto [what, amount] : {std::pair{"SuperCash", &data.SuperCash},
-                                {"CashNetworth", &data.CashNetworth},
-                                {"SandCashNetWorth", &data.SandCashNetWorth},
-                                {"SakuraCashNetworth", &data.SakuraCashNetworth},
-                                {"SuperCashNetworth", &data.SuperCashNetworth}})
-        NotNegative(*amount, what, report);
-    for (auto [what, points] : {std::pair{"SkillPointGrass", &data.SkillPointGrass},
-                                {"SkillPointSand", &data.SkillPointSand},
-                                {"SkillPointSakura", &data.SkillPointSakura},
-                                {"SkillPointGrassBuyCash", &data.SkillPointGrassBuyCash},
-                                {"SkillPointSandBuyCash", &data.SkillPointSandBuyCash},
-                                {"SkillPointSakuraBuyCash", &data.SkillPointSakuraBuyCash},
-                                {"SkillPointGrassNetworth", &data.SkillPointGrassNetworth},
-                                {"SkillPointSandNetworth", &data.SkillPointSandNetworth},
-                                {"SkillPointSakuraNetworth", &data.SkillPointSakuraNetworth},
-                                {"ChestReceivedFromAdDaily", &data.ChestReceivedFromAdDaily}})
-        NotNegative(*points, what, report);
+    NotNegative(data.SuperCash, "SuperCash", report);
+    NotNegative(data.SuperCashNetworth, "SuperCashNetworth", report);
+    NotNegative(data.ChestReceivedFromAdDaily, "ChestReceivedFromAdDaily", report);
+    for (ContinentType c : CONTINENTS) {
+        ContinentSavegame& continent = data.Continents[c];
+        const auto what = [c](const char* field) { return fmt::format("continent {} {}", Index(c), field); };
+        NotNegative(continent.CashNetworth, what("CashNetworth"), report);
+        NotNegative(continent.SkillPoint, what("SkillPoint"), report);
+        NotNegative(continent.SkillPointBuyCash, what("SkillPointBuyCash"), report);
+        NotNegative(continent.SkillPointNetworth, what("SkillPointNetworth"), report);
+    }
     NoNegativeCounts(data.Inventory, "Inventory", report);
     NoNegativeCounts(data.ChestSavegames, "ChestSavegames", report);
 }
@@ -296,7 +290,7 @@ FixupReport FixSavegame(SavegameData& data, const SavegameLimits& limits) {
     FixupReport report;
     FixMines(data, limits, report);
     // Negative cash is tolerated from older versions and quietly raised.
-    for (double* cash : {&data.Cash, &data.SandCash, &data.SakuraCash}) *cash = std::max(*cash, 0.0);
+    for (ContinentSavegame& continent : data.Continents) continent.Cash = std::max(continent.Cash, 0.0);
     NoNegativeAmounts(data, report);
     NoNegativeStamps(data, report);
     FixItemBoosts(data, limits, report);

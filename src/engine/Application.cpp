@@ -156,6 +156,7 @@ Application* Application::Current() {
 }
 
 int Application::Run(const Game& game) {
+    if (game.prepare) game.prepare(*this);
     if (!options_.galleryDir.empty()) {
         RunGallery();
         return failed_ ? 1 : 0;

@@ -46,6 +46,9 @@ protected:
     virtual void OnDisable() {}
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnApplicationQuit() {}
+    // Another language came into use (World::ChangeLanguage): write again the
+    // texts this behaviour wrote. Labels that name a key follow by themselves.
+    virtual void OnLanguageChanged() {}
 
 private:
     friend class World;

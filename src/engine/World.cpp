@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/Languages.h"
 #include "engine/Log.h"
 #include "engine/TemplateBuilder.h"
 
@@ -129,6 +130,12 @@ void World::ApplicationPause(bool paused) {
 
 void World::ApplicationQuit() {
     ForEachLive([](Behaviour& b) { b.OnApplicationQuit(); });
+}
+
+bool World::ChangeLanguage(std::string_view language) {
+    if (!Languages::Use(language)) return false;
+    ForEachLive([](Behaviour& b) { b.OnLanguageChanged(); });
+    return true;
 }
 
 // ---------------------------------------------------------------- hooks of one object

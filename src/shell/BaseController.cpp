@@ -13,6 +13,7 @@
 
 #include "data/DataManager.h"
 #include "data/MathUtils.h"
+#include "data/TextFormat.h"
 #include "data/names/DataResources.h"
 #include "data/names/DataText.h"
 #include "data/names/MiscParams.h"
@@ -49,11 +50,6 @@ SavegameData& Save() {
     return DataManager::Instance().SavegameData();
 }
 
-// Index into the per-continent naming tables; anything else reads Grass.
-size_t ContinentIndex(int continent) {
-    return continent >= 0 && continent < 3 ? static_cast<size_t>(continent) : 0;
-}
-
 // A gain the saved game can take: finite and not negative.
 bool IsGain(double amount) {
     return std::isfinite(amount) && amount >= 0;
@@ -83,25 +79,11 @@ int BaseController::CurrentContinent() {
 }
 
 CoinType BaseController::GetCoinType(int continent) {
-    switch (continent) {
-        case 1:
-            return CoinType::SandCash;
-        case 2:
-            return CoinType::SakuraCash;
-        default:
-            return CoinType::Cash;
-    }
+    return CONTINENT_COINS[ContinentOrGrass(continent)].cash;
 }
 
 CoinType BaseController::GetSkillCoinType(int continent) {
-    switch (continent) {
-        case 1:
-            return CoinType::SkillPointSand;
-        case 2:
-            return CoinType::SkillPointSakura;
-        default:
-            return CoinType::SkillPointGrass;
-    }
+    return CONTINENT_COINS[ContinentOrGrass(continent)].skillPoint;
 }
 
 CoinType BaseController::GetCoinType(ChestType chest) {
@@ -144,9 +126,9 @@ bool BaseController::UseCash(double cash, int continent) {
         return false;
     }
     if (!CheckEnoughCash(cash, continent)) {
-        const size_t c = ContinentIndex(continent);
-        Toast(std::string(SPRITES::SPRITE[static_cast<size_t>(GetCoinType(continent))]) +
-              std::string(DATA_TEXT::CASH::LIST[c]) + std::string(DATA_TEXT::NOT_ENOUGH_CASH_SUFFIX));
+        const size_t c = Index(ContinentOrGrass(continent));
+        Toast(FormatText(DATA_TEXT::NOT_ENOUGH_CASH, SPRITES::SPRITE[static_cast<size_t>(GetCoinType(continent))],
+                         Text(DATA_TEXT::CASH::LIST[c])));
         return false;
     }
     DataManager& data = Data();
@@ -172,8 +154,8 @@ std::string BaseController::CurrentCashSprite() {
 
 std::string BaseController::CurrentResourceSprite() {
     const SavegameData& save = Save();
-    const size_t mine = static_cast<size_t>(std::clamp(save.CurrentMineIndex(), 0, 4));
-    return std::string(SPRITES::RESOURCE[ContinentIndex(save.CurrentContinent())][mine]);
+    const size_t mine = static_cast<size_t>(std::clamp(save.CurrentMineIndex(), 0, MINES_PER_CONTINENT - 1));
+    return std::string(SPRITES::RESOURCE[Index(ContinentOrGrass(save.CurrentContinent()))][mine]);
 }
 
 std::string BaseController::CoinStringMultipleCash() {
@@ -270,7 +252,7 @@ void BaseController::AddSkillPoint(int point, int continent, bool showEffect, Ga
         reward.ItemType = static_cast<int>(ItemType::AddSkillPoint);
         reward.SkillPathID = continent;
         reward.SkillPointAmount = gained;
-        CreateReceiveEffect(std::string(DATA_TEXT::RECEIVE), reward);
+        CreateReceiveEffect(std::string(Text(DATA_TEXT::RECEIVE)), reward);
     }
     // Nothing flies for nothing gained (a full tree would otherwise fly the default 30).
     if (gained > 0)
@@ -286,8 +268,8 @@ bool BaseController::CheckEnoughSkillPoint(int point, int continent) {
 bool BaseController::UseSkillPoint(int point, int continent) {
     if (point < 0) return false;
     if (!CheckEnoughSkillPoint(point, continent)) {
-        Toast(std::string(DATA_TEXT::NOT_ENOUGH_SKILL_POINT) +
-              std::string(SPRITES::SKILL_POINT[ContinentIndex(continent)]));
+        Toast(std::string(Text(DATA_TEXT::NOT_ENOUGH_SKILL_POINT)) +
+              std::string(SPRITES::SKILL_POINT[Index(ContinentOrGrass(continent))]));
         return false;
     }
     DataManager& data = Data();
@@ -312,7 +294,7 @@ void BaseController::AddItem(int itemID, bool showEffect, int count, std::functi
             std::min<int64_t>(static_cast<int64_t>(owned) + count, std::numeric_limits<int>::max()));
     }
     if (!showEffect) return;
-    CreateReceiveEffect(std::string(DATA_TEXT::RECEIVE), **row, CurrentContinent(), std::move(callback));
+    CreateReceiveEffect(std::string(Text(DATA_TEXT::RECEIVE)), **row, CurrentContinent(), std::move(callback));
     if (GameController* game = GetGameController()) game->InvokeOnItemChangeCallback();
 }
 
@@ -322,7 +304,7 @@ void BaseController::AddMultiItem(const IdAmounts& itemList, double superCashGai
     if (superCashGain > 0) {
         AddSuperCash(superCashGain);
         Handle<BaseController> self(this);
-        CreateReceiveEffectSuperCash(std::string(DATA_TEXT::RECEIVE), superCashGain, [self, itemList] {
+        CreateReceiveEffectSuperCash(std::string(Text(DATA_TEXT::RECEIVE)), superCashGain, [self, itemList] {
             if (self) self->AddItemIndex(itemList);
         });
     } else {
@@ -375,7 +357,7 @@ bool BaseController::UseItem(int itemID) {
         default:
             break;
     }
-    CreateReceiveEffect(std::string(DATA_TEXT::YOU_ACTIVATED), shown);
+    CreateReceiveEffect(std::string(Text(DATA_TEXT::YOU_ACTIVATED)), shown);
     if (GameController* game = GetGameController()) game->InvokeOnItemChangeCallback();
     return true;
 }

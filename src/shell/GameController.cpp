@@ -1,5 +1,7 @@
 #include "shell/GameController.h"
 
+#include <optional>
+
 #include "data/DataManager.h"
 #include "data/ItemDescription.h"
 #include "data/names/DataText.h"
@@ -32,7 +34,7 @@ namespace {
 
 Handle<GameController> g_instance;
 
-constexpr int kMineCount = 15;
+constexpr int kMineCount = CONTINENT_COUNT * MINES_PER_CONTINENT;
 
 template <class T>
 Handle<T> Owned(const GameObject& self) {
@@ -105,7 +107,7 @@ void GameController::OnDestroy() {
 
 void GameController::TellPlayerOfDamagedDocuments() {
     const DataManager& data = DataManager::Instance();
-    std::string_view notice;
+    std::optional<TextKey> notice;
     switch (data.SavegameLoad().outcome) {
         case LoadOutcome::RestoredFromBackup:
             notice = DATA_TEXT::SAVE_NOTICE::RESTORED;
@@ -120,16 +122,17 @@ void GameController::TellPlayerOfDamagedDocuments() {
             if (data.SettingLoad().TellPlayer()) notice = DATA_TEXT::SAVE_NOTICE::SETTINGS;
             break;
     }
-    if (notice.empty()) return;
-    log::Info("notice: {}", notice);
-    if (ToastController) ToastController->StartToast(std::string(notice));
+    if (!notice) return;
+    log::Info("notice: {}", notice->Name());
+    if (ToastController) ToastController->StartToast(std::string(Text(*notice)));
 }
 
 // After any notice already showing, so the player reads each of them.
-Routine GameController::TellPlayerAfterOtherNotices(std::string_view notice) {
+Routine GameController::TellPlayerAfterOtherNotices(TextKey notice) {
     while (ToastController && ToastController->Showing()) co_await NextFrame{};
-    log::Info("notice: {}", notice);
-    if (ToastController) ToastController->StartToast(std::string(notice));
+    log::Info("notice: {}", notice.Name());
+    // Read when it shows, in the language in use by then.
+    if (ToastController) ToastController->StartToast(std::string(Text(notice)));
 }
 
 // ---------------------------------------------------------------- mine scene
@@ -272,8 +275,8 @@ bool GameController::CreateNewMine() {
     if (count >= kMineCount) return false;
     save.CurrentMineUnlocked += 1;
     MineSavegame mine;
-    mine.ContinentIndex = count / 5;
-    mine.MineIndex = count % 5;
+    mine.ContinentIndex = count / MINES_PER_CONTINENT;
+    mine.MineIndex = count % MINES_PER_CONTINENT;
     save.Mines.push_back(std::move(mine));
     AddMineModel(count);
     UpdateStatIncreaseModel();
@@ -342,7 +345,11 @@ void GameController::Update() {
 void GameController::HandleBackButton() {
     const Input* input = Input::Current();
     if (!input || !input->BackPressed() || !DialogController) return;
-    if (!DialogController->HandleBackButton()) DialogController->HandleBackButton();
+    // An advert on screen owns the back key (on a phone the advert's own
+    // screen takes it): the dialog under it closes only once it has answered.
+    if (AdsManager && AdsManager->HasPendingAd()) return;
+    // Asked once: a second ask would close a second dialog on one press.
+    DialogController->HandleBackButton();
 }
 
 void GameController::OnApplicationPause(bool paused) {

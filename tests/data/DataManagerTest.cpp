@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <limits>
 #include <memory>
 #include <string>
@@ -99,7 +100,7 @@ TEST_F(DataManagerTest, SettingsAreWrittenOnEveryChangeAndTheSaveOnlyWhenAsked) 
     dm->SetCash(500);
     EXPECT_EQ(store.GetString("SaveGameData"), saved);
     EXPECT_TRUE(dm->Savegame());
-    EXPECT_EQ(ReadSavegameJson(store.GetString("SaveGameData")).Cash, 500);
+    EXPECT_EQ(ReadSavegameJson(store.GetString("SaveGameData")).Continents[ContinentType::Grass].Cash, 500);
 
     // The next start reads what was written.
     dm.reset();
@@ -127,7 +128,7 @@ TEST_F(DataManagerTest, CallbacksOfListenersDestroyedByAWipeNeverRun) {
 
 TEST_F(DataManagerTest, DamagedSaveRaisesTheNoticeAndIsReplacedOnlyAfterItIsKeptAside) {
     SavegameData previous;
-    previous.Cash = 77;
+    previous.Continents[ContinentType::Grass].Cash = 77;
     previous.Mines.emplace_back();
     store.SetString("SaveGameData", WriteSavegameJson(previous));
     store.SetString("SaveGameData", R"({"Cash": 12, "Mines": [{"Elevator)");
@@ -137,7 +138,7 @@ TEST_F(DataManagerTest, DamagedSaveRaisesTheNoticeAndIsReplacedOnlyAfterItIsKept
     EXPECT_EQ(load.outcome, LoadOutcome::RestoredFromBackup);
     EXPECT_EQ(dm->GrassCash(), 77);
     EXPECT_EQ(store.GetString(load.keptAsideKey), R"({"Cash": 12, "Mines": [{"Elevator)");
-    EXPECT_EQ(ReadSavegameJson(store.GetString("SaveGameData")).Cash, 77);
+    EXPECT_EQ(ReadSavegameJson(store.GetString("SaveGameData")).Continents[ContinentType::Grass].Cash, 77);
 }
 
 TEST_F(DataManagerTest, NonFiniteNumbersNeverReachTheStore) {
@@ -176,7 +177,7 @@ TEST_F(DataManagerTest, FailedSavesAreRetriedToldOnceAndTheNextGoodOneStoresEver
     dm->SetCash(5);
     EXPECT_TRUE(dm->Savegame());
     EXPECT_FALSE(dm->SaveFailing());
-    EXPECT_EQ(ReadSavegameJson(store.GetString("SaveGameData")).Cash, 5);
+    EXPECT_EQ(ReadSavegameJson(store.GetString("SaveGameData")).Continents[ContinentType::Grass].Cash, 5);
 
     // A new run of failures is news again.
     store.FailNextWrites(1000);
@@ -244,6 +245,29 @@ TEST_F(DataManagerTest, ContinentAccessorsReadGrassAndWriteNothingOutsideTheThre
     }
     EXPECT_EQ(dm->SandCashNetWorth(), 201);
     EXPECT_EQ(dm->SakuraCash(), 102);
+}
+
+// The named per-continent accessors are the continents' records, nothing kept aside.
+TEST_F(DataManagerTest, NamedContinentAccessorsAreTheContinentsRecords) {
+    auto dm = Make();
+    dm->SetGrassCash(1);
+    dm->SetSandCash(2);
+    dm->SetSakuraCash(3);
+    dm->SetGrassCashNetWorth(11);
+    dm->SetSandCashNetWorth(12);
+    dm->SetSakuraCashNetWorth(13);
+    const auto& continents = dm->SavegameData().Continents;
+    for (ContinentType continent : CONTINENTS) {
+        const int number = static_cast<int>(continent);
+        SCOPED_TRACE(number);
+        EXPECT_EQ(continents[continent].Cash, 1 + number);
+        EXPECT_EQ(continents[continent].CashNetworth, 11 + number);
+        EXPECT_EQ(dm->CashByContinent(number), 1 + number);
+        EXPECT_EQ(dm->CashNetworthByContinent(number), 11 + number);
+    }
+    EXPECT_EQ((std::array{dm->GrassCash(), dm->SandCash(), dm->SakuraCash()}), (std::array{1.0, 2.0, 3.0}));
+    EXPECT_EQ((std::array{dm->GrassCashNetWorth(), dm->SandCashNetWorth(), dm->SakuraCashNetWorth()}),
+              (std::array{11.0, 12.0, 13.0}));
 }
 
 TEST_F(DataManagerTest, CurrentContinentAndIdleCashFollowTheCurrentMine) {

@@ -118,7 +118,7 @@ TEST(DocumentLoader, DamagedSaveIsKeptAsideAndTheBackupOrRepairOrDefaultsTakeOve
                     << "the repair keeps the player's mines";
             } else {
                 EXPECT_EQ(loaded.value.Mines.size(), 1u);
-                EXPECT_EQ(loaded.value.Cash, 10);
+                EXPECT_EQ(loaded.value.Continents[ContinentType::Grass].Cash, 10);
             }
         }
     }

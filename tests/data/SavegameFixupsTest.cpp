@@ -37,8 +37,9 @@ TEST(SavegameFixups, RepairsWhatWouldIndexPastTheTables) {
         Verdict verdict;
         std::function<void(const SavegameData&)> check;
     } cases[] = {
-        {"negative cash is raised quietly", [](SavegameData& d) { d.SandCash = -5; }, Verdict::Quiet,
-         [](const SavegameData& d) { EXPECT_EQ(d.SandCash, 0); }},
+        {"negative cash is raised quietly",
+         [](SavegameData& d) { d.Continents[ContinentType::Sand].Cash = -5; }, Verdict::Quiet,
+         [](const SavegameData& d) { EXPECT_EQ(d.Continents[ContinentType::Sand].Cash, 0); }},
         {"current mine past the list", [](SavegameData& d) { d.CurrentMine = 5; }, Verdict::Damage,
          [](const SavegameData& d) { EXPECT_EQ(d.CurrentMine, 2); }},
         {"current mine negative", [](SavegameData& d) { d.CurrentMine = -1; }, Verdict::Damage,
@@ -111,15 +112,15 @@ TEST(SavegameFixups, RepairsWhatWouldIndexPastTheTables) {
         {"negative amounts",
          [](SavegameData& d) {
              d.SuperCash = -5000;
-             d.CashNetworth = -1e30;
-             d.SkillPointSand = -3;
+             d.Continents[ContinentType::Grass].CashNetworth = -1e30;
+             d.Continents[ContinentType::Sand].SkillPoint = -3;
              d.Mines[1].IdleCash = -2;
          },
          Verdict::Damage,
          [](const SavegameData& d) {
              EXPECT_EQ(d.SuperCash, 0);
-             EXPECT_EQ(d.CashNetworth, 0);
-             EXPECT_EQ(d.SkillPointSand, 0);
+             EXPECT_EQ(d.Continents[ContinentType::Grass].CashNetworth, 0);
+             EXPECT_EQ(d.Continents[ContinentType::Sand].SkillPoint, 0);
              EXPECT_EQ(d.Mines[1].IdleCash, 0);
          }},
         {"negative counts owned",

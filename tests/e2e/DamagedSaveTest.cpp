@@ -55,7 +55,7 @@ struct DamageCase {
     const char* what;
     // Damages the folder, which holds the late game twice (the save and its backup).
     std::function<void(FilePreferenceStore&, const fs::path& saveFile)> damage;
-    std::string_view notice;
+    TextKey notice;
 };
 
 TEST(DamagedSave, EveryDamageIsToldAndThePlayerKeepsWhatTheBackupHeld) {
@@ -114,14 +114,14 @@ TEST(DamagedSave, EveryDamageIsToldAndThePlayerKeepsWhatTheBackupHeld) {
         const GameRun run = RunGame(
             {"--headless", "--seed", "4", "--speed", "max", "--quit-after", "5", "--data-dir", dir.string()});
         EXPECT_EQ(run.exitCode, 0) << run.errors;
-        EXPECT_NE(run.errors.find("notice: " + std::string(c.notice)), std::string::npos) << run.errors;
+        EXPECT_NE(run.errors.find("notice: " + std::string(c.notice.Name())), std::string::npos) << run.errors;
         EXPECT_EQ(run.errors.find("kept under \"\""), std::string::npos) << run.errors;
 
         fs::remove_all(file.string() + ".tmp");
         const auto saved = LoadSavedGame(dir);
         ASSERT_TRUE(saved) << run.errors;
         EXPECT_EQ(saved->data.Mines.size(), 15u) << "the late game's mines";
-        EXPECT_GE(saved->data.CashNetworth, 9.87654321098765e+145) << "its earnings";
+        EXPECT_GE(saved->data.Continents[ContinentType::Grass].CashNetworth, 9.87654321098765e+145) << "its earnings";
         EXPECT_EQ(saved->data.SuperCash, 98765.0);
         EXPECT_EQ(BadAmounts(saved->text), std::vector<std::string>{});
         fs::remove_all(dir);

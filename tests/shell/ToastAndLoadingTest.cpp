@@ -1,6 +1,8 @@
 // The message bar and the loading overlay of the central game object.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "data/SavegameJson.h"
 #include "data/names/DataText.h"
 #include "engine/GameObject.h"
@@ -43,7 +45,7 @@ TEST(Toast, OpensShowsThreeSecondsAndANewOneReplacesIt) {
 struct NoticeCase {
     const char* name;
     void (*prepare)(PreferenceStore&);
-    std::string_view notice;  // empty: none
+    std::optional<TextKey> notice;  // none: no notice
 };
 
 std::string GoodSave() {
@@ -59,20 +61,20 @@ TEST_P(DamagedDocuments, AreToldToThePlayerOnStart) {
     stage.Boot();
     stage.Frame();
     ToastController& toast = *stage.Game().ToastController;
-    if (GetParam().notice.empty()) {
+    if (!GetParam().notice) {
         EXPECT_FALSE(toast.Showing());
     } else {
         EXPECT_TRUE(toast.Showing());
-        EXPECT_EQ(toast.Text(), GetParam().notice);
+        EXPECT_EQ(toast.Text(), Text(*GetParam().notice));
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Stored, DamagedDocuments,
     testing::Values(
-        NoticeCase{"Nothing", [](PreferenceStore&) {}, ""},
+        NoticeCase{"Nothing", [](PreferenceStore&) {}, std::nullopt},
         NoticeCase{"SoundSave",
-                   [](PreferenceStore& s) { s.SetString(PLAYER_PEF::SAVE_GAME_DATA, GoodSave()); }, ""},
+                   [](PreferenceStore& s) { s.SetString(PLAYER_PEF::SAVE_GAME_DATA, GoodSave()); }, std::nullopt},
         NoticeCase{"UnreadableSave",
                    [](PreferenceStore& s) { s.SetString(PLAYER_PEF::SAVE_GAME_DATA, "{\"Cash\": "); },
                    DATA_TEXT::SAVE_NOTICE::LOST},
@@ -114,10 +116,10 @@ TEST(Toast, SavingThatFailsIsToldOnceAfterAnyOtherNotice) {
     });
     stage.BootIntoMine();
     ToastController& toast = *stage.Game().ToastController;
-    EXPECT_EQ(toast.Text(), DATA_TEXT::SAVE_NOTICE::REPAIRED);
+    EXPECT_EQ(toast.Text(), Text(DATA_TEXT::SAVE_NOTICE::REPAIRED));
     stage.Run(3.5);
     EXPECT_TRUE(toast.Showing());
-    EXPECT_EQ(toast.Text(), DATA_TEXT::SAVE_NOTICE::WRITE_FAILED);
+    EXPECT_EQ(toast.Text(), Text(DATA_TEXT::SAVE_NOTICE::WRITE_FAILED));
     stage.Run(3.5);
     EXPECT_FALSE(toast.Showing());
 
@@ -152,8 +154,8 @@ TEST(LoadingOverlay, SpinsAndCyclesItsDotsEveryHalfSecond) {
     // Frames since start-up: the boot frame and this test's 120 make about two seconds.
     ASSERT_GE(seen.size(), 4u);
     for (size_t i = 1; i < seen.size(); ++i) {
-        const size_t dots = seen[i].size() - std::string(DATA_TEXT::LOADING).size();
-        const size_t before = seen[i - 1].size() - std::string(DATA_TEXT::LOADING).size();
+        const size_t dots = seen[i].size() - std::string(Text(DATA_TEXT::LOADING)).size();
+        const size_t before = seen[i - 1].size() - std::string(Text(DATA_TEXT::LOADING)).size();
         EXPECT_EQ(dots, before % 3 + 1) << seen[i - 1] << " then " << seen[i];
     }
     const float turned = loading.LoadingImage->GetTransform().LocalRotation() - turnBefore;

@@ -59,8 +59,10 @@ public:
 
 protected:
     void Update() override;
+    void OnLanguageChanged() override;
 
 private:
+    void ShowTermTexts();
     MineSavegame* Record() const;
     void StartWaitUnlock(bool isLoad);
     void UnlockFinished();

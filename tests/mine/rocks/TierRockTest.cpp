@@ -66,7 +66,7 @@ struct SavedRock {
         if (state == UnlockState::WatingForUnlock)
             first.MileStoneStartTime = kStageStart - TicksFromSeconds(startedAgo);
         first.AdMileStoneCount = adverts;
-        save.Cash = 1e9;
+        save.Continents[ContinentType::Grass].Cash = 1e9;
         save.SuperCash = 100;
         store.SetString(PLAYER_PEF::SAVE_GAME_DATA, WriteSavegameJson(save));
     }
@@ -147,12 +147,12 @@ TEST(TierRock, PayWaitAndBreakOpensTheNextShaft) {
     EXPECT_EQ(lock.DeduceText->Text(), "-30分钟");
 
     // Paying starts the wait now and asks the device to remind the player when it is over.
-    const double cash = stage.Save().Cash;
+    const double cash = stage.Data().GrassCash();
     stage.TapBreak();
-    EXPECT_DOUBLE_EQ(stage.Save().Cash, cash - kFirstRockPrice);
+    EXPECT_DOUBLE_EQ(stage.Data().GrassCash(), cash - kFirstRockPrice);
     EXPECT_EQ(stage.State(), UnlockState::WatingForUnlock);
     EXPECT_EQ(stage.Record().MileStoneStartTime, stage.clock.NowTicks());
-    const auto reminders = stage.notifications.WithTitle(DATA_TEXT::NOTIFICATION_BREAK_TIER_ROCK_TITLE);
+    const auto reminders = stage.notifications.WithTitle(Text(DATA_TEXT::NOTIFICATION_BREAK_TIER_ROCK_TITLE));
     ASSERT_EQ(reminders.size(), 1u);
     EXPECT_NEAR(reminders[0].request.delaySeconds, kFirstRockWait, 1e-6);
     stage.Frame();
@@ -163,9 +163,9 @@ TEST(TierRock, PayWaitAndBreakOpensTheNextShaft) {
     // Tapping the rock while waiting only tells the player to wait.
     EXPECT_FALSE(RockStage::Shown(lock.ButtonBreak));
     stage.TapRock();
-    EXPECT_DOUBLE_EQ(stage.Save().Cash, cash - kFirstRockPrice);
+    EXPECT_DOUBLE_EQ(stage.Data().GrassCash(), cash - kFirstRockPrice);
     EXPECT_TRUE(stage.Game().ToastController->Showing());
-    EXPECT_EQ(stage.Game().ToastController->Text(), DATA_TEXT::TIER_ROCK::WAITING_TOAST);
+    EXPECT_EQ(stage.Game().ToastController->Text(), Text(DATA_TEXT::TIER_ROCK::WAITING_TOAST));
 
     // The bar shrinks with the wait; one second before the end the rock still waits.
     stage.MoveClock(kFirstRockWait / 2);
@@ -192,8 +192,8 @@ TEST(TierRock, PayWaitAndBreakOpensTheNextShaft) {
     EXPECT_FALSE(stage.Mine().Column().Shaft(6)->IsActiveMine());
     stage.Run(TierRocks::kEffectSeconds);
     EXPECT_FALSE(stage.Rocks().Effect().IsPlaying());
-    EXPECT_DOUBLE_EQ(stage.Save().Cash, cash - kFirstRockPrice);
-    stage.Save().Cash = 1e15;
+    EXPECT_DOUBLE_EQ(stage.Data().GrassCash(), cash - kFirstRockPrice);
+    stage.Data().SetGrassCash(1e15);
     EXPECT_TRUE(stage.Mine().BuyShaft(6));
 }
 
@@ -211,7 +211,7 @@ TEST(TierRock, ItsButtonsTakeTheTaps) {
     finger.Tap(lock + "InitGroup/ButtonBreak");
     EXPECT_EQ(stage.State(), UnlockState::WatingForUnlock);
     finger.Tap("TierRocks/TierMileStone5");
-    EXPECT_EQ(stage.Game().ToastController->Text(), DATA_TEXT::TIER_ROCK::WAITING_TOAST);
+    EXPECT_EQ(stage.Game().ToastController->Text(), Text(DATA_TEXT::TIER_ROCK::WAITING_TOAST));
     finger.Tap(lock + "WaitGroup/ButtonWatchAd");
     stage.Deliver();
     EXPECT_LT(stage.Lock().RemainingSeconds(), kFirstRockWait / 2 + 1);
@@ -225,11 +225,11 @@ TEST(TierRock, ItsButtonsTakeTheTaps) {
 
 TEST(TierRock, TooLittleCashLeavesTheRockUnpaid) {
     RockStage stage;
-    stage.Save().Cash = kFirstRockPrice - 1;
+    stage.Data().SetGrassCash(kFirstRockPrice - 1);
     stage.TapBreak();
     EXPECT_EQ(stage.State(), UnlockState::Init);
     EXPECT_EQ(stage.Record().MileStoneStartTime, 0);
-    EXPECT_DOUBLE_EQ(stage.Save().Cash, kFirstRockPrice - 1);
+    EXPECT_DOUBLE_EQ(stage.Data().GrassCash(), kFirstRockPrice - 1);
     EXPECT_TRUE(RockStage::Shown(stage.Lock().InitGroup));
 }
 
@@ -337,7 +337,7 @@ TEST(TierRock, TwoAdvertsFinishTheWait) {
     EXPECT_EQ(stage.State(), UnlockState::WatingForUnlock);
     EXPECT_NEAR(stage.Lock().RemainingSeconds(), kFirstRockWait / 2 - 100, 0.5);
     EXPECT_EQ(stage.Record().AdMileStoneCount, 1);
-    const auto reminders = stage.notifications.WithTitle(DATA_TEXT::NOTIFICATION_BREAK_TIER_ROCK_TITLE);
+    const auto reminders = stage.notifications.WithTitle(Text(DATA_TEXT::NOTIFICATION_BREAK_TIER_ROCK_TITLE));
     ASSERT_EQ(reminders.size(), 2u);
     EXPECT_NEAR(reminders[1].request.delaySeconds, kFirstRockWait / 2 - 100, 0.5);
 
