@@ -87,7 +87,7 @@ void FullMineFrame(benchmark::State& state) {
 }
 BENCHMARK(FullMineFrame)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
-// One iteration is one simulated second.
+// One iteration is one simulated second, every frame stepped (as windowed play runs).
 void FullMineSimulatedSecond(benchmark::State& state) {
     FullMineStage stage;
     if (!stage.Working()) state.SkipWithError("the 30-shaft mine is not working");
@@ -95,6 +95,15 @@ void FullMineSimulatedSecond(benchmark::State& state) {
         for (int frame = 0; frame < kFramesPerSimulatedSecond; ++frame) stage.game.Frame();
 }
 BENCHMARK(FullMineSimulatedSecond)->Unit(benchmark::kMillisecond)->Repetitions(5);
+
+// One iteration is one simulated minute as a headless run plays it, from one moment something happens
+// to the next.
+void FullMineUnwatchedMinute(benchmark::State& state) {
+    FullMineStage stage;
+    if (!stage.Working()) state.SkipWithError("the 30-shaft mine is not working");
+    for (auto _ : state) stage.game.RunUnwatched(60);
+}
+BENCHMARK(FullMineUnwatchedMinute)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
 }  // namespace
 }  // namespace dv
@@ -106,7 +115,15 @@ int main(int argc, char** argv) {
                               "FullMineFrame", "EmptyFrame");
         if (const auto ms = r.Time("FullMineSimulatedSecond"); ms && *ms > 0)
             dv::bench::PrintFigure(
-                "30-shaft managed mine, simulated seconds per wall second (median; goal >= 1000)",
+                "30-shaft managed mine, every frame stepped, simulated seconds per wall second (median)",
                 1000.0 / *ms, "x");
+        if (const auto ms = r.Time("FullMineUnwatchedMinute"); ms && *ms > 0)
+            dv::bench::PrintFigure(
+                "30-shaft managed mine, headless, simulated seconds per wall second (median; goal >= 100,000)",
+                60 * 1000.0 / *ms, "x");
+        const auto stepped = r.Time("FullMineSimulatedSecond"), unwatched = r.Time("FullMineUnwatchedMinute");
+        if (stepped && unwatched && *unwatched > 0)
+            dv::bench::PrintFigure("30-shaft managed mine, every frame stepped / headless, per simulated second",
+                                   60 * *stepped / *unwatched, "x");
     });
 }

@@ -40,6 +40,7 @@ public:
 protected:
     void Awake() override;
     void Update() override;
+    double NextFrameNeeded(double now) override;
 
 private:
     void Rewarded(const std::function<void()>& callbackVoid);

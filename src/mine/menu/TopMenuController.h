@@ -96,6 +96,9 @@ public:
 
 protected:
     void Update() override;
+    // The investor's count of frames, and the next local midnight while the daily reward waits; the
+    // rest follows the saved game and the dialogs, which change on frames of their own.
+    double NextFrameNeeded(double now) override;
 
 private:
     // Progress wants the button shown; it is shown when its dialog exists too.

@@ -1,0 +1,36 @@
+#include "engine/EventStepper.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Scheduler.h"
+#include "engine/World.h"
+
+namespace dv {
+
+int64_t EventStepper::Next(World& world, Scheduler& scheduler, int64_t frame, double until) {
+    if (settle_) {
+        settle_ = false;
+        return 1;
+    }
+    const auto timeOf = [this, frame](int64_t frames) { return static_cast<double>(frame + frames) * step_; };
+    const double now = timeOf(0);
+    const double due = std::min({until, scheduler.NextFrameNeeded(), world.NextFrameNeeded(now)});
+    if (!(due > timeOf(1))) return 1;
+    // A run that nothing wakes again ends by `until`; an hour a step keeps the numbers sane.
+    const double target = std::min(due, now + 3600.0);
+    auto frames = static_cast<int64_t>(std::ceil((target - now) / step_));
+    // The first frame whose time (as the clock counts it) reaches the target.
+    while (frames > 1 && timeOf(frames - 1) >= target) --frames;
+    while (timeOf(frames) < target) ++frames;
+    if (frames > 1) {
+        // What falls due before the step's last frame is handled on its own
+        // frame first; whatever of it needs the world's next frame ends the step there.
+        const int64_t reached = scheduler.CatchUp(frame + frames - 1, [&world] { return world.HasFrameWork(); });
+        frames = reached + 1 - frame;
+    }
+    settle_ = frames > 1;
+    return std::max<int64_t>(frames, 1);
+}
+
+}  // namespace dv
