@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "RatioReporter.h"
+#include "devtools/fakes/FakeClock.h"
 #include "engine/Clock.h"
 #include "engine/GameObject.h"
 #include "engine/Scheduler.h"

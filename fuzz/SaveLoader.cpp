@@ -10,7 +10,7 @@
 #include "data/DocumentLoader.h"
 #include "data/SavegameFixups.h"
 #include "data/SavegameJson.h"
-#include "engine/MemoryPreferenceStore.h"
+#include "devtools/fakes/MemoryPreferenceStore.h"
 
 namespace {
 

@@ -8,11 +8,11 @@
 
 namespace dv::test {
 
-inline OptionsResult ParseArgs(std::vector<std::string> args) {
+inline OptionsResult ParseArgs(std::vector<std::string> args, const ExtraOptions& extra = {}) {
     args.insert(args.begin(), "deepvein");
     std::vector<const char*> argv;
     for (auto& a : args) argv.push_back(a.c_str());
-    return ParseOptions(static_cast<int>(argv.size()), argv.data());
+    return ParseOptions(static_cast<int>(argv.size()), argv.data(), extra);
 }
 
 }  // namespace dv::test

@@ -99,40 +99,6 @@ MineSavegame& DataManager::CurrentMineSavegame() {
     return savegame_.Mines.at(savegame_.CurrentMine);
 }
 
-namespace {
-
-// The field of a per-continent triple: Sand and Sakura by number, anything else Grass.
-template <class T>
-T& ForContinent(int continent, T& grass, T& sand, T& sakura) {
-    if (continent == 1) return sand;
-    if (continent == 2) return sakura;
-    return grass;
-}
-bool IsContinent(int continent) {
-    return continent >= 0 && continent <= 2;
-}
-
-}  // namespace
-
-double DataManager::CashByContinent(int continent) const {
-    const auto& s = savegame_;
-    return ForContinent(continent, s.Cash, s.SandCash, s.SakuraCash);
-}
-void DataManager::SetCashByContinent(double value, int continent) {
-    if (IsContinent(continent))
-        ForContinent(continent, savegame_.Cash, savegame_.SandCash, savegame_.SakuraCash) = value;
-}
-
-double DataManager::CashNetworthByContinent(int continent) const {
-    const auto& s = savegame_;
-    return ForContinent(continent, s.CashNetworth, s.SandCashNetWorth, s.SakuraCashNetworth);
-}
-void DataManager::SetCashNetworthByContinent(double value, int continent) {
-    if (IsContinent(continent))
-        ForContinent(continent, savegame_.CashNetworth, savegame_.SandCashNetWorth,
-                     savegame_.SakuraCashNetworth) = value;
-}
-
 double DataManager::IdleCash() {
     return CurrentMineSavegame().IdleCash;
 }
@@ -145,43 +111,6 @@ double DataManager::TotalIdleCashByContinent(int continent) const {
     for (const auto& mine : savegame_.Mines)
         if (mine.ContinentIndex == continent) total += mine.IdleCash;
     return total;
-}
-
-int DataManager::SkillPointByContinent(int continent) const {
-    const auto& s = savegame_;
-    return ForContinent(continent, s.SkillPointGrass, s.SkillPointSand, s.SkillPointSakura);
-}
-void DataManager::SetSkillPointByContinent(int point, int continent) {
-    if (IsContinent(continent))
-        ForContinent(continent, savegame_.SkillPointGrass, savegame_.SkillPointSand,
-                     savegame_.SkillPointSakura) = point;
-}
-
-int DataManager::SkillPointNetworthByContinent(int continent) const {
-    const auto& s = savegame_;
-    return ForContinent(continent, s.SkillPointGrassNetworth, s.SkillPointSandNetworth,
-                        s.SkillPointSakuraNetworth);
-}
-void DataManager::SetSkillPointNetworthByContinent(int point, int continent) {
-    if (IsContinent(continent))
-        ForContinent(continent, savegame_.SkillPointGrassNetworth, savegame_.SkillPointSandNetworth,
-                     savegame_.SkillPointSakuraNetworth) = point;
-}
-
-int DataManager::SkillPointFromCashByContinent(int continent) const {
-    const auto& s = savegame_;
-    return ForContinent(continent, s.SkillPointGrassBuyCash, s.SkillPointSandBuyCash,
-                        s.SkillPointSakuraBuyCash);
-}
-void DataManager::SetSkillPointFromCashByContinent(int point, int continent) {
-    if (IsContinent(continent))
-        ForContinent(continent, savegame_.SkillPointGrassBuyCash, savegame_.SkillPointSandBuyCash,
-                     savegame_.SkillPointSakuraBuyCash) = point;
-}
-
-int DataManager::MaxSkillPointByContinent(int continent) const {
-    return ForContinent(continent, tables_.MaxSkillPointGrass, tables_.MaxSkillPointSand,
-                        tables_.MaxSkillPointSakura);
 }
 
 }  // namespace dv

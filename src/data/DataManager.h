@@ -65,28 +65,35 @@ public:
 
     MineSavegame& CurrentMineSavegame();
 
-    double GrassCash() const { return savegame_.Cash; }
-    double SandCash() const { return savegame_.SandCash; }
-    double SakuraCash() const { return savegame_.SakuraCash; }
-    void SetGrassCash(double value) { savegame_.Cash = value; }
-    void SetSandCash(double value) { savegame_.SandCash = value; }
-    void SetSakuraCash(double value) { savegame_.SakuraCash = value; }
+    // The game's named per-continent accessors, over `SavegameData().Continents`.
     // Continents outside 0..2 read Grass and write nothing.
-    double CashByContinent(int continent) const;
-    void SetCashByContinent(double value, int continent);
+    double GrassCash() const { return At(ContinentType::Grass).Cash; }
+    double SandCash() const { return At(ContinentType::Sand).Cash; }
+    double SakuraCash() const { return At(ContinentType::Sakura).Cash; }
+    void SetGrassCash(double value) { At(ContinentType::Grass).Cash = value; }
+    void SetSandCash(double value) { At(ContinentType::Sand).Cash = value; }
+    void SetSakuraCash(double value) { At(ContinentType::Sakura).Cash = value; }
+    double CashByContinent(int continent) const { return Read(&ContinentSavegame::Cash, continent); }
+    void SetCashByContinent(double value, int continent) {
+        Write(&ContinentSavegame::Cash, value, continent);
+    }
     double Cash() const { return CashByContinent(savegame_.CurrentContinent()); }
     void SetCash(double value) { SetCashByContinent(value, savegame_.CurrentContinent()); }
 
-    double GrassCashNetWorth() const { return savegame_.CashNetworth; }
-    double SandCashNetWorth() const { return savegame_.SandCashNetWorth; }
-    double SakuraCashNetWorth() const { return savegame_.SakuraCashNetworth; }
+    double GrassCashNetWorth() const { return At(ContinentType::Grass).CashNetworth; }
+    double SandCashNetWorth() const { return At(ContinentType::Sand).CashNetworth; }
+    double SakuraCashNetWorth() const { return At(ContinentType::Sakura).CashNetworth; }
     double SuperCashNetWorth() const { return savegame_.SuperCashNetworth; }
-    void SetGrassCashNetWorth(double value) { savegame_.CashNetworth = value; }
-    void SetSandCashNetWorth(double value) { savegame_.SandCashNetWorth = value; }
-    void SetSakuraCashNetWorth(double value) { savegame_.SakuraCashNetworth = value; }
+    void SetGrassCashNetWorth(double value) { At(ContinentType::Grass).CashNetworth = value; }
+    void SetSandCashNetWorth(double value) { At(ContinentType::Sand).CashNetworth = value; }
+    void SetSakuraCashNetWorth(double value) { At(ContinentType::Sakura).CashNetworth = value; }
     void SetSuperCashNetWorth(double value) { savegame_.SuperCashNetworth = value; }
-    double CashNetworthByContinent(int continent) const;
-    void SetCashNetworthByContinent(double value, int continent);
+    double CashNetworthByContinent(int continent) const {
+        return Read(&ContinentSavegame::CashNetworth, continent);
+    }
+    void SetCashNetworthByContinent(double value, int continent) {
+        Write(&ContinentSavegame::CashNetworth, value, continent);
+    }
     double CashNetWorth() const { return CashNetworthByContinent(savegame_.CurrentContinent()); }
     void SetCashNetWorth(double value) { SetCashNetworthByContinent(value, savegame_.CurrentContinent()); }
 
@@ -98,15 +105,39 @@ public:
     double TotalIdleCashByContinent(int continent) const;
     double TotalIdleCash() const { return TotalIdleCashByContinent(savegame_.CurrentContinent()); }
 
-    int SkillPointByContinent(int continent) const;
-    void SetSkillPointByContinent(int point, int continent);
-    int SkillPointNetworthByContinent(int continent) const;
-    void SetSkillPointNetworthByContinent(int point, int continent);
-    int SkillPointFromCashByContinent(int continent) const;
-    void SetSkillPointFromCashByContinent(int point, int continent);
-    int MaxSkillPointByContinent(int continent) const;
+    int SkillPointByContinent(int continent) const { return Read(&ContinentSavegame::SkillPoint, continent); }
+    void SetSkillPointByContinent(int point, int continent) {
+        Write(&ContinentSavegame::SkillPoint, point, continent);
+    }
+    int SkillPointNetworthByContinent(int continent) const {
+        return Read(&ContinentSavegame::SkillPointNetworth, continent);
+    }
+    void SetSkillPointNetworthByContinent(int point, int continent) {
+        Write(&ContinentSavegame::SkillPointNetworth, point, continent);
+    }
+    int SkillPointFromCashByContinent(int continent) const {
+        return Read(&ContinentSavegame::SkillPointBuyCash, continent);
+    }
+    void SetSkillPointFromCashByContinent(int point, int continent) {
+        Write(&ContinentSavegame::SkillPointBuyCash, point, continent);
+    }
+    int MaxSkillPointByContinent(int continent) const {
+        return tables_.MaxSkillPoint[ContinentOrGrass(continent)];
+    }
 
 private:
+    ContinentSavegame& At(ContinentType continent) { return savegame_.Continents[continent]; }
+    const ContinentSavegame& At(ContinentType continent) const { return savegame_.Continents[continent]; }
+    // A field of the continent's record: any other value reads Grass and writes nothing.
+    template <class T>
+    T Read(T ContinentSavegame::*field, int continent) const {
+        return At(ContinentOrGrass(continent)).*field;
+    }
+    template <class T>
+    void Write(T ContinentSavegame::*field, T value, int continent) {
+        if (IsContinent(continent)) At(static_cast<ContinentType>(continent)).*field = value;
+    }
+
     PreferenceStore& store_;
     DataTables tables_;
     SavegameLimits limits_;

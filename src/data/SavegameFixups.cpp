@@ -173,7 +173,7 @@ FixupReport FixSavegame(SavegameData& data, const SavegameLimits& limits) {
     FixupReport report;
     FixMines(data, limits, report);
     // Negative cash is tolerated from older versions and quietly raised.
-    for (double* cash : {&data.Cash, &data.SandCash, &data.SakuraCash}) *cash = std::max(*cash, 0.0);
+    for (ContinentSavegame& continent : data.Continents) continent.Cash = std::max(continent.Cash, 0.0);
     MergeCards(data, limits, report);
     FixSkills(data, limits, report);
     FixDailyCycle(data, limits, report);

@@ -21,7 +21,7 @@ struct SavegameLimits {
     std::unordered_map<int, int> skillMaxLevel;  // skill id -> highest level with an effect value
     std::unordered_set<int> managerIds;          // empty: managers are not checked
     int dailyRewardDays = 0;
-    int maxMines = 15;
+    int maxMines = CONTINENT_COUNT * MINES_PER_CONTINENT;
     int maxCorridorTiers = 30;
     int maxCorridorLevel = 800;
     int maxElevatorLevel = 2400;

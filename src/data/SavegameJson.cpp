@@ -77,6 +77,34 @@ void Members(S& s, V&& v) {
     v("GroundManagerDictionary", s.GroundManagerDictionary);
 }
 
+// A field of the per-continent record and the names it is stored under, one
+// per continent: the document keeps the continents flat, as older versions wrote them.
+template <class T>
+struct ContinentMember {
+    T ContinentSavegame::*field;
+    ContinentArray<const char*> names;
+};
+
+constexpr ContinentMember<double> CONTINENT_CASH{&ContinentSavegame::Cash,
+                                                 {{"Cash", "SandCash", "SakuraCash"}}};
+constexpr ContinentMember<double> CONTINENT_CASH_NETWORTH{
+    &ContinentSavegame::CashNetworth, {{"CashNetworth", "SandCashNetWorth", "SakuraCashNetworth"}}};
+constexpr ContinentMember<int> CONTINENT_SKILL_POINT{
+    &ContinentSavegame::SkillPoint, {{"SkillPointGrass", "SkillPointSand", "SkillPointSakura"}}};
+constexpr ContinentMember<int> CONTINENT_SKILL_POINT_BUY_CASH{
+    &ContinentSavegame::SkillPointBuyCash,
+    {{"SkillPointGrassBuyCash", "SkillPointSandBuyCash", "SkillPointSakuraBuyCash"}}};
+constexpr ContinentMember<int> CONTINENT_SKILL_POINT_NETWORTH{
+    &ContinentSavegame::SkillPointNetworth,
+    {{"SkillPointGrassNetworth", "SkillPointSandNetworth", "SkillPointSakuraNetworth"}}};
+
+// One field of every continent, in continent order.
+template <class S, class T, class V>
+void ContinentMembers(S& s, const ContinentMember<T>& member, V& v) {
+    for (ContinentType continent : CONTINENTS)
+        v(member.names[continent], s.Continents[continent].*member.field);
+}
+
 template <class S, class V>
 requires RecordOf<S, SavegameData>
 void Members(S& s, V&& v) {
@@ -86,23 +114,13 @@ void Members(S& s, V&& v) {
     v("CurrentMineUnlocked", s.CurrentMineUnlocked);
     v("CurrentContinentUnlocked", s.CurrentContinentUnlocked);
     v("CurrentShaftUnlocked", s.CurrentShaftUnlocked);
-    v("Cash", s.Cash);
-    v("SandCash", s.SandCash);
-    v("SakuraCash", s.SakuraCash);
+    ContinentMembers(s, CONTINENT_CASH, v);
     v("SuperCash", s.SuperCash);
-    v("CashNetworth", s.CashNetworth);
-    v("SandCashNetWorth", s.SandCashNetWorth);
-    v("SakuraCashNetworth", s.SakuraCashNetworth);
+    ContinentMembers(s, CONTINENT_CASH_NETWORTH, v);
     v("SuperCashNetworth", s.SuperCashNetworth);
-    v("SkillPointGrass", s.SkillPointGrass);
-    v("SkillPointSand", s.SkillPointSand);
-    v("SkillPointSakura", s.SkillPointSakura);
-    v("SkillPointGrassBuyCash", s.SkillPointGrassBuyCash);
-    v("SkillPointSandBuyCash", s.SkillPointSandBuyCash);
-    v("SkillPointSakuraBuyCash", s.SkillPointSakuraBuyCash);
-    v("SkillPointGrassNetworth", s.SkillPointGrassNetworth);
-    v("SkillPointSandNetworth", s.SkillPointSandNetworth);
-    v("SkillPointSakuraNetworth", s.SkillPointSakuraNetworth);
+    ContinentMembers(s, CONTINENT_SKILL_POINT, v);
+    ContinentMembers(s, CONTINENT_SKILL_POINT_BUY_CASH, v);
+    ContinentMembers(s, CONTINENT_SKILL_POINT_NETWORTH, v);
     v("UnlockedLaboratory", s.UnlockedLaboratory);
     v("UnlockedWorkshop", s.UnlockedWorkshop);
     v("UnlockedExpedition", s.UnlockedExpedition);

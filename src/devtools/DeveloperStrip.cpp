@@ -15,7 +15,7 @@
 #include "mine/stations/CorridorLevelController.h"
 #include "mine/managers/CorridorManagerController.h"
 #include "mine/MineController.h"
-#include "shell/GameServices.h"
+#include "services/GameServices.h"
 
 namespace dv {
 namespace {
@@ -130,5 +130,16 @@ void DeveloperStrip::PressAdvert() {
 }
 
 DV_REGISTER_COMPONENT(DeveloperStrip);
+
+namespace {
+
+[[maybe_unused]] const bool g_stripAttached = [] {
+    MineController::AddMenuExtension([](GameObject& menu, MineController& mine) {
+        if (GameServices::Developer().tools) DeveloperStrip::AddTo(menu, mine);
+    });
+    return true;
+}();
+
+}  // namespace
 
 }  // namespace dv

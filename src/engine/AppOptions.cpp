@@ -1,8 +1,10 @@
 #include "engine/AppOptions.h"
 
 #include <CLI/CLI.hpp>
+
 #include <charconv>
 #include <cmath>
+#include <filesystem>
 #include <limits>
 
 namespace dv {
@@ -41,10 +43,12 @@ std::optional<ScreenshotRequest> ParseScreenshotRequest(const std::string& text)
     return ScreenshotRequest{text.substr(0, at), *seconds};
 }
 
-OptionsResult ParseOptions(int argc, const char* const* argv, const ExtraOptions& extra) {
+OptionsResult ParseOptions(int argc, const char* const* argv, const ExtraOptions& extra,
+                           const std::string& description) {
     OptionsResult result;
     AppOptions& o = result.options;
-    CLI::App app{"Deepvein, a portrait idle mining game", "deepvein"};
+    // The usage line names the program as it is called, without its folder.
+    CLI::App app{description, argc > 0 ? std::filesystem::path(argv[0]).filename().string() : std::string()};
 
     std::string speed = "1";
     std::vector<std::string> screenshots;
@@ -86,16 +90,6 @@ OptionsResult ParseOptions(int argc, const char* const* argv, const ExtraOptions
                  "Headless: step every 1/60 s frame instead of jumping to the next moment something happens");
     app.add_option("--time-offset", o.timeOffsetSeconds, "Shift the wall clock by this many seconds")
         ->type_name("SECONDS");
-#ifdef DEEPVEIN_DEVELOPER_TOOLS
-    auto* developer =
-        app.add_flag("--developer", o.developer.tools, "Developer aids in the mine: cash and super-cash fields");
-    app.add_flag("--developer-video-ad", o.developer.videoAd,
-                 "With --developer: the advert-recording button (shaft 1 to levels 1, 100, 500, 700)")
-        ->needs(developer);
-    app.add_flag("--developer-fast-levels", o.developer.fastLevels,
-                 "With --developer: a level-up climbs 40 levels for a shaft, 50 for the elevator and warehouse")
-        ->needs(developer);
-#endif
     if (extra) extra(app);
 
     try {

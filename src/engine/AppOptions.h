@@ -18,17 +18,6 @@ struct ScreenshotRequest {
     bool operator==(const ScreenshotRequest&) const = default;
 };
 
-#ifdef DEEPVEIN_DEVELOPER_TOOLS
-// Aids for working on the game, in debug builds only. All off unless asked
-// for, so tests, screenshots and the bot see the game a player gets.
-struct DeveloperOptions {
-    bool tools = false;       // --developer: the cash and super-cash fields in the mine
-    bool videoAd = false;     // --developer-video-ad: the advert-recording button
-    bool fastLevels = false;  // --developer-fast-levels: every level-up climbs 40 or 50 levels
-    bool operator==(const DeveloperOptions&) const = default;
-};
-#endif
-
 // Everything the command line can change about a run. The same binary runs
 // windowed or headless; with the same seed and script a headless run is the
 // same run every time.
@@ -47,9 +36,6 @@ struct AppOptions {
     double timeOffsetSeconds = 0;     // added to the wall clock at start-up
     std::string galleryDir;           // set: write the gallery's contact sheets there and quit
     std::string fontFile;             // empty: DEEPVEIN_FONT, else fontconfig's CJK font
-#ifdef DEEPVEIN_DEVELOPER_TOOLS
-    DeveloperOptions developer;
-#endif
 };
 
 struct OptionsResult {
@@ -63,7 +49,9 @@ struct OptionsResult {
 using ExtraOptions = std::function<void(CLI::App&)>;
 
 // Bad or unknown arguments answer exit code 2 with the usage text; --help answers 0.
-OptionsResult ParseOptions(int argc, const char* const* argv, const ExtraOptions& extra = {});
+// `description` heads the usage text.
+OptionsResult ParseOptions(int argc, const char* const* argv, const ExtraOptions& extra = {},
+                           const std::string& description = {});
 
 // "shot.png@12.5" → {"shot.png", 12.5}; empty when the text is malformed.
 std::optional<ScreenshotRequest> ParseScreenshotRequest(const std::string& text);

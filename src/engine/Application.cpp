@@ -46,14 +46,15 @@ Application* g_current = nullptr;
 
 using WallClock = std::chrono::steady_clock;
 
-std::string ResolveDataDir(const std::string& requested) {
+std::string ResolveDataDir(const std::string& requested, const std::string& storageName) {
     if (!requested.empty()) {
         std::filesystem::create_directories(requested);
         std::string dir = std::filesystem::absolute(requested).string();
         if (dir.back() != '/') dir += '/';
         return dir;
     }
-    char* pref = SDL_GetPrefPath("Deepvein", "Deepvein");
+    if (storageName.empty()) throw std::runtime_error("no folder for saves: give --data-dir");
+    char* pref = SDL_GetPrefPath(storageName.c_str(), storageName.c_str());
     if (!pref) throw std::runtime_error(std::string("no folder for saves: ") + SDL_GetError());
     std::string dir = pref;
     SDL_free(pref);
@@ -85,11 +86,11 @@ struct Application::Impl {
     bool focusLost = false;
 };
 
-Application::Application(AppOptions options, std::string title)
+Application::Application(AppOptions options, std::string title, std::string storageName)
     : options_(std::move(options)), title_(std::move(title)) {
     impl_ = std::make_unique<Impl>(options_.headless);
     InstallQuitSignals();
-    dataDir_ = ResolveDataDir(options_.dataDir);
+    dataDir_ = ResolveDataDir(options_.dataDir, storageName);
     UseAssetsBesideBinary();
 
     seed_ = options_.seed ? *options_.seed : std::random_device{}();
@@ -228,6 +229,12 @@ void Application::RunHeadless() {
 // Each sheet gets a scene of its own, its settling frames and one picture;
 // the game itself is not booted.
 void Application::RunGallery() {
+    if (Gallery::Global().Sheets().empty()) {
+        // The sheets and the doubles they need are developer aids: a player's build has none.
+        log::Error("this build has no gallery sheets; build the dev preset for them");
+        failed_ = true;
+        return;
+    }
     std::error_code ec;
     std::filesystem::create_directories(options_.galleryDir, ec);
     for (const GallerySheet& sheet : Gallery::Global().Sheets()) {
@@ -417,13 +424,14 @@ void Application::PumpEvents() {
 }
 
 int RunApplication(int argc, const char* const* argv, const Game& game) {
-    OptionsResult parsed = ParseOptions(argc, argv, game.addOptions);
+    if (argc > 0) log::SetProgramName(std::filesystem::path(argv[0]).filename().string());
+    OptionsResult parsed = ParseOptions(argc, argv, game.addOptions, game.description);
     if (parsed.exitCode) {
         std::fputs(parsed.message.c_str(), *parsed.exitCode == 0 ? stdout : stderr);
         return *parsed.exitCode;
     }
     try {
-        Application app(std::move(parsed.options), game.title);
+        Application app(std::move(parsed.options), game.title, game.storageName);
         return app.Run(game);
     } catch (const std::exception& e) {
         log::Error("{}", e.what());

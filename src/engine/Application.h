@@ -34,7 +34,8 @@ class Application {
 public:
     static constexpr double kStepSeconds = kFrameSeconds;
 
-    explicit Application(AppOptions options, std::string title = "Deepvein");
+    // `storageName` names the per-user data folder; a run without one needs --data-dir.
+    explicit Application(AppOptions options, std::string title = {}, std::string storageName = {});
     ~Application();
     Application(const Application&) = delete;
     Application& operator=(const Application&) = delete;

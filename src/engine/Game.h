@@ -13,7 +13,12 @@ class Application;
 // registers its scenes and loads the first one. main() picks the game; the
 // engine runs it the same way windowed or headless.
 struct Game {
-    std::string title = "Deepvein";
+    // On the window and at the head of --help.
+    std::string title;
+    std::string description;
+    // Names the per-user folder of saves and settings (SDL_GetPrefPath's
+    // organisation and application both); --data-dir overrides it.
+    std::string storageName;
     ExtraOptions addOptions;
     std::function<void(Application&)> boot;
 };

@@ -1,6 +1,7 @@
 #include "mine/MineController.h"
 
 #include <string>
+#include <vector>
 
 #include "data/DataManager.h"
 #include "data/MineSavegame.h"
@@ -38,12 +39,21 @@
 #include "mine/idle/DialogIdleCash.h"
 #include "model/MineModel.h"
 #include "shell/GameController.h"
-#include "shell/GameServices.h"
-#ifdef DEEPVEIN_DEVELOPER_TOOLS
-#include "devtools/DeveloperStrip.h"
-#endif
-
+#include "services/GameServices.h"
 namespace dv {
+
+namespace {
+
+std::vector<MineController::MenuExtension>& MenuExtensions() {
+    static std::vector<MineController::MenuExtension> extensions;
+    return extensions;
+}
+
+}  // namespace
+
+void MineController::AddMenuExtension(MenuExtension extension) {
+    MenuExtensions().push_back(std::move(extension));
+}
 
 namespace IMG = DATA_RESOURCES::IMAGE;
 using MineLayout::AddSprite;
@@ -89,9 +99,7 @@ void MineController::Start() {
     menu_ = GetWorld().FindObjectOfType<TopMenuController>();
     if (TopMenuController* menu = menu_.Get()) {
         menu->Init(*this, camera_ ? camera_->GetComponent<ScrollCamera>() : nullptr);
-#ifdef DEEPVEIN_DEVELOPER_TOOLS
-        if (GameServices::Developer().tools) DeveloperStrip::AddTo(menu->GetGameObject(), *this);
-#endif
+        for (const MenuExtension& extend : MenuExtensions()) extend(menu->GetGameObject(), *this);
     }
     UpdateIdleCash();
     ShowIdleCashGain();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string_view>
 
@@ -48,6 +49,11 @@ public:
     double ShaftPrice(int tier) const;
     // The current mine's name in the picture folders ("Coal").
     static std::string_view MineName();
+
+    // Run for every mine scene once its menu is built: tools linked into the
+    // game (the developer aids) add their own controls there.
+    using MenuExtension = std::function<void(GameObject& menu, MineController& mine)>;
+    static void AddMenuExtension(MenuExtension extension);
 
     // Run after every recomputation of the idle income.
     CallbackList<> OnUpdateIdleCash;

@@ -9,7 +9,7 @@
 #include "engine/Input.h"
 #include "engine/Scheduler.h"
 #include "engine/World.h"
-#include "shell/GameServices.h"
+#include "services/GameServices.h"
 
 namespace dv {
 

@@ -4,8 +4,8 @@
 
 namespace dv {
 
-// Research-laboratory bonuses. A component of the central game object; the laboratory comes later, so
-// the bonuses stay at 0 until its skills fill them.
+// Research-laboratory bonuses. A component of the central game object; the laboratory's skill tree
+// (issue 20) fills them, so until then they stay at 0 and the adverts pay their base multiple.
 class SkillController : public BaseController {
 public:
     // The advert multiples without any skill.

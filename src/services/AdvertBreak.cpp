@@ -9,7 +9,6 @@
 #include "engine/Canvas.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Drawable.h"
-#include "engine/Gallery.h"
 #include "engine/GameObject.h"
 #include "engine/RichTextLabel.h"
 #include "engine/Scheduler.h"
@@ -156,12 +155,5 @@ void AdvertBreak::Close() {
 }
 
 DV_REGISTER_COMPONENT(AdvertBreak);
-
-// The break just opened, counting down, and once it may be closed.
-DV_GALLERY_SHEET(AdvertBreakCountdown, {"AdvertBreakCountdown",
-                                        [](GameObject& canvas) { AdvertBreak::Build(canvas, nullptr, 1); }});
-DV_GALLERY_SHEET(AdvertBreakClose,
-                 {"AdvertBreakClose", [](GameObject& canvas) { AdvertBreak::Build(canvas, nullptr, 2); },
-                  AdvertBreak::kSeconds + 0.5});
 
 }  // namespace dv

@@ -5,7 +5,7 @@
 #include "engine/Audio.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Scheduler.h"
-#include "shell/GameServices.h"
+#include "services/GameServices.h"
 
 namespace dv {
 

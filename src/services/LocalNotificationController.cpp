@@ -6,7 +6,7 @@
 #include "engine/Clock.h"
 #include "engine/ComponentRegistry.h"
 #include "services/LocalNotificationService.h"
-#include "shell/GameServices.h"
+#include "services/GameServices.h"
 
 namespace dv {
 

@@ -2,7 +2,7 @@
 
 #include "data/names/Const.h"
 #include "engine/ComponentRegistry.h"
-#include "shell/GameServices.h"
+#include "services/GameServices.h"
 
 namespace dv {
 

@@ -16,7 +16,8 @@
 #include "engine/World.h"
 #include "engine/demo/DemoScene.h"
 #include "services/LoggingNotificationService.h"
-#include "shell/GameServices.h"
+#include "services/GameServices.h"
+#include "shell/DeveloperFlags.h"
 
 namespace dv {
 namespace {
@@ -26,6 +27,9 @@ struct BootState {
     std::string assetDir;
     LoggingNotificationService notifications;
     std::optional<GameServices> services;
+#ifdef DEEPVEIN_DEVELOPER_TOOLS
+    DeveloperOptions developer;
+#endif
 
     ~BootState() {
         if (services) GameServices::Install(nullptr);
@@ -61,7 +65,7 @@ void Boot(Application& app, BootState& state) {
         .setNeverSleep = [&app](bool on) { app.SetNeverSleep(on); },
     });
 #ifdef DEEPVEIN_DEVELOPER_TOOLS
-    state.services->developer = app.Options().developer;
+    state.services->developer = state.developer;
 #endif
     GameServices::Install(&*state.services);
     world.LoadScene(SCENE::INIT);
@@ -72,7 +76,14 @@ void Boot(Application& app, BootState& state) {
 Game DeepveinGame() {
     auto state = std::make_shared<BootState>();
     Game game;
+    game.title = "Deepvein";
+    game.description = "Deepvein, a portrait idle mining game";
+    // Saves live under ~/.local/share/Deepvein/Deepvein/: players' saves rely on the name.
+    game.storageName = "Deepvein";
     game.addOptions = [state](CLI::App& cli) {
+#ifdef DEEPVEIN_DEVELOPER_TOOLS
+        AddDeveloperFlags(cli, state->developer);
+#endif
         cli.add_flag("--demo", state->demo, "Run the engine's demo scene instead of the game");
         cli.add_option("--assets", state->assetDir,
                        "Folder of the game's assets (default: beside the binary)")

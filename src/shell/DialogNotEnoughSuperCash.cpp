@@ -5,7 +5,7 @@
 #include "engine/GameObject.h"
 #include "engine/RichTextLabel.h"
 #include "engine/ui/Button.h"
-#include "services/AdButtonController.h"
+#include "shell/AdButtonController.h"
 #include "shell/BackgroundDialog.h"
 
 namespace dv {

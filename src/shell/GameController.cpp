@@ -10,14 +10,8 @@
 #include "engine/Log.h"
 #include "engine/Scheduler.h"
 #include "engine/World.h"
-#include "guidance/TutorialController.h"
-#include "mine/boosts/BoostController.h"
 #include "model/MineModel.h"
 #include "model/ProductionData.h"
-#include "progression/ChestController.h"
-#include "progression/ExpeditionController.h"
-#include "progression/SkillController.h"
-#include "services/APIHelper.h"
 #include "services/AdsManager.h"
 #include "services/AnalyticController.h"
 #include "services/AudioController.h"
@@ -25,7 +19,8 @@
 #include "shell/BaseDialog.h"
 #include "shell/CashFlyEffect.h"
 #include "shell/DialogController.h"
-#include "shell/GameServices.h"
+#include "shell/GameComponents.h"
+#include "services/GameServices.h"
 #include "shell/IMineController.h"
 #include "shell/LoadingController.h"
 #include "shell/ShaftReminder.h"
@@ -37,7 +32,7 @@ namespace {
 
 Handle<GameController> g_instance;
 
-constexpr int kMineCount = 15;
+constexpr int kMineCount = CONTINENT_COUNT * MINES_PER_CONTINENT;
 
 template <class T>
 Handle<T> Owned(const GameObject& self) {
@@ -65,19 +60,14 @@ void GameController::Awake() {
 
     const GameObject& self = GetGameObject();
     DialogController = Owned<dv::DialogController>(self);
-    BoostController = Owned<dv::BoostController>(self);
-    TutorialController = Owned<dv::TutorialController>(self);
     AudioController = Owned<dv::AudioController>(self);
     AdsManager = Owned<dv::AdsManager>(self);
-    APIHelper = Owned<dv::APIHelper>(self);
     AnalyticController = Owned<dv::AnalyticController>(self);
     LoadingController = Owned<dv::LoadingController>(self);
     ToastController = Owned<dv::ToastController>(self);
-    SkillController = Owned<dv::SkillController>(self);
-    ChestController = Owned<dv::ChestController>(self);
-    ExpeditionController = Owned<dv::ExpeditionController>(self);
     CashFlyEffect = Owned<dv::CashFlyEffect>(self);
     LocalNotificationController = Owned<dv::LocalNotificationController>(self);
+    GameComponents::BindAll(*this);
 
     productionData_ = std::make_unique<ProductionData>(data.Tables());
     CreateMineModel();
@@ -262,8 +252,8 @@ bool GameController::CreateNewMine() {
     if (count >= kMineCount) return false;
     save.CurrentMineUnlocked += 1;
     MineSavegame mine;
-    mine.ContinentIndex = count / 5;
-    mine.MineIndex = count % 5;
+    mine.ContinentIndex = count / MINES_PER_CONTINENT;
+    mine.MineIndex = count % MINES_PER_CONTINENT;
     save.Mines.push_back(std::move(mine));
     AddMineModel(count);
     UpdateStatIncreaseModel();

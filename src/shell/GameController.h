@@ -14,13 +14,10 @@ namespace dv {
 
 class AdsManager;
 class AnalyticController;
-class APIHelper;
 class AudioController;
 class BoostController;
 class CashFlyEffect;
-class ChestController;
 class DialogController;
-class ExpeditionController;
 class IMineController;
 class LoadingController;
 class LocalNotificationController;
@@ -28,7 +25,6 @@ class MineModel;
 class ProductionData;
 class SkillController;
 class ToastController;
-class TutorialController;
 
 // The central game object: made in the boot scene, kept across every scene
 // load until a wipe. It owns the shared components (its children), the mine
@@ -44,19 +40,17 @@ public:
     ~GameController() override;
 
     Handle<dv::DialogController> DialogController;
+    // Components of feature folders, bound by their own registration
+    // (shell/GameComponents.h) so that the shell names no feature.
     Handle<dv::BoostController> BoostController;
+    Handle<dv::SkillController> SkillController;
     // The world map's controller, set by it when it is created.
     Handle<Behaviour> WorldMapController;
-    Handle<dv::TutorialController> TutorialController;
     Handle<dv::AudioController> AudioController;
     Handle<dv::AdsManager> AdsManager;
-    Handle<dv::APIHelper> APIHelper;
     Handle<dv::AnalyticController> AnalyticController;
     Handle<dv::LoadingController> LoadingController;
     Handle<dv::ToastController> ToastController;
-    Handle<dv::SkillController> SkillController;
-    Handle<dv::ChestController> ChestController;
-    Handle<dv::ExpeditionController> ExpeditionController;
     Handle<dv::CashFlyEffect> CashFlyEffect;
     Handle<dv::LocalNotificationController> LocalNotificationController;
 
@@ -85,6 +79,9 @@ public:
     // The skill button of a station's assigned manager was tapped in its
     // manager dialog; the station's manager slot starts the skill.
     CallbackList<ManagerArea, int> OnManagerSkillStartCallback;
+    // An advert was watched to its end, on any button, after its own reward
+    // ran: whatever every advert may bring besides (a chest) listens here.
+    CallbackList<> OnAdvertWatchedCallback;
 
     void InvokeOnCashChangeCallback();
     void InvokeOnSuperCashChangeCallback();

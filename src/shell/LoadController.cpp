@@ -18,7 +18,7 @@
 #include "services/AdsManager.h"
 #include "services/AudioController.h"
 #include "shell/GameController.h"
-#include "shell/GameServices.h"
+#include "services/GameServices.h"
 
 namespace dv {
 

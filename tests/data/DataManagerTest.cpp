@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <limits>
 #include <memory>
 #include <string>
@@ -7,7 +8,7 @@
 
 #include "data/DataManager.h"
 #include "data/SavegameJson.h"
-#include "engine/MemoryPreferenceStore.h"
+#include "devtools/fakes/MemoryPreferenceStore.h"
 #include "engine/Object.h"
 
 namespace dv {
@@ -99,7 +100,7 @@ TEST_F(DataManagerTest, SettingsAreWrittenOnEveryChangeAndTheSaveOnlyWhenAsked) 
     dm->SetCash(500);
     EXPECT_EQ(store.GetString("SaveGameData"), saved);
     EXPECT_TRUE(dm->Savegame());
-    EXPECT_EQ(ReadSavegameJson(store.GetString("SaveGameData")).Cash, 500);
+    EXPECT_EQ(ReadSavegameJson(store.GetString("SaveGameData")).Continents[ContinentType::Grass].Cash, 500);
 
     // The next start reads what was written.
     dm.reset();
@@ -134,7 +135,7 @@ TEST_F(DataManagerTest, DamagedSaveRaisesTheNoticeAndIsReplacedOnlyAfterItIsKept
     EXPECT_EQ(load.outcome, LoadOutcome::RestoredFromBackup);
     EXPECT_EQ(dm->GrassCash(), 77);
     EXPECT_EQ(store.GetString(load.keptAsideKey), R"({"Cash": 12, "Mines": [{"Elevator)");
-    EXPECT_EQ(ReadSavegameJson(store.GetString("SaveGameData")).Cash, 77);
+    EXPECT_EQ(ReadSavegameJson(store.GetString("SaveGameData")).Continents[ContinentType::Grass].Cash, 77);
 }
 
 TEST_F(DataManagerTest, NonFiniteNumbersNeverReachTheStore) {
@@ -207,6 +208,29 @@ TEST_F(DataManagerTest, ContinentAccessorsReadGrassAndWriteNothingOutsideTheThre
     }
     EXPECT_EQ(dm->SandCashNetWorth(), 201);
     EXPECT_EQ(dm->SakuraCash(), 102);
+}
+
+// The named per-continent accessors are the continents' records, nothing kept aside.
+TEST_F(DataManagerTest, NamedContinentAccessorsAreTheContinentsRecords) {
+    auto dm = Make();
+    dm->SetGrassCash(1);
+    dm->SetSandCash(2);
+    dm->SetSakuraCash(3);
+    dm->SetGrassCashNetWorth(11);
+    dm->SetSandCashNetWorth(12);
+    dm->SetSakuraCashNetWorth(13);
+    const auto& continents = dm->SavegameData().Continents;
+    for (ContinentType continent : CONTINENTS) {
+        const int number = static_cast<int>(continent);
+        SCOPED_TRACE(number);
+        EXPECT_EQ(continents[continent].Cash, 1 + number);
+        EXPECT_EQ(continents[continent].CashNetworth, 11 + number);
+        EXPECT_EQ(dm->CashByContinent(number), 1 + number);
+        EXPECT_EQ(dm->CashNetworthByContinent(number), 11 + number);
+    }
+    EXPECT_EQ((std::array{dm->GrassCash(), dm->SandCash(), dm->SakuraCash()}), (std::array{1.0, 2.0, 3.0}));
+    EXPECT_EQ((std::array{dm->GrassCashNetWorth(), dm->SandCashNetWorth(), dm->SakuraCashNetWorth()}),
+              (std::array{11.0, 12.0, 13.0}));
 }
 
 TEST_F(DataManagerTest, CurrentContinentAndIdleCashFollowTheCurrentMine) {

@@ -10,7 +10,7 @@
 #include "data/DocumentLoader.h"
 #include "data/SavegameJson.h"
 #include "engine/FilePreferenceStore.h"
-#include "engine/MemoryPreferenceStore.h"
+#include "devtools/fakes/MemoryPreferenceStore.h"
 
 namespace dv {
 namespace {
@@ -81,7 +81,7 @@ TEST(DocumentLoader, DamagedSaveIsKeptAsideAndTheBackupOrRepairOrDefaultsTakeOve
                 EXPECT_EQ(loaded.value.Mines.size(), 15u) << "the repair keeps the player's mines";
             } else {
                 EXPECT_EQ(loaded.value.Mines.size(), 1u);
-                EXPECT_EQ(loaded.value.Cash, 10);
+                EXPECT_EQ(loaded.value.Continents[ContinentType::Grass].Cash, 10);
             }
         }
     }

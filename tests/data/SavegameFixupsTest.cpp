@@ -36,8 +36,9 @@ TEST(SavegameFixups, RepairsWhatWouldIndexPastTheTables) {
         Verdict verdict;
         std::function<void(const SavegameData&)> check;
     } cases[] = {
-        {"negative cash is raised quietly", [](SavegameData& d) { d.SandCash = -5; }, Verdict::Quiet,
-         [](const SavegameData& d) { EXPECT_EQ(d.SandCash, 0); }},
+        {"negative cash is raised quietly",
+         [](SavegameData& d) { d.Continents[ContinentType::Sand].Cash = -5; }, Verdict::Quiet,
+         [](const SavegameData& d) { EXPECT_EQ(d.Continents[ContinentType::Sand].Cash, 0); }},
         {"current mine past the list", [](SavegameData& d) { d.CurrentMine = 5; }, Verdict::Damage,
          [](const SavegameData& d) { EXPECT_EQ(d.CurrentMine, 2); }},
         {"current mine negative", [](SavegameData& d) { d.CurrentMine = -1; }, Verdict::Damage,

@@ -6,6 +6,7 @@
 
 #include "ParseArgs.h"
 #include "engine/AppOptions.h"
+#include "shell/DeveloperFlags.h"
 
 namespace dv {
 namespace {
@@ -25,10 +26,12 @@ TEST(DeveloperOptions, EachSwitchIsReadAndNeedsTheDeveloperFlag) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.args));
-        const OptionsResult r = test::ParseArgs(c.args);
+        DeveloperOptions read;
+        const OptionsResult r =
+            test::ParseArgs(c.args, [&read](CLI::App& cli) { AddDeveloperFlags(cli, read); });
         if (c.read) {
             ASSERT_FALSE(r.exitCode) << r.message;
-            EXPECT_EQ(r.options.developer, *c.read);
+            EXPECT_EQ(read, *c.read);
         } else {
             EXPECT_EQ(r.exitCode, 2);
         }

@@ -94,7 +94,7 @@ TEST(KillRestartSoak, EveryKillLeavesASaveThatLoadsAndLosesAtMostTheAutosaveInte
         everSaved = true;
         ++loads;
         EXPECT_EQ(test::BadAmounts(saved->text), std::vector<std::string>{});
-        const double earned = saved->data.CashNetworth;
+        const double earned = saved->data.Continents[ContinentType::Grass].CashNetworth;
         EXPECT_GE(earned, earnedBefore) << "a kill undid an earlier save";
         if (!lines.empty()) {
             // The restart must have started from the save the kill before it left.

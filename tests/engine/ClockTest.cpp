@@ -7,6 +7,7 @@
 #include <string>
 #include <thread>
 
+#include "devtools/fakes/FakeClock.h"
 #include "engine/Clock.h"
 #include "engine/Ticks.h"
 

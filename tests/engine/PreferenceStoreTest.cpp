@@ -15,7 +15,7 @@
 
 #include "engine/AtomicFile.h"
 #include "engine/FilePreferenceStore.h"
-#include "engine/MemoryPreferenceStore.h"
+#include "devtools/fakes/MemoryPreferenceStore.h"
 
 namespace dv {
 namespace {

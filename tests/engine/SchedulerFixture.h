@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/Behaviour.h"
+#include "devtools/fakes/FakeClock.h"
 #include "engine/Clock.h"
 #include "engine/GameObject.h"
 #include "engine/Scheduler.h"

@@ -6,6 +6,7 @@
 
 #include "SkeletonRig.h"
 #include "engine/Behaviour.h"
+#include "devtools/fakes/FakeClock.h"
 #include "engine/Clock.h"
 #include "engine/World.h"
 #include "engine/skeleton/SkeletonAnimation.h"

@@ -26,7 +26,7 @@ auto SavedMine(int bought) {
         save.Mines[0].CorridorLevel.assign(static_cast<size_t>(bought), 1);
         save.Mines[0].ElevatorLevel = bought > 0 ? 1 : 0;
         save.Mines[0].GroundLevel = bought > 0 ? 1 : 0;
-        save.Cash = 1e6;
+        save.Continents[ContinentType::Grass].Cash = 1e6;
         store.SetString(PLAYER_PEF::SAVE_GAME_DATA, WriteSavegameJson(save));
     };
 }
@@ -69,10 +69,10 @@ TEST(MineScene, BuyingAShaftWritesItAtOnceAndRefreshesTheIdleRate) {
     mine.OnUpdateIdleCash.AddUnowned([&] { ++idleUpdates; });
     const double price = mine.ShaftPrice(2);
     ASSERT_GT(price, 0);
-    const double cash = stage.Save().Cash;
+    const double cash = stage.Data().GrassCash();
 
     ASSERT_TRUE(mine.BuyShaft(2));
-    EXPECT_DOUBLE_EQ(stage.Save().Cash, cash - price);
+    EXPECT_DOUBLE_EQ(stage.Data().GrassCash(), cash - price);
     ASSERT_GE(stage.Save().Mines[0].CorridorLevel.size(), 2u);
     EXPECT_EQ(stage.Save().Mines[0].CorridorLevel[1], 1);
     EXPECT_EQ(mine.Model().NumberActiveCorridor(), 2);
@@ -97,10 +97,10 @@ TEST(MineScene, AShaftIsSoldOnlyInTurnAndOnlyForEnoughCash) {
         SCOPED_TRACE(c.name);
         ShellStage stage(SavedMine(1));
         stage.BootIntoMine();
-        stage.Save().Cash = c.cash;
+        stage.Data().SetGrassCash(c.cash);
         MineController& mine = Mine(stage);
         EXPECT_FALSE(mine.BuyShaft(c.tier));
-        EXPECT_DOUBLE_EQ(stage.Save().Cash, c.cash);
+        EXPECT_DOUBLE_EQ(stage.Data().GrassCash(), c.cash);
         EXPECT_EQ(mine.Column().NumberActiveCorridor(), 1);
         EXPECT_EQ(stage.Save().Mines[0].CorridorLevel[0], 1);
         EXPECT_LE(stage.Save().Mines[0].CorridorLevel.size(), 2u);
@@ -141,9 +141,9 @@ TEST(MineScene, TheTopMenuShowsTheContinentCashAsItChanges) {
     EXPECT_EQ(TopLabel(stage, "TextCash").Text(), "1M");
     EXPECT_FALSE(TopLabel(stage, "TextIdleCash").GetGameObject().ActiveSelf());
     MineController& mine = Mine(stage);
-    stage.Save().Cash = mine.ShaftPrice(2) * 2;
+    stage.Data().SetGrassCash(mine.ShaftPrice(2) * 2);
     ASSERT_TRUE(mine.BuyShaft(2));
-    EXPECT_EQ(TopLabel(stage, "TextCash").Text(), NumberFormatter::MinifyFormat(stage.Save().Cash));
+    EXPECT_EQ(TopLabel(stage, "TextCash").Text(), NumberFormatter::MinifyFormat(stage.Data().GrassCash()));
     EXPECT_NE(TopLabel(stage, "TextCash").Text(), "1M");
     EXPECT_EQ(TopLabel(stage, "TextSuperCash").Text(), "0");
 }

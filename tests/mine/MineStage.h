@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "devtools/fakes/FakeClock.h"
 #include "engine/Clock.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"

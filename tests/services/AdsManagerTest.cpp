@@ -14,7 +14,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiLayout.h"
-#include "services/AdButtonController.h"
+#include "shell/AdButtonController.h"
 #include "services/AdsManager.h"
 #include "services/AdvertBreak.h"
 #include "services/DesktopAdsBridge.h"

@@ -101,7 +101,8 @@ TEST_F(DialogFrameworkTest, StationDialogsShareATemplateAndKnowTheirStation) {
     EXPECT_EQ(ground->GetGameObject().Name(), "DialogManagerGround");
 }
 
-TEST_F(DialogFrameworkTest, ADialogOfALaterFeatureIsNotAvailable) {
+// Here only the test's own templates exist: the laboratory's has none.
+TEST_F(DialogFrameworkTest, ADialogWithoutItsTemplateIsNotAvailable) {
     EXPECT_FALSE(DialogController::IsAvailable(DialogId::ResearchLaboratory));
     EXPECT_EQ(controller->Get(DialogId::ResearchLaboratory), nullptr);
     // A template without a dialog on its root is refused and leaves nothing behind.

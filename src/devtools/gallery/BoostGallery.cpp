@@ -6,10 +6,11 @@
 #include "data/DataTables.h"
 #include "data/names/DataResources.h"
 #include "engine/Audio.h"
+#include "devtools/fakes/FakeClock.h"
 #include "engine/Clock.h"
 #include "engine/Gallery.h"
 #include "engine/GameObject.h"
-#include "engine/MemoryPreferenceStore.h"
+#include "devtools/fakes/MemoryPreferenceStore.h"
 #include "engine/Random.h"
 #include "engine/Resources.h"
 #include "engine/World.h"
@@ -18,7 +19,7 @@
 #include "mine/boosts/Dialogx2AdBoost.h"
 #include "mine/boosts/MineBoostController.h"
 #include "services/LoggingNotificationService.h"
-#include "shell/GameServices.h"
+#include "services/GameServices.h"
 
 namespace dv {
 namespace {

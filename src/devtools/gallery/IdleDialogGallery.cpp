@@ -4,7 +4,7 @@
 #include "data/names/Const.h"
 #include "engine/Gallery.h"
 #include "engine/GameObject.h"
-#include "engine/MemoryPreferenceStore.h"
+#include "devtools/fakes/MemoryPreferenceStore.h"
 #include "engine/Resources.h"
 #include "engine/World.h"
 #include "mine/idle/DialogIdleCash.h"

@@ -8,7 +8,7 @@
 #include "data/ItemType.h"
 #include "engine/Gallery.h"
 #include "engine/GameObject.h"
-#include "engine/MemoryPreferenceStore.h"
+#include "devtools/fakes/MemoryPreferenceStore.h"
 #include "engine/Resources.h"
 #include "engine/Ticks.h"
 #include "engine/World.h"

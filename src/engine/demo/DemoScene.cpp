@@ -60,7 +60,7 @@ DV_REGISTER_COMPONENT(DemoLifecycle);
 
 Game DemoGame() {
     Game game;
-    game.title = "Deepvein (engine demo)";
+    game.title = "Engine demo";
     game.boot = [](Application& app) {
         app.GetWorld().RegisterScene(kDemoSceneName, BuildDemo);
         app.GetWorld().LoadScene(kDemoSceneName);

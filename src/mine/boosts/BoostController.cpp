@@ -5,10 +5,11 @@
 #include "data/DataManager.h"
 #include "engine/Clock.h"
 #include "engine/ComponentRegistry.h"
+#include "shell/GameComponents.h"
 #include "mine/idle/IdleBoostBank.h"
 #include "progression/SkillController.h"
 #include "shell/GameController.h"
-#include "shell/GameServices.h"
+#include "services/GameServices.h"
 
 namespace dv {
 
@@ -91,5 +92,6 @@ double BoostController::NextFrameNeeded(double) {
 }
 
 DV_REGISTER_COMPONENT(BoostController);
+DV_GAME_COMPONENT(BoostController);
 
 }  // namespace dv

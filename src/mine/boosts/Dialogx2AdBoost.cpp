@@ -13,11 +13,11 @@
 #include "engine/ui/Image.h"
 #include "mine/boosts/BoostController.h"
 #include "mine/boosts/BoostFactor.h"
-#include "services/AdButtonController.h"
+#include "shell/AdButtonController.h"
 #include "services/AnalyticController.h"
 #include "shell/BackgroundDialog.h"
 #include "shell/GameController.h"
-#include "shell/GameServices.h"
+#include "services/GameServices.h"
 
 namespace dv {
 

@@ -19,7 +19,7 @@
 #include "engine/ui/RectTransform.h"
 #include "mine/idle/IdleOffer.h"
 #include "progression/SkillController.h"
-#include "services/AdButtonController.h"
+#include "shell/AdButtonController.h"
 #include "services/AnalyticController.h"
 #include "services/AudioController.h"
 #include "shell/BackgroundDialog.h"

@@ -10,7 +10,7 @@
 #include "engine/GameObject.h"
 #include "engine/RichTextLabel.h"
 #include "engine/ui/Button.h"
-#include "services/AdButtonController.h"
+#include "shell/AdButtonController.h"
 #include "services/AudioController.h"
 #include "shell/CashFlyEffect.h"
 #include "shell/DialogController.h"

@@ -21,7 +21,7 @@
 #include "mine/managers/ManagerDialogs.h"
 #include "services/AudioController.h"
 #include "shell/GameController.h"
-#include "shell/GameServices.h"
+#include "services/GameServices.h"
 #include "shell/IMineController.h"
 
 namespace dv {

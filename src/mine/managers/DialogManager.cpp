@@ -29,7 +29,7 @@
 #include "shell/CoinController.h"
 #include "shell/DialogController.h"
 #include "shell/GameController.h"
-#include "shell/GameServices.h"
+#include "services/GameServices.h"
 
 namespace dv {
 namespace {

@@ -17,7 +17,7 @@
 #include "mine/managers/ManagerEffectText.h"
 #include "mine/managers/ManagerLook.h"
 #include "model/ManagerRoster.h"
-#include "shell/GameServices.h"
+#include "services/GameServices.h"
 
 namespace dv {
 namespace {

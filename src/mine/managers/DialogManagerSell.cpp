@@ -12,7 +12,7 @@
 #include "mine/managers/ManagerEffectText.h"
 #include "mine/managers/ManagerLook.h"
 #include "model/ManagerRoster.h"
-#include "services/AdButtonController.h"
+#include "shell/AdButtonController.h"
 #include "shell/BackgroundDialog.h"
 #include "shell/GameController.h"
 #include "shell/ToastController.h"

@@ -2,10 +2,10 @@
 
 #include <cmath>
 
+#include "engine/Clock.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
-#include "engine/Clock.h"
-#include "shell/GameServices.h"
+#include "services/GameServices.h"
 
 namespace dv {
 

@@ -30,7 +30,7 @@
 #include "shell/DialogController.h"
 #include "shell/DialogNotEnoughSuperCash.h"
 #include "shell/GameController.h"
-#include "shell/GameServices.h"
+#include "services/GameServices.h"
 
 namespace dv {
 namespace {

@@ -22,14 +22,14 @@
 #include "engine/World.h"
 #include "engine/ui/Button.h"
 #include "mine/MineLayout.h"
-#include "services/AdButtonController.h"
+#include "shell/AdButtonController.h"
 #include "services/AnalyticController.h"
 #include "services/AudioController.h"
 #include "services/LocalNotificationController.h"
 #include "shell/DialogConfirmPurchase.h"
 #include "shell/DialogController.h"
 #include "shell/GameController.h"
-#include "shell/GameServices.h"
+#include "services/GameServices.h"
 #include "shell/ToastController.h"
 
 namespace dv {

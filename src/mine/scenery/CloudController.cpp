@@ -7,8 +7,8 @@
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"
-#include "shell/GameServices.h"
 #include "engine/Clock.h"
+#include "services/GameServices.h"
 
 namespace dv {
 

@@ -4,7 +4,7 @@
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"
-#include "shell/GameServices.h"
+#include "services/GameServices.h"
 
 namespace dv {
 

@@ -6,18 +6,24 @@
 #include "model/CorridorModel.h"
 #include "model/ElevatorModel.h"
 #include "model/GroundModel.h"
-#ifdef DEEPVEIN_DEVELOPER_TOOLS
-#include "devtools/FastLevels.h"
-#include "shell/GameServices.h"
-#endif
-
 namespace dv {
+
+namespace {
+
+StationController::LevelStep& LevelStepRule() {
+    static StationController::LevelStep step;
+    return step;
+}
+
+}  // namespace
+
+void StationController::SetLevelStep(LevelStep step) {
+    LevelStepRule() = std::move(step);
+}
 
 void StationController::LevelUp(int levels) {
     if (levels <= 0) return;
-#ifdef DEEPVEIN_DEVELOPER_TOOLS
-    if (GameServices::Developer().fastLevels) levels = FastLevelStep(UpgradeModel());
-#endif
+    if (const LevelStep& step = LevelStepRule()) levels = step(UpgradeModel(), levels);
     const int target = std::visit(
         [this, levels](auto* model) {
             if (!model) return 0;

@@ -24,6 +24,12 @@ public:
     // Run after the level changed, once the station has caught up with it.
     CallbackList<> OnLevelChanged;
 
+    // How many levels one level-up of `asked` climbs. Plain play climbs what
+    // was asked; tools linked into the game (the developer aids) may set
+    // another rule for every station.
+    using LevelStep = std::function<int(const IUpgradeStation::Model& station, int asked)>;
+    static void SetLevelStep(LevelStep step);
+
 protected:
     // The model's level changed: the station brings its workers up to the new count.
     virtual void OnLevelRaised() {}

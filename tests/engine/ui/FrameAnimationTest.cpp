@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "devtools/fakes/FakeClock.h"
 #include "engine/Clock.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/World.h"

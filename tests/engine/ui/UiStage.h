@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Canvas.h"
+#include "devtools/fakes/FakeClock.h"
 #include "engine/Clock.h"
 #include "engine/HeadlessStage.h"
 #include "engine/Input.h"

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "data/names/Animation.h"
+#include "devtools/fakes/FakeClock.h"
 #include "engine/Clock.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"

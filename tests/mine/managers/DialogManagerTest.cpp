@@ -35,7 +35,7 @@
 #include "model/ElevatorModel.h"
 #include "model/GroundModel.h"
 #include "model/MineModel.h"
-#include "services/AdButtonController.h"
+#include "shell/AdButtonController.h"
 #include "services/AdsManager.h"
 #include "services/FakeAdsBridge.h"
 #include "shell/CoinController.h"
@@ -54,7 +54,7 @@ auto SavedMine(double cash) {
         save.Mines[0].CorridorLevel = {1, 1, 1};
         save.Mines[0].ElevatorLevel = 1;
         save.Mines[0].GroundLevel = 1;
-        save.Cash = cash;
+        save.Continents[ContinentType::Grass].Cash = cash;
         store.SetString(PLAYER_PEF::SAVE_GAME_DATA, WriteSavegameJson(save));
     };
 }

@@ -1,4 +1,4 @@
-#include "services/AdButtonController.h"
+#include "shell/AdButtonController.h"
 
 #include "data/NumberFormatter.h"
 #include "data/names/DataText.h"
@@ -8,10 +8,9 @@
 #include "engine/RichTextLabel.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "progression/ChestController.h"
 #include "services/AdsManager.h"
 #include "shell/GameController.h"
-#include "shell/GameServices.h"
+#include "services/GameServices.h"
 
 namespace dv {
 
@@ -54,8 +53,7 @@ void AdButtonController::Rewarded(const std::function<void()>& callbackVoid) {
     cooldown.OnWatched(Now());
     if (OnAdChange) OnAdChange();
     if (callbackVoid) callbackVoid();
-    if (GameController* game = GetGameController(); game && game->ChestController)
-        game->ChestController->GenerateWatchAdChest();
+    if (GameController* game = GetGameController()) game->OnAdvertWatchedCallback.Invoke();
 }
 
 void AdButtonController::Update() {

@@ -2,9 +2,7 @@
 
 #include <functional>
 
-#ifdef DEEPVEIN_DEVELOPER_TOOLS
-#include "engine/AppOptions.h"
-#endif
+#include "services/DeveloperOptions.h"
 
 namespace dv {
 

@@ -1,4 +1,4 @@
-#include "shell/GameServices.h"
+#include "services/GameServices.h"
 
 #include <stdexcept>
 

@@ -1,4 +1,4 @@
-#include "engine/MemoryPreferenceStore.h"
+#include "devtools/fakes/MemoryPreferenceStore.h"
 
 namespace dv {
 
