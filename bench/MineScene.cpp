@@ -1,8 +1,9 @@
 // The mine scene at its largest: all 30 shafts bought, every station with a manager, so every digger,
-// the elevator and the transporters work without taps. Two figures, each measured in this process:
+// the elevator and the transporters work without taps. Figures, each measured in this process:
 // drawing one frame of it (software renderer, full 1080 x 1920 canvas, the camera halfway down the
-// column) as a multiple of the engine's empty frame, and how fast the headless game simulates it, in
-// simulated seconds per wall second (the game's fixed 1/60 s steps, nothing drawn, as --speed max runs).
+// column) in screens of pixels (a full-canvas opaque picture drawn once), and how fast the game
+// simulates it, in simulated seconds per wall second: every 1/60 s frame stepped, as windowed play
+// runs, and headless, jumping from one moment something happens to the next, as --speed max runs.
 #include <benchmark/benchmark.h>
 
 #include "EmptyFrameStage.h"
@@ -67,12 +68,8 @@ struct FullMineStage {
     }
 };
 
-void EmptyFrame(benchmark::State& state) {
-    bench::EmptyFrameStage stage;
-    stage.Frame();
-    for (auto _ : state) stage.Frame();
-}
-BENCHMARK(EmptyFrame)->Unit(benchmark::kMillisecond)->Repetitions(5);
+using bench::ScreenOfPixels;
+BENCHMARK(ScreenOfPixels)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
 void FullMineFrame(benchmark::State& state) {
     FullMineStage stage;
@@ -111,8 +108,8 @@ BENCHMARK(FullMineUnwatchedMinute)->Unit(benchmark::kMillisecond)->Repetitions(5
 int main(int argc, char** argv) {
     dv::Resources::SetRoot(DEEPVEIN_TEST_ASSETS);
     return dv::bench::RunWithFigures(argc, argv, [](const dv::bench::RatioReporter& r) {
-        dv::bench::PrintRatio(r, "30-shaft managed mine frame, drawn / empty frame (medians)",
-                              "FullMineFrame", "EmptyFrame");
+        dv::bench::PrintRatio(r, "30-shaft managed mine frame, drawn, in screens of pixels (medians; goal <= 8)",
+                              "FullMineFrame", "ScreenOfPixels");
         if (const auto ms = r.Time("FullMineSimulatedSecond"); ms && *ms > 0)
             dv::bench::PrintFigure(
                 "30-shaft managed mine, every frame stepped, simulated seconds per wall second (median)",
