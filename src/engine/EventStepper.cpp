@@ -17,8 +17,9 @@ int64_t EventStepper::Next(World& world, Scheduler& scheduler, int64_t frame, do
     const double now = timeOf(0);
     const double due = std::min({until, scheduler.NextFrameNeeded(), world.NextFrameNeeded(now)});
     if (!(due > timeOf(1))) return 1;
-    // A run that nothing wakes again ends by `until`; an hour a step keeps the numbers sane.
-    const double target = std::min(due, now + 3600.0);
+    // Routines handled inside a step read the wall clock of the step's start
+    // (the idle clock's stamp of a delivery): a second at most keeps that close.
+    const double target = std::min(due, now + kMaxStepSeconds);
     auto frames = static_cast<int64_t>(std::ceil((target - now) / step_));
     // The first frame whose time (as the clock counts it) reaches the target.
     while (frames > 1 && timeOf(frames - 1) >= target) --frames;

@@ -19,6 +19,8 @@ class World;
 // the one frame they would have had to follow what the jump's last frame did.
 class EventStepper {
 public:
+    static constexpr double kMaxStepSeconds = 1.0;
+
     explicit EventStepper(double step) : step_(step) {}
 
     // Frames the next step covers (at least 1); `frame` is the clock's frame
