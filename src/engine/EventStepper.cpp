@@ -15,11 +15,15 @@ int64_t EventStepper::Next(World& world, Scheduler& scheduler, int64_t frame, do
     }
     const auto timeOf = [this, frame](int64_t frames) { return static_cast<double>(frame + frames) * step_; };
     const double now = timeOf(0);
+    // A wake worked out as "now plus n frames" can land a rounding error past
+    // frame n's own time; stopping a hair early costs at most a single frame
+    // more (the wake is still due then), stopping a frame late would change
+    // the game. Routines handled inside a step read the wall clock of the
+    // step's start (the idle clock's stamp of a delivery): a second at most
+    // keeps that close.
     const double due = std::min({until, scheduler.NextFrameNeeded(), world.NextFrameNeeded(now)});
-    if (!(due > timeOf(1))) return 1;
-    // Routines handled inside a step read the wall clock of the step's start
-    // (the idle clock's stamp of a delivery): a second at most keeps that close.
-    const double target = std::min(due, now + kMaxStepSeconds);
+    const double target = std::min(due - kRoundingSlack, now + kMaxStepSeconds);
+    if (!(target > timeOf(1))) return 1;
     auto frames = static_cast<int64_t>(std::ceil((target - now) / step_));
     // The first frame whose time (as the clock counts it) reaches the target.
     while (frames > 1 && timeOf(frames - 1) >= target) --frames;

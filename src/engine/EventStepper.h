@@ -20,6 +20,7 @@ class World;
 class EventStepper {
 public:
     static constexpr double kMaxStepSeconds = 1.0;
+    static constexpr double kRoundingSlack = 1e-7;  // seconds, far below a frame
 
     explicit EventStepper(double step) : step_(step) {}
 

@@ -70,6 +70,27 @@ protected:
 
 class Host : public Behaviour {};
 
+// Acts every `every` frames, counting the frames each step stands for, as the
+// investor's button does.
+class FrameCounter : public Behaviour {
+public:
+    const Clock* clock = nullptr;
+    int64_t every = 0;
+    int64_t counted = 0;
+    std::vector<int64_t> actedAt;  // clock frames
+
+protected:
+    void Update() override {
+        counted += clock->FramesThisStep();
+        if (counted < every) return;
+        counted = 0;
+        actedAt.push_back(clock->FrameCount());
+    }
+    double NextFrameNeeded(double now) override {
+        return now + static_cast<double>(every - counted) * kFrameSeconds;
+    }
+};
+
 Routine Worker(Scheduler& scheduler, GameObject& self, HeadlessRun& run, std::string name, double pace) {
     for (int trip = 0; trip < 4; ++trip) {
         co_await WaitSeconds(pace);
@@ -138,6 +159,26 @@ TEST(EventStepper, StopsOnTheFrameAWakeFallsInAndThenTakesASingleFrame) {
         EXPECT_EQ(run.clock.FramesThisStep(), c.frames - 1);
         EXPECT_EQ(run.stepper.Next(run.world, run.scheduler, run.clock.FrameCount(), c.until), 1);
     }
+}
+
+// "Now plus n frames" may come out a rounding error past frame n's own time;
+// the step must still stop on frame n, not one later.
+TEST(EventStepper, AWakeCountedInFramesLandsOnItsFrameDespiteRounding) {
+    constexpr int64_t kEvery = 10801;
+    int64_t start = 1;
+    while (start * kFrameSeconds + kEvery * kFrameSeconds <= (start + kEvery) * kFrameSeconds) ++start;
+    HeadlessRun single, jumped;
+    for (HeadlessRun* run : {&single, &jumped}) {
+        run->Step(start);
+        auto* counter = run->world.CreateObject("Investor")->AddComponent<FrameCounter>();
+        counter->clock = &run->clock;
+        counter->every = kEvery;
+    }
+    single.Play((start + 3 * kEvery + 5) * kFrameSeconds, false);
+    jumped.Play((start + 3 * kEvery + 5) * kFrameSeconds, true);
+    const auto acted = [](HeadlessRun& run) { return run.world.FindObjectOfType<FrameCounter>()->actedAt; };
+    EXPECT_EQ(acted(jumped), acted(single));
+    EXPECT_EQ(acted(single).size(), 3u);
 }
 
 TEST(SimulatedClock, AStepOverManyFramesKeepsTheFrameGrid) {
