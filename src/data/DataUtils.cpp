@@ -39,11 +39,11 @@ ManagerArea GetManagerArea(int effectID) {
 std::string_view ManagerAreaText(ManagerArea area) {
     switch (area) {
         case ManagerArea::Corridor:
-            return DATA_TEXT::CORRIDOR;
+            return Text(DATA_TEXT::CORRIDOR);
         case ManagerArea::Ground:
-            return DATA_TEXT::GROUND;
+            return Text(DATA_TEXT::GROUND);
         case ManagerArea::Elevator:
-            return DATA_TEXT::ELEVATOR;
+            return Text(DATA_TEXT::ELEVATOR);
         case ManagerArea::None:
             break;
     }

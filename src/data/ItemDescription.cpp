@@ -10,7 +10,7 @@ namespace {
 // The loader keeps these indexes in range; a row filled by hand may not.
 template <class List>
 std::string NameAt(const List& list, int index) {
-    return index >= 0 && index < int(list.size()) ? std::string(list[index]) : std::string();
+    return index >= 0 && index < int(list.size()) ? std::string(Text(list[index])) : std::string();
 }
 
 }  // namespace
@@ -19,18 +19,18 @@ std::string ItemDescription(const ItemsEntity::Param& item) {
     namespace text = DATA_TEXT::ITEM_DESCRIPTION;
     switch (item.ItemType) {
         case 0:
-            return NumberFormatter::MinifyFormat(item.SuperCashAmount) + std::string(text::SUPER_CASH);
+            return NumberFormatter::MinifyFormat(item.SuperCashAmount) + std::string(Text(text::SUPER_CASH));
         case 1:
-            return std::string(text::MULTIPLIER) +
+            return std::string(Text(text::MULTIPLIER)) +
                    NumberFormatter::MinifyIncomeFactor(item.CompleteIncomeIncreaseFactor) +
-                   std::string(text::INCOME) +
+                   std::string(Text(text::INCOME)) +
                    NumberFormatter::FormatTimeString(item.ActiveTimeSeconds, false);
         case 4:
             return std::to_string(item.SkillPointAmount) + " " +
-                   NameAt(DATA_TEXT::CONTINENT::LIST, item.SkillPathID) + std::string(text::SKILL_POINT);
+                   NameAt(DATA_TEXT::CONTINENT::LIST, item.SkillPathID) + std::string(Text(text::SKILL_POINT));
         case 5:
             return std::to_string(item.ChestNumber) + " " +
-                   NameAt(DATA_TEXT::COLLECTIBLES::LIST, item.ChestType) + std::string(text::CHEST);
+                   NameAt(DATA_TEXT::COLLECTIBLES::LIST, item.ChestType) + std::string(Text(text::CHEST));
         default:
             return {};
     }

@@ -177,7 +177,7 @@ std::string MinifyIncomeFactor(double num) {
 }
 
 std::string FormatTimeSeconds(std::int64_t totalSeconds, bool getFull) {
-    if (totalSeconds <= 0) return std::string(DATA_TEXT::TIME_UNIT::ZERO);
+    if (totalSeconds <= 0) return std::string(Text(DATA_TEXT::TIME_UNIT::ZERO));
     const std::int64_t days = totalSeconds / TIME::DAY;
     const std::int64_t hours = totalSeconds / TIME::HOUR % 24;
     const std::int64_t minutes = totalSeconds / TIME::MINUTE % 60;
@@ -186,9 +186,9 @@ std::string FormatTimeSeconds(std::int64_t totalSeconds, bool getFull) {
     const int limit = getFull ? 10 : 2;
     int count = 0;
     std::string text;
-    const auto append = [&](std::int64_t value, std::string_view unit) {
+    const auto append = [&](std::int64_t value, TextKey unit) {
         text += std::to_string(value);
-        text += unit;
+        text += Text(unit);
         ++count;
     };
     if (days > 0) append(days, DATA_TEXT::TIME_UNIT::DAY);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 namespace dv {
 
@@ -12,17 +13,24 @@ public:
     bool Sound() const { return sound_; }
     bool Music() const { return music_; }
     bool Notification() const { return notification_; }
+    // The language the player reads ("en", "zh-Hans"); empty until one is
+    // chosen, which the first start does from the system's locale.
+    const std::string& Language() const { return language_; }
 
     void SetHasLikeFanpage(bool value) { Store(hasLikeFanpage_, value); }
     void SetSound(bool value) { Store(sound_, value); }
     void SetMusic(bool value) { Store(music_, value); }
     void SetNotification(bool value) { Store(notification_, value); }
+    void SetLanguage(std::string value) {
+        language_ = std::move(value);
+        if (OnValueChanged) OnValueChanged();
+    }
 
     std::function<void()> OnValueChanged;
 
     friend bool operator==(const SettingData& a, const SettingData& b) {
         return a.hasLikeFanpage_ == b.hasLikeFanpage_ && a.sound_ == b.sound_ && a.music_ == b.music_ &&
-               a.notification_ == b.notification_;
+               a.notification_ == b.notification_ && a.language_ == b.language_;
     }
 
 private:
@@ -35,6 +43,7 @@ private:
     bool sound_ = true;
     bool music_ = true;
     bool notification_ = true;
+    std::string language_;
 };
 
 }  // namespace dv

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/Languages.h"
+
 namespace dv {
 
 // Fills the numbered placeholders {0}, {1}, ... of a naming-table text with
@@ -29,12 +31,20 @@ requires(!std::same_as<T, bool> && !std::same_as<T, char>) std::string AsText(T 
 }
 }  // namespace detail
 
-// FormatText(DATA_TEXT::SKILL_POINT_MAX, 12) → "技能点 12 最大". Arguments are
-// texts or integers; format money and durations with NumberFormatter first.
+// FormatText(pattern, 12, "rare") fills {0} with "12" and {1} with "rare".
+// Arguments are texts or integers; format money and durations with
+// NumberFormatter first.
 template <class... Args>
 std::string FormatText(std::string_view pattern, const Args&... args) {
     // Texts made from integers are temporaries that live to the end of this statement.
     return FormatTextArgs(pattern, {std::string_view(detail::AsText(args))...});
+}
+
+// The same with a text of the language in use: FormatText(DATA_TEXT::SKILL_POINT_MAX, 12)
+// → "技能点 12 最大" in Chinese.
+template <class... Args>
+std::string FormatText(TextKey key, const Args&... args) {
+    return FormatText(Text(key), args...);
 }
 
 }  // namespace dv

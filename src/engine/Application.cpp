@@ -100,7 +100,7 @@ Application::Application(AppOptions options, std::string title, std::string stor
     const Ticks offset = TicksFromSeconds(options_.timeOffsetSeconds);
     if (options_.headless) {
         auto clock = std::make_unique<SystemClock>(
-            SystemClock::Simulated(SystemClock::SystemNowTicks() + offset, kStepSeconds));
+            SystemClock::Simulated(AddTicks(SystemClock::SystemNowTicks(), offset), kStepSeconds));
         impl_->beginClockFrames = [c = clock.get()](int64_t frames) { c->BeginFrames(frames); };
         clock_ = std::move(clock);
         target_ = RenderTarget::CreateHeadless();
@@ -159,6 +159,7 @@ Application* Application::Current() {
 }
 
 int Application::Run(const Game& game) {
+    if (game.prepare) game.prepare(*this);
     if (!options_.galleryDir.empty()) {
         RunGallery();
         return failed_ ? 1 : 0;

@@ -50,6 +50,9 @@ protected:
     virtual void OnDisable() {}
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnApplicationQuit() {}
+    // Another language came into use (World::ChangeLanguage): write again the
+    // texts this behaviour wrote. Labels that name a key follow by themselves.
+    virtual void OnLanguageChanged() {}
 
     // When no frame is going to be drawn, the game may run many frames' time
     // as one step (the clock's FramesThisStep tells how many). Asked after a

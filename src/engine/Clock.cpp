@@ -63,7 +63,7 @@ void SystemClock::BeginFrames(int64_t frames) {
     simulatedFrames_ += frames;
     const double time = static_cast<double>(simulatedFrames_) * step_;
     const double span = static_cast<double>(frames) * step_;
-    StepFrame(span, span, wallStart_ + TicksFromSeconds(time), frames);
+    StepFrame(span, span, AddTicks(wallStart_, TicksFromSeconds(time)), frames);
     if (TimeScale() == 1) CountFramesExactly(step_);
 }
 

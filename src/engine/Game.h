@@ -20,6 +20,9 @@ struct Game {
     // organisation and application both); --data-dir overrides it.
     std::string storageName;
     ExtraOptions addOptions;
+    // Reads what even a run without the game needs (the gallery's sheets
+    // show texts): run first, before the gallery or the boot. May throw.
+    std::function<void(Application&)> prepare;
     std::function<void(Application&)> boot;
 };
 

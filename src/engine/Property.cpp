@@ -2,6 +2,7 @@
 
 #include "engine/AssetError.h"
 #include "engine/ComponentRegistry.h"
+#include "engine/Languages.h"
 #include "engine/RichText.h"
 
 namespace dv {
@@ -58,6 +59,19 @@ void PropertyCodec<ResourcePath>::Read(ResourcePath& out, const Json& j, const P
     if (!j.is_string()) r.Fail("expected a resource path, got " + std::string(j.type_name()));
     out.path = j.get<std::string>();
     if (!out.path.empty() && !r.ResourceExists(out.path)) r.Fail("no resource '" + out.path + "'");
+}
+
+void PropertyCodec<TextKeyName>::Read(TextKeyName& out, const Json& j, const PropertyReader& r) {
+    if (j.is_null()) {
+        out = {};
+        return;
+    }
+    if (!j.is_string()) r.Fail("expected the key of a text, got " + std::string(j.type_name()));
+    out.key = j.get<std::string>();
+    if (out.key.empty()) return;
+    if (Languages::Current().empty()) r.Fail("names the text '" + out.key + "' before any language table is loaded");
+    if (!Languages::Find(out.key))
+        r.Fail("no text '" + out.key + "' in Text/" + Languages::Current() + ".json");
 }
 
 std::string ReadReferencePath(const Json& j, const PropertyReader& r) {

@@ -30,6 +30,15 @@ struct ResourcePath {
     bool operator==(const ResourcePath&) const = default;
 };
 
+// The key of a text in the language tables (Languages.h) as a template
+// property; checked to name a text of the language in use when the template
+// is built. Empty means none.
+struct TextKeyName {
+    std::string key;
+    bool Empty() const { return key.empty(); }
+    bool operator==(const TextKeyName&) const = default;
+};
+
 // Enum properties are written by name. Give an enum its names once:
 //   DV_ENUM_NAMES(CoinType, {"Cash", CoinType::Cash}, {"SuperCash", CoinType::SuperCash});
 template <class E>
@@ -117,6 +126,10 @@ struct PropertyCodec<Color> {
 template <>
 struct PropertyCodec<ResourcePath> {
     static void Read(ResourcePath& out, const Json& j, const PropertyReader& r);
+};
+template <>
+struct PropertyCodec<TextKeyName> {
+    static void Read(TextKeyName& out, const Json& j, const PropertyReader& r);
 };
 template <class E>
 requires std::is_enum_v<E>

@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "engine/GameObject.h"
+#include "engine/Languages.h"
 #include "engine/Painter.h"
 #include "engine/TextCache.h"
 #include "engine/TextSprites.h"
@@ -47,6 +48,7 @@ float AlignFactor(TextAlign a) {
 void RichTextLabel::Describe(PropertyTable<RichTextLabel>& t) {
     using L = RichTextLabel;
     t.Add("text", &L::text_)
+        .Add("textKey", &L::textKey_)
         .Add("fontSize", &L::fontSize_)
         .Add("color", &L::color_)
         .Add("bold", &L::bold_)
@@ -63,16 +65,41 @@ void RichTextLabel::Describe(PropertyTable<RichTextLabel>& t) {
         .Add("enabled", static_cast<bool L::*>(&L::enabled_));
 }
 
+const std::string& RichTextLabel::Text() const {
+    if (textKey_.Empty()) return text_;
+    if (keyGeneration_ != Languages::Generation()) {
+        const std::string* text = Languages::Find(textKey_.key);
+        std::string now = text ? *text : textKey_.key;
+        keyGeneration_ = Languages::Generation();
+        if (now != keyText_) {
+            keyText_ = std::move(now);
+            parsed_ = false;
+            laidOut_ = false;
+        }
+    }
+    return keyText_;
+}
+
 void RichTextLabel::SetText(std::string text) {
-    if (text == text_) return;
+    if (textKey_.Empty() && text == text_) return;
+    textKey_ = {};
     text_ = std::move(text);
     parsed_ = false;
     laidOut_ = false;
 }
 
+void RichTextLabel::SetTextKey(std::string key) {
+    if (key == textKey_.key) return;
+    textKey_.key = std::move(key);
+    keyGeneration_ = kNotLookedUp;
+    parsed_ = false;
+    laidOut_ = false;
+}
+
 const std::vector<RichElement>& RichTextLabel::Elements() const {
+    const std::string& shown = Text();
     if (!parsed_) {
-        elements_ = richText_ ? ParseRichText(text_) : PlainTextElements(text_);
+        elements_ = richText_ ? ParseRichText(shown) : PlainTextElements(shown);
         parsed_ = true;
         laidOut_ = false;
     }
@@ -176,7 +203,7 @@ std::optional<LocalRect> RichTextLabel::LocalBounds(const DrawContext& context) 
     const Frame frame = BoxFrame();
     if (frame.width && frame.height)
         return LocalRect{*frame.left, *frame.bottom, *frame.width, *frame.height};
-    if (text_.empty()) return std::nullopt;
+    if (Text().empty()) return std::nullopt;
     // Laid out at a picture's pixel density: 100 px a unit in the world, 1 on a canvas.
     const Block b = Place(context.textures.Text(), context.textures, context.pixelsPerUnit);
     // A box side the label has is the box's; otherwise the text's own extent.
@@ -188,7 +215,7 @@ std::optional<LocalRect> RichTextLabel::LocalBounds(const DrawContext& context) 
 }
 
 void RichTextLabel::Draw(Painter& painter, const DrawContext& context, const Affine2& m) const {
-    if (text_.empty() || color_.a <= 0) return;
+    if (Text().empty() || color_.a <= 0) return;
     const Vector2 right = m.ApplyVector({1, 0});
     const float sx = right.Length();
     const float boxScale = painter.Box().Scale();
@@ -202,8 +229,8 @@ void RichTextLabel::Draw(Painter& painter, const DrawContext& context, const Aff
     const float degrees = static_cast<float>(std::atan2(right.y, right.x) * 180 / std::numbers::pi);
     const size_t shown = maxVisible_ < 0 ? layout.visibleCount : static_cast<size_t>(maxVisible_);
     const bool partial = shown < layout.visibleCount;
-    const bool bake = !partial && lastDrawn_ && *lastDrawn_ == text_;
-    lastDrawn_ = text_;
+    const bool bake = !partial && lastDrawn_ && *lastDrawn_ == Text();
+    lastDrawn_ = Text();
 
     // Layout pixels (x right, y down from the block's top) to screen canvas pixels.
     auto toScreen = [&](float x, float y) {

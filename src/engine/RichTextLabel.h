@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "engine/Property.h"
 #include "engine/RichText.h"
 #include "engine/RichTextLayout.h"
+#include "engine/TextKey.h"
 
 namespace dv {
 
@@ -31,8 +33,15 @@ class RichTextLabel : public Drawable {
 public:
     static void Describe(PropertyTable<RichTextLabel>& t);
 
-    const std::string& Text() const { return text_; }
+    // The text shown: the one set, or the text of the key in the language in use.
+    const std::string& Text() const;
+    // Sets the text as it stands; the label no longer follows a key.
     void SetText(std::string text);
+    // Shows the text of `key` in the language in use, and the new language's
+    // text as soon as the language changes (Languages.h).
+    void SetTextKey(std::string key);
+    void SetTextKey(dv::TextKey key) { SetTextKey(std::string(key.Name())); }
+    const std::string& Key() const { return textKey_.key; }
     float FontSize() const { return fontSize_; }
     void SetFontSize(float size) { fontSize_ = size; }
     Color GetColor() const { return color_; }
@@ -90,6 +99,7 @@ private:
     Block Place(TextCache& text, TextureCache& textures, float scale) const;
 
     std::string text_;
+    TextKeyName textKey_;
     float fontSize_ = 44;
     Color color_;
     bool bold_ = false;
@@ -102,7 +112,11 @@ private:
     int maxVisible_ = -1;
     bool richText_ = true;
 
-    // Caches: parsing follows the text; layout also the size it is drawn at.
+    // Caches: the key's text follows the language; parsing follows the text;
+    // layout also the size it is drawn at.
+    mutable std::string keyText_;
+    static constexpr std::uint64_t kNotLookedUp = ~std::uint64_t{0};
+    mutable std::uint64_t keyGeneration_ = kNotLookedUp;
     mutable bool parsed_ = false;
     mutable std::vector<RichElement> elements_;
     struct LayoutKey {

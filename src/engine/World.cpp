@@ -4,6 +4,7 @@
 #include <limits>
 #include <stdexcept>
 
+#include "engine/Languages.h"
 #include "engine/Log.h"
 #include "engine/TemplateBuilder.h"
 
@@ -148,6 +149,12 @@ void World::ApplicationPause(bool paused) {
 
 void World::ApplicationQuit() {
     ForEachLive([](Behaviour& b) { b.OnApplicationQuit(); });
+}
+
+bool World::ChangeLanguage(std::string_view language) {
+    if (!Languages::Use(language)) return false;
+    ForEachLive([](Behaviour& b) { b.OnLanguageChanged(); });
+    return true;
 }
 
 // ---------------------------------------------------------------- hooks of one object

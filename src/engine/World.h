@@ -60,6 +60,10 @@ public:
     // The app went to the background (true) or came back (false); it is closing.
     void ApplicationPause(bool paused);
     void ApplicationQuit();
+    // Brings a loaded language into use (Languages::Use) and tells every live
+    // behaviour at once, so texts written by code are written again before the
+    // next frame is drawn. False, and nothing happens, for a language not loaded.
+    bool ChangeLanguage(std::string_view language);
 
     // --- objects
     // A new active object: a child of parent, or a root of the active scene.

@@ -89,8 +89,8 @@ int ManagerRoster::ManagerIdAt(int order, float r, int effectIndex) const {
 
 std::string ManagerRoster::ManagerName(int order) const {
     if (area_ == ManagerArea::None) return {};
-    return std::string(DATA_TEXT::MANAGER_AREA[static_cast<size_t>(area_) - 1]) +
-           std::string(DATA_TEXT::MANAGER_DIALOG::NAME_NUMBER) + std::to_string(order + 1);
+    return std::string(Text(DATA_TEXT::MANAGER_AREA[static_cast<size_t>(area_) - 1])) +
+           std::string(Text(DATA_TEXT::MANAGER_DIALOG::NAME_NUMBER)) + std::to_string(order + 1);
 }
 
 ManagerSavegame& ManagerRoster::Hire(int managerId) {

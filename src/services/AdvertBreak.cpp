@@ -35,9 +35,8 @@ Image* Picture(GameObject& o, const char* sprite, Image::Type type, Color color 
     return image;
 }
 
-RichTextLabel* Text(GameObject& o, std::string text, float size, Color color, Vector2 box) {
+RichTextLabel* Label(GameObject& o, float size, Color color, Vector2 box) {
     auto* label = o.AddComponent<RichTextLabel>();
-    label->SetText(std::move(text));
     label->SetFontSize(size);
     label->SetColor(color);
     label->SetSize(box);
@@ -82,29 +81,35 @@ AdvertBreak* AdvertBreak::Build(GameObject& canvas, AdsAnswerQueuePtr answers, i
     self->root_ = view;
 
     GameObject* header = CreateUiBox(*view, "Header", {540, 1640}, {1000, 90});
-    Text(*header, std::string(DATA_TEXT::ADS::BREAK_HEADER), 52, kGold, {1000, 90})->SetBold(true);
+    RichTextLabel* headerText = Label(*header, 52, kGold, {1000, 90});
+    headerText->SetTextKey(DATA_TEXT::ADS::BREAK_HEADER);
+    headerText->SetBold(true);
 
     GameObject* panel = CreateUiBox(*view, "Card", {540, 1030}, {940, 980});
     Picture(*panel, "Images/UI/Panel", Image::Type::Sliced);
     GameObject* title = CreateUiBox(*panel, "Title", {470, 850}, {860, 120});
-    Text(*title, std::string(shown.title), 72, kInk, {860, 120})->SetBold(true);
+    RichTextLabel* titleText = Label(*title, 72, kInk, {860, 120});
+    titleText->SetTextKey(shown.title);
+    titleText->SetBold(true);
     GameObject* art = CreateUiBox(*panel, "Art", {470, 520}, {420, 420});
     Picture(*art, kCardArt[index], Image::Type::Simple)->SetPreserveAspect(true);
     GameObject* line = CreateUiBox(*panel, "Line", {470, 190}, {820, 220});
-    Text(*line, std::string(shown.line), 44, kInk, {820, 220});
+    Label(*line, 44, kInk, {820, 220})->SetTextKey(shown.line);
 
     GameObject* back = CreateUiBox(*view, "TimeBar", {540, 400}, {760, 56});
     Picture(*back, "Images/UI/ProgressBack", Image::Type::Sliced);
     GameObject* fill = CreateUiBox(*back, "Fill", {380, 28}, {720, 32});
     self->bar_ = Picture(*fill, "Images/UI/ProgressFill", Image::Type::Filled);
     GameObject* countdown = CreateUiBox(*view, "Countdown", {540, 310}, {900, 80});
-    self->countdown_ = Text(*countdown, "", 48, kWhite, {900, 80});
+    self->countdown_ = Label(*countdown, 48, kWhite, {900, 80});
     self->countdown_->SetOutline(4, kOutline);
 
     GameObject* close = CreateUiBox(*view, "ButtonClose", {540, 170}, {420, 140});
     Picture(*close, "Images/UI/ButtonGreen", Image::Type::Sliced);
     GameObject* caption = CreateUiBox(*close, "Label", {210, 75}, {400, 120});
-    Text(*caption, std::string(DATA_TEXT::ADS::BREAK_CLOSE), 56, kWhite, {400, 120})->SetOutline(4, kOutline);
+    RichTextLabel* closeText = Label(*caption, 56, kWhite, {400, 120});
+    closeText->SetTextKey(DATA_TEXT::ADS::BREAK_CLOSE);
+    closeText->SetOutline(4, kOutline);
     self->close_ = close->AddComponent<Button>();
     self->close_->AddListener(self, [self] { self->Close(); });
     close->SetActive(false);
@@ -139,7 +144,7 @@ void AdvertBreak::ShowTime() {
     const double remaining = RemainingSeconds();
     if (bar_) bar_->SetFillAmount(static_cast<float>(1 - remaining / kSeconds));
     if (countdown_) {
-        countdown_->SetText(remaining <= 0 ? std::string(DATA_TEXT::ADS::BREAK_READY)
+        countdown_->SetText(remaining <= 0 ? std::string(Text(DATA_TEXT::ADS::BREAK_READY))
                                        : FormatText(DATA_TEXT::ADS::BREAK_COUNTDOWN,
                                                     static_cast<int>(std::ceil(remaining))));
     }

@@ -16,8 +16,8 @@ void LocalNotificationController::ScheduleLocalNotification(LocalNotificationTyp
     if (!data.SettingData().Notification()) return;
     const auto kind = static_cast<size_t>(type);
     NotificationRequest request;
-    request.title = std::string(DATA_TEXT::NOTIFICATION_TITLE.at(kind));
-    request.message = std::string(DATA_TEXT::NOTIFICATION_CONTENT.at(kind));
+    request.title = std::string(Text(DATA_TEXT::NOTIFICATION_TITLE.at(kind)));
+    request.message = std::string(Text(DATA_TEXT::NOTIFICATION_CONTENT.at(kind)));
     if (param) request.message = FormatText(request.message, *param);
     CancelNotification(type);
     GameServices& services = GameServices::Current();

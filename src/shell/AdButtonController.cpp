@@ -2,6 +2,7 @@
 
 #include "data/NumberFormatter.h"
 #include "data/names/DataText.h"
+#include "engine/Languages.h"
 #include "engine/Clock.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
@@ -37,7 +38,12 @@ void AdButtonController::Awake() {
     playIcon_ = self.FindChild("PlayIcon");
     noVideoIcon_ = self.FindChild("PlayIconNoVideoAvailable");
     if (noVideoIcon_) noVideoIcon_->SetActive(false);
-    OriginalText = text();
+    if (label_ && !label_->Key().empty())
+        caption_ = [key = label_->Key()] {
+            const std::string* text = Languages::Find(key);
+            return text ? *text : key;
+        };
+    captionText_ = caption_ ? caption_() : text();
     if (button_) button_->AddListener(this, [this] { OnClickShowAdButton(OnClickCallback); });
 }
 
@@ -61,7 +67,7 @@ void AdButtonController::Update() {
     switch (cooldown.Update(Now(), remaining)) {
         case AdCooldown::Step::Resting:
             SetButtonEnable(false);
-            setText(std::string(DATA_TEXT::ADS::NEXT_VIDEO) + "\n" +
+            setText(std::string(Text(DATA_TEXT::ADS::NEXT_VIDEO)) + "\n" +
                     NumberFormatter::FormatTimeString(remaining, false));
             return;
         case AdCooldown::Step::RestEnded:
@@ -70,7 +76,7 @@ void AdButtonController::Update() {
         case AdCooldown::Step::Available:
             break;
     }
-    setText(OriginalText);
+    setText(captionText_);
     SetButtonEnable(true);
     if (noVideoIcon_ && noVideoIcon_->ActiveSelf()) {
         Transform& t = noVideoIcon_->GetTransform();
@@ -101,6 +107,18 @@ std::string AdButtonController::text() const {
 
 void AdButtonController::setText(std::string value) {
     if (label_) label_->SetText(std::move(value));
+}
+
+void AdButtonController::SetCaption(std::function<std::string()> caption) {
+    caption_ = std::move(caption);
+    captionText_ = caption_ ? caption_() : std::string();
+    setText(captionText_);
+}
+
+void AdButtonController::OnLanguageChanged() {
+    if (caption_) captionText_ = caption_();
+    // A resting button shows its countdown, which its next frame writes anew.
+    if (cooldown.CurrentAdEndTime == 0) setText(captionText_);
 }
 
 DV_REGISTER_COMPONENT(AdButtonController);

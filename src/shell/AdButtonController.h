@@ -5,6 +5,7 @@
 
 #include "engine/ComponentRegistry.h"
 #include "engine/Handle.h"
+#include "engine/Languages.h"
 #include "services/AdCooldown.h"
 #include "shell/BaseController.h"
 
@@ -28,7 +29,6 @@ public:
     std::function<void()> OnClickCallback;
 
     AdCooldown cooldown;
-    std::string OriginalText;
     std::string AdID;
     bool isAdReady = true;
 
@@ -36,11 +36,20 @@ public:
     void SetButtonEnable(bool enable);
     std::string text() const;
     void setText(std::string value);
+    // What the label says while an advert can be watched, written again in the
+    // new language when the language changes. Until an owner sets one, the
+    // label's own text from its template.
+    void SetCaption(std::function<std::string()> caption);
+    void SetCaption(TextKey key) {
+        SetCaption([key] { return std::string(Text(key)); });
+    }
+    const std::string& Caption() const { return captionText_; }
 
 protected:
     void Awake() override;
     void Update() override;
     double NextFrameNeeded(double now) override;
+    void OnLanguageChanged() override;
 
 private:
     void Rewarded(const std::function<void()>& callbackVoid);
@@ -49,6 +58,8 @@ private:
     Handle<RichTextLabel> label_;
     Handle<GameObject> playIcon_;
     Handle<GameObject> noVideoIcon_;
+    std::function<std::string()> caption_;
+    std::string captionText_;
 };
 
 }  // namespace dv

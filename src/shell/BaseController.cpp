@@ -13,6 +13,7 @@
 
 #include "data/DataManager.h"
 #include "data/MathUtils.h"
+#include "data/TextFormat.h"
 #include "data/names/DataResources.h"
 #include "data/names/DataText.h"
 #include "data/names/MiscParams.h"
@@ -126,8 +127,8 @@ bool BaseController::UseCash(double cash, int continent) {
     }
     if (!CheckEnoughCash(cash, continent)) {
         const size_t c = Index(ContinentOrGrass(continent));
-        Toast(std::string(SPRITES::SPRITE[static_cast<size_t>(GetCoinType(continent))]) +
-              std::string(DATA_TEXT::CASH::LIST[c]) + std::string(DATA_TEXT::NOT_ENOUGH_CASH_SUFFIX));
+        Toast(FormatText(DATA_TEXT::NOT_ENOUGH_CASH, SPRITES::SPRITE[static_cast<size_t>(GetCoinType(continent))],
+                         Text(DATA_TEXT::CASH::LIST[c])));
         return false;
     }
     DataManager& data = Data();
@@ -251,7 +252,7 @@ void BaseController::AddSkillPoint(int point, int continent, bool showEffect, Ga
         reward.ItemType = static_cast<int>(ItemType::AddSkillPoint);
         reward.SkillPathID = continent;
         reward.SkillPointAmount = gained;
-        CreateReceiveEffect(std::string(DATA_TEXT::RECEIVE), reward);
+        CreateReceiveEffect(std::string(Text(DATA_TEXT::RECEIVE)), reward);
     }
     // Nothing flies for nothing gained (a full tree would otherwise fly the default 30).
     if (gained > 0)
@@ -267,7 +268,7 @@ bool BaseController::CheckEnoughSkillPoint(int point, int continent) {
 bool BaseController::UseSkillPoint(int point, int continent) {
     if (point < 0) return false;
     if (!CheckEnoughSkillPoint(point, continent)) {
-        Toast(std::string(DATA_TEXT::NOT_ENOUGH_SKILL_POINT) +
+        Toast(std::string(Text(DATA_TEXT::NOT_ENOUGH_SKILL_POINT)) +
               std::string(SPRITES::SKILL_POINT[Index(ContinentOrGrass(continent))]));
         return false;
     }
@@ -293,7 +294,7 @@ void BaseController::AddItem(int itemID, bool showEffect, int count, std::functi
             std::min<int64_t>(static_cast<int64_t>(owned) + count, std::numeric_limits<int>::max()));
     }
     if (!showEffect) return;
-    CreateReceiveEffect(std::string(DATA_TEXT::RECEIVE), **row, CurrentContinent(), std::move(callback));
+    CreateReceiveEffect(std::string(Text(DATA_TEXT::RECEIVE)), **row, CurrentContinent(), std::move(callback));
     if (GameController* game = GetGameController()) game->InvokeOnItemChangeCallback();
 }
 
@@ -303,7 +304,7 @@ void BaseController::AddMultiItem(const IdAmounts& itemList, double superCashGai
     if (superCashGain > 0) {
         AddSuperCash(superCashGain);
         Handle<BaseController> self(this);
-        CreateReceiveEffectSuperCash(std::string(DATA_TEXT::RECEIVE), superCashGain, [self, itemList] {
+        CreateReceiveEffectSuperCash(std::string(Text(DATA_TEXT::RECEIVE)), superCashGain, [self, itemList] {
             if (self) self->AddItemIndex(itemList);
         });
     } else {
@@ -356,7 +357,7 @@ bool BaseController::UseItem(int itemID) {
         default:
             break;
     }
-    CreateReceiveEffect(std::string(DATA_TEXT::YOU_ACTIVATED), shown);
+    CreateReceiveEffect(std::string(Text(DATA_TEXT::YOU_ACTIVATED)), shown);
     if (GameController* game = GetGameController()) game->InvokeOnItemChangeCallback();
     return true;
 }

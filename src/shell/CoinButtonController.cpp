@@ -24,7 +24,7 @@ void CoinButtonController::Awake() {
             break;
         }
     }
-    if (label_) label_->SetText(std::string(DATA_TEXT::NEW_MINE));
+    if (label_) label_->SetTextKey(DATA_TEXT::NEW_MINE);
 }
 
 double CoinButtonController::Cash() const {

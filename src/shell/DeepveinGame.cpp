@@ -8,15 +8,18 @@
 
 #include "data/DataManager.h"
 #include "data/TableError.h"
+#include "data/names/DataText.h"
 #include "data/names/Scene.h"
 #include "engine/Application.h"
 #include "engine/AssetError.h"
 #include "engine/Clock.h"
+#include "engine/Languages.h"
 #include "engine/Resources.h"
 #include "engine/World.h"
 #include "engine/demo/DemoScene.h"
 #include "services/LoggingNotificationService.h"
 #include "services/GameServices.h"
+#include "shell/LanguageSetting.h"
 #include "shell/DeveloperFlags.h"
 
 namespace dv {
@@ -25,6 +28,7 @@ namespace {
 struct BootState {
     bool demo = false;
     std::string assetDir;
+    std::string language;
     LoggingNotificationService notifications;
     std::optional<GameServices> services;
 #ifdef DEEPVEIN_DEVELOPER_TOOLS
@@ -36,6 +40,16 @@ struct BootState {
     }
 };
 
+void LoadLanguages(const BootState& state) {
+    if (!state.assetDir.empty()) Resources::SetRoot(state.assetDir);
+    try {
+        Languages::Load(Resources::Root() / "Text", DATA_TEXT::SOURCE_LANGUAGE);
+    } catch (const AssetError& e) {
+        throw std::runtime_error(std::string("a language table cannot be used: ") + e.what());
+    }
+}
+
+// The scenes are checked after the texts are loaded: their labels name keys that must have a text.
 DataTables LoadTablesAndCheckScenes(World& world) {
     try {
         DataTables tables = DataTables::Load(Resources::Root());
@@ -49,12 +63,12 @@ DataTables LoadTablesAndCheckScenes(World& world) {
 }
 
 void Boot(Application& app, BootState& state) {
-    if (!state.assetDir.empty()) Resources::SetRoot(state.assetDir);
     World& world = app.GetWorld();
     DataTables tables = LoadTablesAndCheckScenes(world);
 
     Clock& clock = app.GetClock();
     DataManager::Create(app.Preferences(), std::move(tables), [&clock] { return clock.NowTicks(); });
+    UseStartLanguage(world, state.language);
     state.services.emplace(GameServices{
         .clock = clock,
         .random = app.GetRandom(),
@@ -88,6 +102,14 @@ Game DeepveinGame() {
         cli.add_option("--assets", state->assetDir,
                        "Folder of the game's assets (default: beside the binary)")
             ->type_name("DIR");
+        cli.add_option("--language", state->language,
+                       "Show the game in this language for this run (zh-Hans, en); the saved setting stays")
+            ->type_name("LANGUAGE");
+    };
+    game.prepare = [state](Application& app) {
+        LoadLanguages(*state);
+        // The gallery draws without the game's settings: the language asked for, else the game's own.
+        if (!state->language.empty()) UseStartLanguage(app.GetWorld(), state->language);
     };
     game.boot = [state](Application& app) {
         if (state->demo)

@@ -66,7 +66,7 @@ void DialogConfirmPurchase::OnShow(double superCashCost, SpendSuperCashType kind
                                    const ItemsEntity::Param* item, const SkillPointOffer* skill) {
     BaseDialog::OnShow();
     OnClickConfirm = nullptr;
-    const std::string title(DATA_TEXT::DIALOG_PURCHASE::CONFIRM_TITLE);
+    const std::string title(Text(DATA_TEXT::DIALOG_PURCHASE::CONFIRM_TITLE));
     if (TitleText) TitleText->SetText(title);
     if (BackgroundDialog* background = Background()) background->SetTitle(title);
 

@@ -1,6 +1,7 @@
 #include "shell/DialogNotEnoughSuperCash.h"
 
 #include "data/DataManager.h"
+#include "data/TextFormat.h"
 #include "data/names/DataText.h"
 #include "engine/GameObject.h"
 #include "engine/RichTextLabel.h"
@@ -25,6 +26,10 @@ void DialogNotEnoughSuperCash::Awake() {
     if (!advert_) advert_ = object.AddComponent<AdButtonController>();
     advert_->AdID = adId_;
     advert_->OnClickCallback = [this] { CollectWithAdvert(); };
+    advert_->SetCaption([] {
+        return FormatText(DATA_TEXT::DIALOG_PURCHASE::WATCH_AD_SUPER_CASH,
+                          static_cast<long long>(kAdvertSuperCash));
+    });
 }
 
 void DialogNotEnoughSuperCash::CollectWithAdvert() {
@@ -39,9 +44,9 @@ void DialogNotEnoughSuperCash::OnShow() {
     OnSetTitle(DATA_TEXT::DIALOG_NOT_ENOUGH_SUPER_CASH_TITLE);
 }
 
-void DialogNotEnoughSuperCash::OnSetTitle(std::string_view title) {
-    if (TitleText) TitleText->SetText(std::string(title));
-    if (BackgroundDialog* background = Background()) background->SetTitle(title);
+void DialogNotEnoughSuperCash::OnSetTitle(TextKey title) {
+    if (TitleText) TitleText->SetTextKey(title);
+    if (BackgroundDialog* background = Background()) background->SetTitle(Text(title));
 }
 
 void DialogNotEnoughSuperCash::OnSetADID(std::string_view adId) {

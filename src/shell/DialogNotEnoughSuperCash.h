@@ -5,6 +5,7 @@
 
 #include "engine/ComponentRegistry.h"
 #include "engine/Handle.h"
+#include "engine/TextKey.h"
 #include "shell/BaseDialog.h"
 
 namespace dv {
@@ -24,9 +25,9 @@ public:
     Handle<RichTextLabel> TitleText;
     Handle<Button> ButtonWatchAd;
 
-    // Shows with the title "现金不足"; callers may replace it afterwards.
+    // Shows with the shortfall title; callers may replace it afterwards.
     void OnShow() override;
-    void OnSetTitle(std::string_view title);
+    void OnSetTitle(TextKey title);
     // The advert placement the button asks the bridge for.
     void OnSetADID(std::string_view adId);
     const std::string& AdId() const { return adId_; }

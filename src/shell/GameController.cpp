@@ -1,5 +1,7 @@
 #include "shell/GameController.h"
 
+#include <optional>
+
 #include "data/DataManager.h"
 #include "data/ItemDescription.h"
 #include "data/names/DataText.h"
@@ -73,6 +75,9 @@ void GameController::Awake() {
     CreateMineModel();
     UpdateStatIncreaseModel();
     OnWorkshopChangeCallback.Add(this, [this] { UpdateStatIncreaseModel(); });
+    data.OnSaveFailed.Add(this, [this] {
+        Scheduler::Of(GetWorld()).Start(*this, TellPlayerAfterOtherNotices(DATA_TEXT::SAVE_NOTICE::WRITE_FAILED));
+    });
 
     GetWorld().SceneLoaded().Add(this, [this](const std::string& name) { OnSceneLoaded(name); });
     GetWorld().SceneUnloaded().Add(this, [this](const std::string& name) { OnSceneUnloaded(name); });
@@ -83,7 +88,13 @@ void GameController::Start() {
     if (services.setNeverSleep) services.setNeverSleep(true);
     GetWorld().DontDestroyOnLoad(&GetGameObject());
     TellPlayerOfDamagedDocuments();
-    Scheduler::Of(GetWorld()).Start(*this, Autosave());
+    const DataManager& data = DataManager::Instance();
+    Scheduler& scheduler = Scheduler::Of(GetWorld());
+    if (!data.ClockResets().empty())
+        scheduler.Start(*this, TellPlayerAfterOtherNotices(DATA_TEXT::SAVE_NOTICE::CLOCK_RESET));
+    // Saving may have failed already at start-up, before anyone listened.
+    if (data.SaveFailing()) scheduler.Start(*this, TellPlayerAfterOtherNotices(DATA_TEXT::SAVE_NOTICE::WRITE_FAILED));
+    scheduler.Start(*this, Autosave());
     GetWorld().LoadScene(SCENE::LOAD);
 }
 
@@ -94,7 +105,7 @@ void GameController::OnDestroy() {
 
 void GameController::TellPlayerOfDamagedDocuments() {
     const DataManager& data = DataManager::Instance();
-    std::string_view notice;
+    std::optional<TextKey> notice;
     switch (data.SavegameLoad().outcome) {
         case LoadOutcome::RestoredFromBackup:
             notice = DATA_TEXT::SAVE_NOTICE::RESTORED;
@@ -109,7 +120,14 @@ void GameController::TellPlayerOfDamagedDocuments() {
             if (data.SettingLoad().TellPlayer()) notice = DATA_TEXT::SAVE_NOTICE::SETTINGS;
             break;
     }
-    if (!notice.empty() && ToastController) ToastController->StartToast(std::string(notice));
+    if (notice && ToastController) ToastController->StartToast(std::string(Text(*notice)));
+}
+
+// After any notice already showing, so the player reads each of them.
+Routine GameController::TellPlayerAfterOtherNotices(TextKey notice) {
+    while (ToastController && ToastController->Showing()) co_await NextFrame{};
+    // Read when it shows, in the language in use by then.
+    if (ToastController) ToastController->StartToast(std::string(Text(notice)));
 }
 
 // ---------------------------------------------------------------- mine scene
@@ -327,7 +345,11 @@ double GameController::NextFrameNeeded(double) {
 void GameController::HandleBackButton() {
     const Input* input = Input::Current();
     if (!input || !input->BackPressed() || !DialogController) return;
-    if (!DialogController->HandleBackButton()) DialogController->HandleBackButton();
+    // An advert on screen owns the back key (on a phone the advert's own
+    // screen takes it): the dialog under it closes only once it has answered.
+    if (AdsManager && AdsManager->HasPendingAd()) return;
+    // Asked once: a second ask would close a second dialog on one press.
+    DialogController->HandleBackButton();
 }
 
 void GameController::OnApplicationPause(bool paused) {

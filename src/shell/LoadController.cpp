@@ -6,11 +6,9 @@
 #include "data/names/Scene.h"
 #include "engine/Clock.h"
 #include "engine/ComponentRegistry.h"
-#include "engine/Log.h"
 #include "engine/OptionalActive.h"
 #include "engine/PreferenceStore.h"
 #include "engine/Random.h"
-#include "engine/Resources.h"
 #include "engine/RichTextLabel.h"
 #include "engine/Scheduler.h"
 #include "engine/World.h"
@@ -36,30 +34,14 @@ void LoadController::Describe(PropertyTable<LoadController>& t) {
         .Add("UnableGameBut", &LoadController::UnableGameBut)
         .Add("IsOkBut", &LoadController::IsOkBut)
         .Add("loadingCircle", &LoadController::loadingCircle)
-        .Add("speed", &LoadController::speed)
-        .Add("PrivacyText", &LoadController::PrivacyText)
-        .Add("AgreementText", &LoadController::AgreementText);
+        .Add("speed", &LoadController::speed);
 }
-
-namespace {
-
-void FillFromAsset(const Handle<RichTextLabel>& label, std::string_view resource) {
-    if (!label) return;
-    if (auto text = Resources::ReadText(resource, {".txt"}))
-        label->SetText(std::move(*text));
-    else
-        log::Warn("no text asset \"{}\"", resource);
-}
-
-}  // namespace
 
 void LoadController::Start() {
     GameServices& services = GameServices::Current();
     if (GameController* game = GetGameController()) ads_ = game->AdsManager;
     const auto& tips = DATA_TEXT::TIPS_TEXT;
-    if (TipText) TipText->SetText(std::string(tips[services.random.Range(0, static_cast<int>(tips.size()))]));
-    FillFromAsset(PrivacyText, "Text/PrivacyPolicy");
-    FillFromAsset(AgreementText, "Text/UserAgreement");
+    if (TipText) TipText->SetTextKey(tips[services.random.Range(0, static_cast<int>(tips.size()))]);
     BindButtons();
     if (services.preferences.GetInt(PLAYER_PEF::DISPLAY, 0) == 1) {
         if (ads_) ads_->requestPermission();

@@ -31,9 +31,18 @@ void LoadingController::Update() {
     const double realtime = GameServices::Current().clock.RealtimeSinceStartup();
     const int index = static_cast<int>(static_cast<int64_t>(std::floor(2 * realtime)) % dots.size());
     // The text is rebuilt only when the dots change, so most frames allocate nothing.
-    if (index == shownDots_ || !LoadingText) return;
+    if (index != shownDots_) ShowDots(index);
+}
+
+void LoadingController::OnLanguageChanged() {
+    if (shownDots_ >= 0) ShowDots(shownDots_);
+}
+
+void LoadingController::ShowDots(int index) {
     shownDots_ = index;
-    LoadingText->SetText(std::string(DATA_TEXT::LOADING) + std::string(dots[index]));
+    if (LoadingText)
+        LoadingText->SetText(std::string(Text(DATA_TEXT::LOADING)) +
+                             std::string(Text(DATA_TEXT::LOADING_DOTS[static_cast<size_t>(index)])));
 }
 
 DV_REGISTER_COMPONENT(LoadingController);

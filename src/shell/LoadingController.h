@@ -22,8 +22,11 @@ public:
 
 protected:
     void Update() override;
+    void OnLanguageChanged() override;
 
 private:
+    void ShowDots(int index);
+
     int shownDots_ = -1;
 };
 

@@ -96,7 +96,7 @@ void ReceiveEffect::Show(const std::string& title, const ItemsEntity::Param& ite
             if (value) {
                 value->SetCoinType(CoinType::Multi);
                 value->SetText(NumberFormatter::MinifyIncomeFactor(item.CompleteIncomeIncreaseFactor) +
-                               std::string(DATA_TEXT::ITEM_DESCRIPTION::MULTIPLIER_BLANK) +
+                               std::string(Text(DATA_TEXT::ITEM_DESCRIPTION::MULTIPLIER_BLANK)) +
                                std::string(DATA_RESOURCES::TEXT_SPRITE::CLOCK) +
                                NumberFormatter::FormatTimeString(item.ActiveTimeSeconds, false));
             }
@@ -109,7 +109,7 @@ void ReceiveEffect::Show(const std::string& title, const ItemsEntity::Param& ite
             if (value) {
                 value->SetCoinType(coinType);
                 value->SetText(NumberFormatter::FormatTimeString(item.InstantCashTime, false) +
-                               std::string(DATA_TEXT::PER_SECOND));
+                               std::string(Text(DATA_TEXT::PER_SECOND)));
             }
             if (textCashIcon_)
                 textCashIcon_->SetText(CoinStringByInstantTime(static_cast<double>(item.InstantCashTime)));

@@ -20,11 +20,12 @@ namespace {
 namespace TS = DATA_RESOURCES::TEXT_SPRITE;
 namespace IMAGE = DATA_RESOURCES::IMAGE;
 
-// A handful of texts copied from the game's script, to catch a table that was
-// retyped with a wrong character (full-width against ASCII punctuation, a lost
-// trailing blank).
-TEST(NamingTablesTest, TextsAreExactlyTheGamesOwn) {
-    const std::pair<std::string_view, std::string_view> cases[] = {
+// A handful of texts copied from the game's script, to catch a Chinese table
+// that was retyped with a wrong character (full-width against ASCII
+// punctuation, a lost trailing blank).
+TEST(NamingTablesTest, ChineseTextsAreExactlyTheGamesOwn) {
+    ASSERT_EQ(Languages::Current(), DATA_TEXT::SOURCE_LANGUAGE);
+    const std::pair<TextKey, std::string_view> cases[] = {
         {DATA_TEXT::MAX_PRESTIGE_REACH, "更多声望等级即将到来!"},
         {DATA_TEXT::LEVEL, "等级\n{0}"},
         {DATA_TEXT::UNLOCK_TIME_TEXT, "解锁时间: {0}"},
@@ -44,6 +45,14 @@ TEST(NamingTablesTest, TextsAreExactlyTheGamesOwn) {
         {DATA_TEXT::LABORATORY::NODE_TEXT[2], "减少{0}%解锁岩石障碍的成本  "},
         {DATA_TEXT::MINE_OVERVIEW::SHAFT_ROW, " 矿井 {0} 等级 {1}"},
         {DATA_TEXT::TUTORIAL::CLICK_WORKER_AGAIN[1], "在您能够自动化工作流之前，不会太长时间。"},
+        {DATA_TEXT::DIALOG_UPGRADE::TITLE_CORRIDOR, "Mine Shaft {0} Level {1}"},
+        {DATA_TEXT::TIME_UNIT::HOUR, "小时"},
+    };
+    for (const auto& [key, expected] : cases) EXPECT_EQ(Text(key), expected) << key.Name();
+}
+
+TEST(NamingTablesTest, NamesAreExactlyTheGamesOwn) {
+    const std::pair<std::string_view, std::string_view> cases[] = {
         {ANIMATION::ELEVATOR_HEAD[1], "material out"},
         {ANIMATION::RESOURCE_SKIN[1][3], "obidian"},
         {ANIMATION::WORKER_SKIN[9], "legendary"},
@@ -79,10 +88,10 @@ TEST(NamingTablesTest, SpriteTagsFollowTheirTemplates) {
 }
 
 TEST(NamingTablesTest, ConfirmationsCarryTheSuperCashIcon) {
-    for (std::string_view text : {DATA_TEXT::CONFIRM_BUY_SHAFT, DATA_TEXT::CONFIRM_BUY_SKILL_POINT,
-                                  DATA_TEXT::CONFIRM_BREAK_TIER_ROCK, DATA_TEXT::CONFIRM_BUY_BOOST_ITEM,
-                                  DATA_TEXT::CONFIRM_BUY_INSTANT_CASH})
-        EXPECT_NE(text.find(TS::SUPER_CASH), std::string_view::npos) << text;
+    for (TextKey key : {DATA_TEXT::CONFIRM_BUY_SHAFT, DATA_TEXT::CONFIRM_BUY_SKILL_POINT,
+                        DATA_TEXT::CONFIRM_BREAK_TIER_ROCK, DATA_TEXT::CONFIRM_BUY_BOOST_ITEM,
+                        DATA_TEXT::CONFIRM_BUY_INSTANT_CASH})
+        EXPECT_NE(Text(key).find(TS::SUPER_CASH), std::string_view::npos) << key.Name();
 }
 
 TEST(NamingTablesTest, PathBuildersNameTheContinentAndMineFolders) {

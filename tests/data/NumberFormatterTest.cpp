@@ -8,6 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "data/names/DataText.h"
+#include "engine/Languages.h"
+
 namespace dv {
 namespace {
 
@@ -187,6 +190,17 @@ TEST(NumberFormatterTest, DurationsShowDaysAndHoursAndUpToTwoParts) {
         EXPECT_EQ(NF::FormatTimeString(c.seconds, false), c.shortText) << c.seconds;
         EXPECT_EQ(NF::FormatTimeString(c.seconds, true), c.fullText) << c.seconds;
     }
+}
+
+// Durations follow the language in use; the amounts' suffixes do not.
+TEST(NumberFormatterTest, EnglishDurationsUseShortUnits) {
+    ASSERT_TRUE(Languages::Use("en"));
+    const std::pair<long long, const char*> cases[] = {
+        {0, "0s"}, {45, "45s "}, {7500, "2h 5m "}, {93784, "1d 2h "}, {86405, "1d 5s "}};
+    for (const auto& [seconds, text] : cases) EXPECT_EQ(NF::FormatTimeString(seconds, false), text) << seconds;
+    EXPECT_EQ(NF::FormatTimeString(93784LL, true), "1d 2h 3m 4s ");
+    EXPECT_EQ(NF::MinifyFormat(2.34e15), "2.34aa");
+    Languages::Use(DATA_TEXT::SOURCE_LANGUAGE);
 }
 
 TEST(NumberFormatterTest, DurationsInDoubleSecondsAreCutTowardZero) {

@@ -1,7 +1,11 @@
 // The mine scene as the game opens it: built from the saved mine, selling shafts.
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+
 #include "data/NumberFormatter.h"
+#include "data/names/DataResources.h"
 #include "engine/RichTextLabel.h"
 #include "mine/stations/CorridorWorkerController.h"
 #include "mine/MineController.h"
@@ -58,6 +62,19 @@ TEST(MineScene, BuildsTheSavedShaftsAndOffersTheNext) {
         EXPECT_EQ(&mine.Model(), stage.Game().MineModels[0].get());
         EXPECT_EQ(mine.NextPurchaseCashPrice().has_value(), c.shafts > c.bought);
     }
+}
+
+// Every mine scene starts one of the two music loops; seeds that draw either side pick each.
+TEST(MineScene, StartsOneOfTheTwoMusicLoops) {
+    std::set<std::string> played;
+    for (uint64_t seed = 1; seed <= 8; ++seed) {
+        ShellStage stage(SavedMine(1));
+        stage.random = Random{seed};
+        stage.BootIntoMine();
+        played.insert(stage.audio.CurrentMusic());
+    }
+    EXPECT_EQ(played, (std::set<std::string>{std::string(DATA_RESOURCES::AUDIO::BACKGROUND_1),
+                                             std::string(DATA_RESOURCES::AUDIO::BACKGROUND_2)}));
 }
 
 // The purchase is in the saved game the moment the cash is spent.

@@ -131,7 +131,7 @@ TEST(AdButtonController, RestsAfterTwoAdvertsAndComesBackAfterFiveMinutes) {
     EXPECT_EQ(changes, 2);
     EXPECT_EQ(stage.bridge->placements.size(), 2u);
     EXPECT_FALSE(button->Interactable());
-    EXPECT_EQ(label->Text(), std::string(DATA_TEXT::ADS::NEXT_VIDEO) + "\n" + "5分 ");
+    EXPECT_EQ(label->Text(), std::string(Text(DATA_TEXT::ADS::NEXT_VIDEO)) + "\n" + "5分 ");
     EXPECT_EQ(ad.cooldown.CurrentAdCount, 0);
 
     stage.clock.SetWallTicks(stage.clock.NowTicks() + 300 * kTicksPerSecond);

@@ -257,7 +257,7 @@ TEST(Currency, UsingSkillPointsNeedsEnoughAndToastsOtherwise) {
     EXPECT_FALSE(stage.Wallet().UseSkillPoint(4, 2));
     EXPECT_EQ(stage.Save().Continents[ContinentType::Sakura].SkillPoint, 3);
     EXPECT_EQ(stage.ToastText(),
-              std::string(DATA_TEXT::NOT_ENOUGH_SKILL_POINT) + std::string(SPRITES::SKILL_POINT[2]));
+              std::string(Text(DATA_TEXT::NOT_ENOUGH_SKILL_POINT)) + std::string(SPRITES::SKILL_POINT[2]));
     EXPECT_TRUE(stage.Wallet().UseSkillPoint(3, 2));
     EXPECT_EQ(stage.Save().Continents[ContinentType::Sakura].SkillPoint, 0);
 }

@@ -18,8 +18,8 @@ TEST(BreakRockReminder, IsDueWhenTheBreakEndsAndGoesWhenTheRockIsUnlocked) {
     reminders.ScheduleBreakRock(started, 3600);
     ASSERT_EQ(stage.notifications.sent.size(), 1u);
     const auto& sent = stage.notifications.sent[0];
-    EXPECT_EQ(sent.request.title, DATA_TEXT::NOTIFICATION_BREAK_TIER_ROCK_TITLE);
-    EXPECT_EQ(sent.request.message, DATA_TEXT::NOTIFICATION_BREAK_TIER_ROCK_CONTENT);
+    EXPECT_EQ(sent.request.title, Text(DATA_TEXT::NOTIFICATION_BREAK_TIER_ROCK_TITLE));
+    EXPECT_EQ(sent.request.message, Text(DATA_TEXT::NOTIFICATION_BREAK_TIER_ROCK_CONTENT));
     EXPECT_DOUBLE_EQ(sent.request.delaySeconds, 3000);
     EXPECT_EQ(sent.request.smallIcon, NotificationIcon::Clock);
     const int kind = static_cast<int>(LocalNotificationType::BreakTierRockTimeout);

@@ -13,8 +13,8 @@
 namespace dv::test {
 namespace {
 
-const std::string_view kDailyTitle = DATA_TEXT::NOTIFICATION_DAILY_TITLE;
-const std::string_view kShaftTitle = DATA_TEXT::NOTIFICATION_OPEN_NEW_SHAFT_TITLE;
+const TextKey kDailyTitle = DATA_TEXT::NOTIFICATION_DAILY_TITLE;
+const TextKey kShaftTitle = DATA_TEXT::NOTIFICATION_OPEN_NEW_SHAFT_TITLE;
 
 struct DelayCase {
     const char* name;
@@ -77,7 +77,7 @@ TEST_P(PauseIn, SavesAndRemindsOnlyInTheMine) {
     // With no idle income only the morning reminder goes out: tomorrow at 09:00 local time.
     ASSERT_EQ(stage.notifications.sent.size(), 1u);
     const auto& daily = stage.notifications.sent[0].request;
-    EXPECT_EQ(daily.title, kDailyTitle);
+    EXPECT_EQ(daily.title, Text(kDailyTitle));
     const Ticks due = stage.clock.NowTicks() + TicksFromSeconds(daily.delaySeconds);
     const LocalDate today = LocalDateOf(stage.clock.NowTicks());
     EXPECT_GT(LocalDateOf(due), today);
@@ -101,7 +101,7 @@ TEST(PauseInTheMine, RemindsOfTheNextShaftWhenTheIncomeGetsThereInTime) {
     stage.Data().SetIdleCash(10);
 
     stage.GetWorld().ApplicationPause(true);
-    const auto shaft = stage.notifications.WithTitle(kShaftTitle);
+    const auto shaft = stage.notifications.WithTitle(Text(kShaftTitle));
     ASSERT_EQ(shaft.size(), 1u);
     EXPECT_DOUBLE_EQ(shaft[0].request.delaySeconds, 90);
     EXPECT_EQ(*stage.Save().LocalNotificationDictionary.Find(0), shaft[0].id);
@@ -110,11 +110,11 @@ TEST(PauseInTheMine, RemindsOfTheNextShaftWhenTheIncomeGetsThereInTime) {
     stage.GetWorld().ApplicationPause(false);
     stage.Frame();
     stage.GetWorld().ApplicationPause(true);
-    EXPECT_EQ(stage.notifications.WithTitle(kShaftTitle).size(), 2u);
+    EXPECT_EQ(stage.notifications.WithTitle(Text(kShaftTitle)).size(), 2u);
     EXPECT_NE(
         std::find(stage.notifications.cancelled.begin(), stage.notifications.cancelled.end(), shaft[0].id),
         stage.notifications.cancelled.end());
-    const auto daily = stage.notifications.WithTitle(kDailyTitle);
+    const auto daily = stage.notifications.WithTitle(Text(kDailyTitle));
     ASSERT_EQ(daily.size(), 2u);
     EXPECT_NE(
         std::find(stage.notifications.cancelled.begin(), stage.notifications.cancelled.end(), daily[0].id),

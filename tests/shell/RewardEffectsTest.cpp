@@ -327,7 +327,7 @@ TEST(CoinButtonController, ShowsAPriceInWhiteOrRed) {
     price->AddComponent<CoinController>();
     auto* buy = button->AddComponent<CoinButtonController>();
     EXPECT_EQ(buy->Label(), caption->GetComponent<RichTextLabel>());
-    EXPECT_EQ(buy->Label()->Text(), DATA_TEXT::NEW_MINE);
+    EXPECT_EQ(buy->Label()->Text(), Text(DATA_TEXT::NEW_MINE));
     buy->SetMoney(2500);
     EXPECT_EQ(buy->Cash(), 2500);
     EXPECT_EQ(buy->Coin()->Text(), "2.5K");
@@ -382,7 +382,7 @@ TEST(RewardScreens, PopUpAndCoinsInFlight) {
     skill.ItemType = static_cast<int>(ItemType::AddSkillPoint);
     skill.SkillPathID = 1;
     skill.SkillPointAmount = 5;
-    stage.Wallet().CreateReceiveEffect(std::string(DATA_TEXT::RECEIVE), skill);
+    stage.Wallet().CreateReceiveEffect(std::string(Text(DATA_TEXT::RECEIVE)), skill);
     stage.Run(1.2);
     Shoot(stage, "receive-skill-points.png");
 }

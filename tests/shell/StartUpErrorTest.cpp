@@ -68,7 +68,16 @@ INSTANTIATE_TEST_SUITE_P(
     Assets, BrokenAssets,
     testing::Values(BrokenAsset{"Table", "Data/Skill.csv", "\n0,-1,0,", "\n0,-1,zero,", "Skill.csv:2:3"},
                     BrokenAsset{"Scene", "Scenes/Load.json", "\"speed\": 240", "\"speed\": \"fast\"",
-                                "Load.json: LoadController.LoadController.speed"}),
+                                "Load.json: LoadController.LoadController.speed"},
+                    BrokenAsset{"TextMissing", "Text/en.json", "\n  \"BOOST.BUTTON_CAPTION\": \"Boost\",", "",
+                                "Text/en.json: BOOST.BUTTON_CAPTION: has no text for this key"},
+                    BrokenAsset{"PlaceholderDropped", "Text/en.json", "\"Unlock time: {0}\"", "\"Unlock time\"",
+                                "Text/en.json: UNLOCK_TIME_TEXT: drops the placeholder {0}"},
+                    BrokenAsset{"TextKeyUnknown", "Text/en.json", "\"LOAD.HINT_OK\": \"OK\",",
+                                "\"LOAD.HINT_OK\": \"OK\", \"LOAD.HINT_OKAY\": \"OK\",",
+                                "Text/en.json: LOAD.HINT_OKAY: is not a key of the game"},
+                    BrokenAsset{"TemplateKeyUnknown", "Scenes/Load.json", "\"textKey\": \"LOAD.HINT_OK\"",
+                                "\"textKey\": \"LOAD.HINT_OKAY\"", "no text 'LOAD.HINT_OKAY'"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "data/ItemType.h"
 #include "data/names/AdPlacement.h"
+#include "data/names/DataText.h"
 #include "engine/GameObject.h"
 #include "engine/RichTextLabel.h"
 #include "engine/World.h"
@@ -119,7 +120,7 @@ TEST_F(SuperCashPurchaseTest, AShortfallOpensTheNotEnoughDialogAndBuysNothing) {
     EXPECT_EQ(stage.Data().SuperCash(), 10);
     EXPECT_EQ(runs, 0);
 
-    dialog.OnSetTitle("获取现金");
+    dialog.OnSetTitle(DATA_TEXT::MINE::GET_SUPER_CASH_TITLE);
     EXPECT_EQ(dialog.Title(), "获取现金");
     dialog.OnHide();
     dialog.OnShow();

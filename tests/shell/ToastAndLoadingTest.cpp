@@ -1,6 +1,8 @@
 // The message bar and the loading overlay of the central game object.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "data/SavegameJson.h"
 #include "data/names/DataText.h"
 #include "engine/GameObject.h"
@@ -43,7 +45,7 @@ TEST(Toast, OpensShowsThreeSecondsAndANewOneReplacesIt) {
 struct NoticeCase {
     const char* name;
     void (*prepare)(PreferenceStore&);
-    std::string_view notice;  // empty: none
+    std::optional<TextKey> notice;  // none: no notice
 };
 
 std::string GoodSave() {
@@ -59,20 +61,20 @@ TEST_P(DamagedDocuments, AreToldToThePlayerOnStart) {
     stage.Boot();
     stage.Frame();
     ToastController& toast = *stage.Game().ToastController;
-    if (GetParam().notice.empty()) {
+    if (!GetParam().notice) {
         EXPECT_FALSE(toast.Showing());
     } else {
         EXPECT_TRUE(toast.Showing());
-        EXPECT_EQ(toast.Text(), GetParam().notice);
+        EXPECT_EQ(toast.Text(), Text(*GetParam().notice));
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Stored, DamagedDocuments,
     testing::Values(
-        NoticeCase{"Nothing", [](PreferenceStore&) {}, ""},
+        NoticeCase{"Nothing", [](PreferenceStore&) {}, std::nullopt},
         NoticeCase{"SoundSave",
-                   [](PreferenceStore& s) { s.SetString(PLAYER_PEF::SAVE_GAME_DATA, GoodSave()); }, ""},
+                   [](PreferenceStore& s) { s.SetString(PLAYER_PEF::SAVE_GAME_DATA, GoodSave()); }, std::nullopt},
         NoticeCase{"UnreadableSave",
                    [](PreferenceStore& s) { s.SetString(PLAYER_PEF::SAVE_GAME_DATA, "{\"Cash\": "); },
                    DATA_TEXT::SAVE_NOTICE::LOST},
@@ -82,10 +84,55 @@ INSTANTIATE_TEST_SUITE_P(
                        s.SetString(PLAYER_PEF::SAVE_GAME_DATA, "{\"Cash\": ");
                    },
                    DATA_TEXT::SAVE_NOTICE::RESTORED},
+        // A document lacking what every save holds is damage, never a quiet new game.
+        NoticeCase{"EmptyDocument", [](PreferenceStore& s) { s.SetString(PLAYER_PEF::SAVE_GAME_DATA, "{}"); },
+                   DATA_TEXT::SAVE_NOTICE::REPAIRED},
+        NoticeCase{"EmptyDocumentWithAGoodBackup",
+                   [](PreferenceStore& s) {
+                       s.SetString(PLAYER_PEF::SAVE_GAME_DATA, GoodSave());
+                       s.SetString(PLAYER_PEF::SAVE_GAME_DATA, "{}");
+                   },
+                   DATA_TEXT::SAVE_NOTICE::RESTORED},
+        NoticeCase{"SavedByAClockTenYearsAhead",
+                   [](PreferenceStore& s) {
+                       SavegameData save;
+                       save.Mines.emplace_back();
+                       save.Mines[0].MineLastTimeVisit = kStageStart + 3652 * kTicksPerDay;
+                       s.SetString(PLAYER_PEF::SAVE_GAME_DATA, WriteSavegameJson(save));
+                   },
+                   DATA_TEXT::SAVE_NOTICE::CLOCK_RESET},
         NoticeCase{"UnreadableSettings",
                    [](PreferenceStore& s) { s.SetString(PLAYER_PEF::SETTING_DATA, "[1, 2"); },
                    DATA_TEXT::SAVE_NOTICE::SETTINGS}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A folder that cannot be written fails the very first save, before the
+// game object exists: the player hears of it after the damage notice, and
+// once only, however many autosaves fail after it.
+TEST(Toast, SavingThatFailsIsToldOnceAfterAnyOtherNotice) {
+    ShellStage stage([](MemoryPreferenceStore& s) {
+        s.SetString(PLAYER_PEF::SAVE_GAME_DATA, "{}");
+        s.FailNextWrites(1'000'000);
+    });
+    stage.BootIntoMine();
+    ToastController& toast = *stage.Game().ToastController;
+    EXPECT_EQ(toast.Text(), Text(DATA_TEXT::SAVE_NOTICE::REPAIRED));
+    stage.Run(3.5);
+    EXPECT_TRUE(toast.Showing());
+    EXPECT_EQ(toast.Text(), Text(DATA_TEXT::SAVE_NOTICE::WRITE_FAILED));
+    stage.Run(3.5);
+    EXPECT_FALSE(toast.Showing());
+
+    stage.Run(GameController::kAutosaveSeconds * 2);  // two autosaves fail too
+    EXPECT_TRUE(stage.Data().SaveFailing());
+    EXPECT_FALSE(toast.Showing());
+
+    stage.store.FailNextWrites(0);
+    stage.Save().SuperCash = 321;
+    stage.Run(GameController::kAutosaveSeconds);
+    EXPECT_FALSE(stage.Data().SaveFailing());
+    EXPECT_EQ(stage.StoredSave()->SuperCash, 321);
+}
 
 TEST(LoadingOverlay, SpinsAndCyclesItsDotsEveryHalfSecond) {
     ShellStage stage;
@@ -107,8 +154,8 @@ TEST(LoadingOverlay, SpinsAndCyclesItsDotsEveryHalfSecond) {
     // Frames since start-up: the boot frame and this test's 120 make about two seconds.
     ASSERT_GE(seen.size(), 4u);
     for (size_t i = 1; i < seen.size(); ++i) {
-        const size_t dots = seen[i].size() - std::string(DATA_TEXT::LOADING).size();
-        const size_t before = seen[i - 1].size() - std::string(DATA_TEXT::LOADING).size();
+        const size_t dots = seen[i].size() - std::string(Text(DATA_TEXT::LOADING)).size();
+        const size_t before = seen[i - 1].size() - std::string(Text(DATA_TEXT::LOADING)).size();
         EXPECT_EQ(dots, before % 3 + 1) << seen[i - 1] << " then " << seen[i];
     }
     const float turned = loading.LoadingImage->GetTransform().LocalRotation() - turnBefore;

@@ -31,7 +31,7 @@ BoostOverviewColumns BuildBoostOverview(const std::vector<BoostController::ItemR
     const bool severalItems = items.size() > 1;
 
     for (const BoostController::ItemRemain& item : items) {
-        c.middle += fmt::format("{}", item.multiple) + std::string(TEXT::ITEM_LINE);
+        c.middle += fmt::format("{}", item.multiple) + std::string(Text(TEXT::ITEM_LINE));
         c.right += Duration(item.remain) + "\n";
         c.left += std::string(severalItems ? "+" : "") + "\n";
     }
@@ -41,18 +41,18 @@ BoostOverviewColumns BuildBoostOverview(const std::vector<BoostController::ItemR
         c.right += "\n";
     }
     if (doubling) {
-        c.middle += TEXT::INFINITY_LINE;
+        c.middle += Text(TEXT::INFINITY_LINE);
         c.right += std::string(DATA_RESOURCES::TEXT_SPRITE::INFINITY_SPRITE) + "\n";
         c.left += std::string(lines > 1 ? "x" : "") + "\n";
     }
     if (advert) {
-        c.middle += NumberFormatter::MinifyIncomeFactor(factors.ad) + std::string(TEXT::AD_LINE);
+        c.middle += NumberFormatter::MinifyIncomeFactor(factors.ad) + std::string(Text(TEXT::AD_LINE));
         c.right += Duration(factors.adRemain) + "\n";
         c.left += std::string(lines > 1 ? "x" : "") + "\n";
     }
     if (lines >= 2) {
-        c.left += TEXT::TOTAL_SIGN;
-        c.middle += NumberFormatter::MinifyIncomeFactor(factors.Total()) + std::string(TEXT::TOTAL_LINE);
+        c.left += Text(TEXT::TOTAL_SIGN);
+        c.middle += NumberFormatter::MinifyIncomeFactor(factors.Total()) + std::string(Text(TEXT::TOTAL_LINE));
     }
     return c;
 }
@@ -69,8 +69,8 @@ DV_REGISTER_COMPONENT(DialogBoostOverview);
 
 void DialogBoostOverview::Awake() {
     BaseDialog::Awake();
-    if (TitleText) TitleText->SetText(std::string(TEXT::OVERVIEW_TITLE));
-    if (BackgroundDialog* background = Background()) background->SetTitle(TEXT::OVERVIEW_TITLE);
+    if (TitleText) TitleText->SetTextKey(TEXT::OVERVIEW_TITLE);
+    if (BackgroundDialog* background = Background()) background->SetTitle(Text(TEXT::OVERVIEW_TITLE));
 }
 
 void DialogBoostOverview::OnShow() {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "data/DataManager.h"
+#include "data/MineName.h"
 #include "data/NumberFormatter.h"
 #include "data/TextFormat.h"
 #include "data/names/AdPlacement.h"
@@ -24,15 +25,6 @@ namespace dv {
 namespace {
 
 namespace TEXT = DATA_TEXT::BOOST;
-
-std::string MineName() {
-    const SavegameData& save = DataManager::Instance().SavegameData();
-    const auto& names = DATA_TEXT::MINES::CONTINENT_MINES;
-    const auto continent = static_cast<size_t>(save.CurrentContinent());
-    const auto index = static_cast<size_t>(save.CurrentMineIndex());
-    if (continent >= names.size() || index >= names[continent].size()) return {};
-    return std::string(names[continent][index]) + std::string(DATA_TEXT::MINES::MINE);
-}
 
 void SetFill(Image* image, float amount) {
     if (image) image->SetFillAmount(amount);
@@ -61,11 +53,11 @@ Ticks Dialogx2AdBoost::MineBoostx2EndTime() {
 
 void Dialogx2AdBoost::Awake() {
     BaseDialog::Awake();
-    if (TitleText) TitleText->SetText(std::string(TEXT::X2_AD_TITLE));
-    if (BackgroundDialog* background = Background()) background->SetTitle(TEXT::X2_AD_TITLE);
+    if (TitleText) TitleText->SetTextKey(TEXT::X2_AD_TITLE);
+    if (BackgroundDialog* background = Background()) background->SetTitle(Text(TEXT::X2_AD_TITLE));
     if (AdButtonController* button = ButtonWatchAd.Get()) {
         button->AdID = AD_PLACEMENT::ActiveGainDouble;
-        button->OriginalText = DATA_TEXT::DIALOG_PURCHASE::WATCH_AD;
+        button->SetCaption(DATA_TEXT::DIALOG_PURCHASE::WATCH_AD);
     }
     ResetView();
 }
@@ -77,12 +69,21 @@ void Dialogx2AdBoost::OnShow() {
     if (AdButtonController* button = ButtonWatchAd.Get())
         button->OnClickCallback = [this, mineOrder] { OnAdvertWatched(mineOrder); };
     if (MineTypeIcon) MineTypeIcon->SetText(CurrentResourceSprite());
-    if (TextContent)
-        TextContent->SetText(FormatTextArgs(
-            TEXT::X2_AD_CONTENT,
-            {MineName(), NumberFormatter::MinifyIncomeFactor(BoostController::AdCurrentx2BoostFactor()),
-             NumberFormatter::FormatTimeString(BoostController::AdBoostx2SingleDuration(), false)}));
+    ShowContent();
     Update();
+}
+
+void Dialogx2AdBoost::OnLanguageChanged() {
+    if (isShowing()) ShowContent();
+}
+
+void Dialogx2AdBoost::ShowContent() {
+    if (!TextContent) return;
+    const SavegameData& save = DataManager::Instance().SavegameData();
+    TextContent->SetText(
+        FormatText(TEXT::X2_AD_CONTENT, MineName(save.CurrentContinent(), save.CurrentMineIndex()),
+                   NumberFormatter::MinifyIncomeFactor(BoostController::AdCurrentx2BoostFactor()),
+                   NumberFormatter::FormatTimeString(BoostController::AdBoostx2SingleDuration(), false)));
 }
 
 void Dialogx2AdBoost::ResetView() {

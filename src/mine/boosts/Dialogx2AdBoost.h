@@ -33,8 +33,10 @@ public:
 protected:
     void Awake() override;
     void Update() override;
+    void OnLanguageChanged() override;
 
 private:
+    void ShowContent();
     void ResetView();
     // The advert was watched: the boost of the mine the dialog was shown for grows, even when the answer
     // comes after the dialog was closed or the player moved to another mine.

@@ -93,7 +93,7 @@ double MineBoostController::NextFrameNeeded(double) {
 void MineBoostController::ShowBoosts(const BoostFactors& boosts) {
     const int64_t adSeconds = boosts.adRemain / kTicksPerSecond;
     Show(BoostButtonCaption(), adSeconds > 0 ? NumberFormatter::FormatTimeString(adSeconds, false)
-                                             : std::string(DATA_TEXT::BOOST::BUTTON_CAPTION));
+                                             : std::string(Text(DATA_TEXT::BOOST::BUTTON_CAPTION)));
 
     const bool shown = boosts.HaveBoost();
     if (GameObject* panel = BoostPanel.Get(); panel && panel->ActiveSelf() != shown) panel->SetActive(shown);

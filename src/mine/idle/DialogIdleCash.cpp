@@ -63,7 +63,7 @@ DV_REGISTER_COMPONENT(DialogIdleCash);
 
 void DialogIdleCash::Awake() {
     BaseDialog::Awake();
-    if (BackgroundDialog* frame = BaseDialog::Background()) frame->SetTitle(DATA_TEXT::IDLE_CASH::TITLE);
+    if (BackgroundDialog* frame = BaseDialog::Background()) frame->SetTitle(Text(DATA_TEXT::IDLE_CASH::TITLE));
     // Collecting plain gives up an advert still awaited: a late answer then pays nothing.
     if (ButtonCollect)
         ButtonCollect->AddListener(this, [this] {
@@ -108,6 +108,17 @@ bool DialogIdleCash::ShowIdleCashGain(int mineOrder, Ticks now, double runningEx
     return true;
 }
 
+void DialogIdleCash::ShowIdleTime() {
+    if (!TextIdleTime) return;
+    std::string time = NumberFormatter::FormatTimeString(shownSeconds_, false);
+    if (shownSeconds_ >= CONST::IDLE_MAX_SECONDS) time += Text(DATA_TEXT::IDLE_CASH::MAX_SUFFIX);
+    TextIdleTime->SetText(std::move(time));
+}
+
+void DialogIdleCash::OnLanguageChanged() {
+    if (isShowing()) ShowIdleTime();
+}
+
 void DialogIdleCash::OnShow(int64_t seconds, double cash, double bonus) {
     BaseDialog::OnShow();
     const MineSavegame* mine = OfferMine();
@@ -115,18 +126,16 @@ void DialogIdleCash::OnShow(int64_t seconds, double cash, double bonus) {
     const std::string cashSprite(SPRITES::SPRITE[static_cast<size_t>(GetCoinType(continent))]);
     if (ButtonCollect2)
         if (auto* advert = ButtonCollect2->GetGameObject().GetComponent<AdButtonController>()) {
-            advert->OriginalText = std::string(DATA_TEXT::IDLE_CASH::COLLECT_AD) +
-                                   NumberFormatter::MinifyIncomeFactor(AdvertFactor());
-            advert->setText(advert->OriginalText);
+            advert->SetCaption([factor = AdvertFactor()] {
+                return std::string(Text(DATA_TEXT::IDLE_CASH::COLLECT_AD)) +
+                       NumberFormatter::MinifyIncomeFactor(factor);
+            });
         }
     if (CashTypeIcon) CashTypeIcon->SetText(cashSprite);
     idleCash = cash + bonus;
     if (TextCash) TextCash->SetText(NumberFormatter::MinifyFormat(idleCash));
-    if (TextIdleTime) {
-        std::string time = NumberFormatter::FormatTimeString(seconds, false);
-        if (seconds >= CONST::IDLE_MAX_SECONDS) time += DATA_TEXT::IDLE_CASH::MAX_SUFFIX;
-        TextIdleTime->SetText(std::move(time));
-    }
+    shownSeconds_ = seconds;
+    ShowIdleTime();
     if (TextBonusCash)
         TextBonusCash->SetText(NumberFormatter::MinifyFormat(bonus) + " " + cashSprite + " " +
                                std::string(SPRITES::BOLT));

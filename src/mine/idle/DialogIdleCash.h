@@ -59,14 +59,17 @@ public:
 
 protected:
     void Awake() override;
+    void OnLanguageChanged() override;
 
 private:
+    void ShowIdleTime();
     MineSavegame* MineAt(int order) const;
     MineSavegame* OfferMine() const { return MineAt(mineOrder_); }
     void Fly(Button* from);
     void ShowBonus(double bonus);
 
     int mineOrder_ = -1;
+    int64_t shownSeconds_ = 0;  // the time away the offer is for
     // The mine whose offer an advert was asked for, until its answer; -1 when none is awaited. Kept apart
     // from the offer on screen: a late answer pays the offer it was watched for, never a newer one.
     int advertMineOrder_ = -1;

@@ -40,7 +40,7 @@ constexpr float kPopScale = 1.05f;
 // Centre to centre of two filter buttons.
 constexpr float kFilterSpacing = 220;
 
-std::string_view DialogTitle(ManagerArea area) {
+TextKey DialogTitle(ManagerArea area) {
     switch (area) {
         case ManagerArea::Elevator:
             return DATA_TEXT::MANAGER_DIALOG::TITLE_ELEVATOR;
@@ -52,7 +52,7 @@ std::string_view DialogTitle(ManagerArea area) {
 }
 
 // The title the player reads on the plate.
-std::string_view ShownTitle(ManagerArea area) {
+TextKey ShownTitle(ManagerArea area) {
     switch (area) {
         case ManagerArea::Elevator:
             return DATA_TEXT::DIALOG_ELEVATOR_MANAGER;
@@ -128,8 +128,8 @@ void DialogManager::Show(int tier) {
 
 void DialogManager::OnShow() {
     BaseDialog::OnShow();
-    if (BackgroundDialog* background = Background()) background->SetTitle(DialogTitle(managerArea_));
-    if (TitleText) TitleText->SetText(std::string(ShownTitle(managerArea_)));
+    if (BackgroundDialog* background = Background()) background->SetTitle(Text(DialogTitle(managerArea_)));
+    if (TitleText) TitleText->SetTextKey(ShownTitle(managerArea_));
     if (TextCash) TextCash->SetCoinType(CurrentCoinType());
     InitFilterPanel();
 
@@ -308,7 +308,7 @@ void DialogManager::CheckAssignManagerView() {
     SetAssignManagerView(item);
     if (AssignEmpty) {
         AssignEmpty->GetGameObject().SetActive(item == nullptr);
-        AssignEmpty->SetText(std::string(DATA_TEXT::DIALOG_MANAGER_NONE));
+        AssignEmpty->SetTextKey(DATA_TEXT::DIALOG_MANAGER_NONE);
     }
     ToggleFilterPanel();
 }
@@ -427,7 +427,7 @@ void DialogManager::OnClickSellManager(int buyOrder) {
     DialogController* dialogs = game ? game->DialogController.Get() : nullptr;
     auto* sell = dialogs ? dialogs->Get<DialogManagerSell>(DialogId::DialogManagerSell) : nullptr;
     if (!sell || !row) return;
-    sell->OnShow(roster.Price(buyOrder), record->ManagerName, *row, managerArea_);
+    sell->OnShow(roster.Price(buyOrder), roster.ManagerName(record->BuyOrder), *row, managerArea_);
     const int mineOrder = DataManager::Instance().SavegameData().CurrentMine;
     Handle<DialogManager> self(this);
     sell->OnSellManagerCallback = [self, mineOrder, buyOrder] {

@@ -75,12 +75,11 @@ void DialogManagerItem::Init(ManagerArea area, int buyOrder, bool isEmpty) {
     row_ = nullptr;
     if (const ManagerSavegame* record = Savegame()) {
         row_ = DataManager::Instance().Tables().ManagerParams.Find(record->ManagerID);
-        if (TextName) TextName->SetText(record->ManagerName);
     } else {
         // An item with no record to show is the empty seat, whatever was asked.
         isEmpty_ = true;
-        if (TextName) TextName->SetText("");
     }
+    ShowName();
     times_ = ManagerSkillTimes::Of(row_, area_);
     SetActive(EffectGroup.Get(), !isEmpty_);
     ShowManagerLook(area_, row_, AvatarFrame.Get(), Avatar.Get(), TextType.Get());
@@ -97,6 +96,22 @@ void DialogManagerItem::Init(ManagerArea area, int buyOrder, bool isEmpty) {
     OnLoadManagerSaveGame();
 }
 
+void DialogManagerItem::ShowName() {
+    if (!TextName) return;
+    // Made from the station and the hiring order in the language in use: the
+    // name kept in the save is in the language of the day of the hire.
+    const ManagerSavegame* record = Savegame();
+    TextName->SetText(record ? ManagerRoster(DataManager::Instance().CurrentMineSavegame(), area_)
+                                   .ManagerName(record->BuyOrder)
+                             : std::string());
+}
+
+void DialogManagerItem::OnLanguageChanged() {
+    ShowName();
+    OnShowUpdate();
+    OnLoadManagerSaveGame();
+}
+
 void DialogManagerItem::OnShowUpdate() {
     if (TextEffectDesc) TextEffectDesc->SetText(row_ ? ManagerEffectText(*row_) : std::string());
 }
@@ -106,8 +121,7 @@ void DialogManagerItem::SetAssign(bool assigned) {
     SetActive(ButtonSell, !assigned);
     SetActive(AvatarFrame, true);
     if (ButtonAssignText)
-        ButtonAssignText->SetText(
-            std::string(assigned ? DATA_TEXT::DIALOG_MANAGER_ASSIGNED : DATA_TEXT::DIALOG_MANAGER_ASSIGN));
+        ButtonAssignText->SetTextKey(assigned ? DATA_TEXT::DIALOG_MANAGER_ASSIGNED : DATA_TEXT::DIALOG_MANAGER_ASSIGN);
     if (ButtonAssign)
         if (Image* image = ButtonAssign->TargetGraphic())
             image->SetSprite(std::string(assigned ? DATA_RESOURCES::IMAGE::MANAGER_ASSIGN_BAR_RED

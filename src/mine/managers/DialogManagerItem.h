@@ -78,8 +78,10 @@ protected:
     void Awake() override;
     void OnEnable() override;
     void Update() override;
+    void OnLanguageChanged() override;
 
 private:
+    void ShowName();
     void SetActiveEffect(EffectState state);
     void SetSkillActive();
     void ShowTiming(const ManagerSkillReading& reading);

@@ -37,9 +37,9 @@ DV_REGISTER_COMPONENT(DialogManagerSell);
 
 void DialogManagerSell::Awake() {
     BaseDialog::Awake();
-    const std::string title(DATA_TEXT::MANAGER_DIALOG::SELL_TITLE);
-    if (BackgroundDialog* background = Background()) background->SetTitle(title, true);
-    if (TitleText) TitleText->SetText(std::string(DATA_TEXT::DIALOG_SELL_MANAGER_TITLE));
+    if (BackgroundDialog* background = Background())
+        background->SetTitle(Text(DATA_TEXT::MANAGER_DIALOG::SELL_TITLE), true);
+    if (TitleText) TitleText->SetTextKey(DATA_TEXT::DIALOG_SELL_MANAGER_TITLE);
     if (ButtonSellNormal) ButtonSellNormal->AddListener(this, [this] { SellNormal(); });
     if (AdButtonController* ad = ButtonSellWithAd.Get()) {
         ad->AdID = std::string(AD_PLACEMENT::ActiveManagerSell);
@@ -57,8 +57,9 @@ void DialogManagerSell::OnShow(double cash, const std::string& name, const Manag
                            NumberFormatter::MinifyFormat(ManagerRoster::SalePrice(cash, false)));
     if (AdButtonController* ad = ButtonSellWithAd.Get()) {
         // The advert button puts its own text back every frame: the price goes in as that text.
-        ad->OriginalText = sprite + " " + NumberFormatter::MinifyFormat(ManagerRoster::SalePrice(cash, true));
-        ad->setText(ad->OriginalText);
+        ad->SetCaption([price = sprite + " " + NumberFormatter::MinifyFormat(ManagerRoster::SalePrice(cash, true))] {
+            return price;
+        });
     }
     if (ManagerName) ManagerName->SetText(name);
     ShowManagerLook(area, &row, ManagerAvatarFrame.Get(), ManagerAvatar.Get(), ManagerType.Get());

@@ -29,7 +29,7 @@ Color ManagerFrameColor(int rarityID) {
 }
 
 std::string_view ManagerRarityText(int rarityID) {
-    return KnownRarity(rarityID) ? DATA_TEXT::MANAGER_RARITY[static_cast<size_t>(rarityID - 1)]
+    return KnownRarity(rarityID) ? Text(DATA_TEXT::MANAGER_RARITY[static_cast<size_t>(rarityID - 1)])
                                  : std::string_view{};
 }
 
@@ -50,10 +50,10 @@ void ShowManagerLook(ManagerArea area, const ManagerEntity::Param* row, Image* f
     }
     if (!rarity) return;
     if (KnownRarity(rarityID)) {
-        rarity->SetText(std::string(ManagerRarityText(rarityID)));
+        rarity->SetTextKey(DATA_TEXT::MANAGER_RARITY[static_cast<size_t>(rarityID - 1)]);
         rarity->SetColor(COLOR::COLOR_MANAGER_RARITY[static_cast<size_t>(rarityID - 1)]);
     } else {
-        rarity->SetText(std::string(DATA_TEXT::MANAGER_DIALOG::NONE_ASSIGNED));
+        rarity->SetTextKey(DATA_TEXT::MANAGER_DIALOG::NONE_ASSIGNED);
         rarity->SetColor(Utils::WHITE);
     }
 }

@@ -5,6 +5,7 @@
 #include "data/DataManager.h"
 #include "data/DataTables.h"
 #include "data/MineSavegame.h"
+#include "data/MineName.h"
 #include "data/NumberFormatter.h"
 #include "data/TableKeys.h"
 #include "data/names/AdPlacement.h"
@@ -141,13 +142,7 @@ void TopMenuController::Init(MineController& mine, ScrollCamera* camera) {
 
     const SavegameData& save = DataManager::Instance().SavegameData();
     const MineSavegame& record = DataManager::Instance().CurrentMineSavegame();
-    if (RichTextLabel* name = Label("MineNameText")) {
-        const auto& names = DATA_TEXT::MINES::CONTINENT_MINES;
-        const auto continent = static_cast<size_t>(save.CurrentContinent());
-        const auto index = static_cast<size_t>(save.CurrentMineIndex());
-        if (continent < names.size() && index < names[continent].size())
-            name->SetText(std::string(names[continent][index]) + std::string(DATA_TEXT::MINES::MINE));
-    }
+    ShowMineName();
     if (RichTextLabel* count = Label("PrestigeCountText"))
         count->SetText(record.PrestigeCount > 0 ? std::to_string(record.PrestigeCount) : "");
     for (const char* icon : {"CashTypeIcon", "IdleCashIcon"})
@@ -297,7 +292,20 @@ void TopMenuController::LayoutSideButtons() {
     }
 }
 
+void TopMenuController::ShowMineName() {
+    const SavegameData& save = DataManager::Instance().SavegameData();
+    if (RichTextLabel* name = Label("MineNameText"))
+        if (std::string shown = MineName(save.CurrentContinent(), save.CurrentMineIndex()); !shown.empty())
+            name->SetText(std::move(shown));
+}
+
+void TopMenuController::OnLanguageChanged() {
+    ShowMineName();
+    if (shownIdle_) ShowIdleCash(*shownIdle_);
+}
+
 void TopMenuController::ShowIdleCash(double idlePerSecond) {
+    shownIdle_ = idlePerSecond;
     RichTextLabel* label = Label("TextIdleCash");
     if (!label) return;
     if (DataManager::Instance().SavegameData().CurrentMineUnlocked > 0 || idlePerSecond > 0) {
@@ -306,7 +314,7 @@ void TopMenuController::ShowIdleCash(double idlePerSecond) {
             if (GameObject* object = Find(part)) object->SetActive(true);
     }
     label->SetText(NumberFormatter::MinifyFormat(idlePerSecond) +
-                   std::string(DATA_TEXT::MINES::IDLE_PER_SECOND));
+                   std::string(Text(DATA_TEXT::MINES::IDLE_PER_SECOND)));
 }
 
 void TopMenuController::OnCashChange() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -99,10 +100,12 @@ protected:
     // The investor's count of frames, and the next local midnight while the daily reward waits; the
     // rest follows the saved game and the dialogs, which change on frames of their own.
     double NextFrameNeeded(double now) override;
+    void OnLanguageChanged() override;
 
 private:
     // Progress wants the button shown; it is shown when its dialog exists too.
     void SetWanted(Button button, bool wanted);
+    void ShowMineName();
     bool Available(Button button) const;
     GameObject* Find(std::string_view name) const;
     void OnCashChange();
@@ -129,6 +132,8 @@ private:
     int countTimes_ = 0;
     int openDialogs_ = 0;
     int currentPrestigeAvailableMineOrder_ = -1;
+    // The idle income last shown, written again in a new language.
+    std::optional<double> shownIdle_;
 };
 
 }  // namespace dv

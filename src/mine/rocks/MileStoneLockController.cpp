@@ -105,16 +105,18 @@ void MileStoneLockController::Build(int mineOrder, int sortingOrder, std::functi
     InitGroup = init;
     MineLayout::AddSprite(*init, "LockIcon", Art("lock"), -3.1f, 0.1f, o);
     CostText = &AddLabel(*init, "CostText", -1.55f, 0.45f, 0.44f, o + 1);
-    CostText->SetText(std::string(ROCK::COST));
+    CostText->SetTextKey(ROCK::COST);
     UnlockCost = &AddLabel(*init, "UnlockCost", 0.15f, 0.45f, 0.48f, o + 1);
     UnlockCost->SetBold(true);
     TimeText = &AddLabel(*init, "TimeText", -0.7f, -0.35f, 0.44f, o + 1);
     UnlockedText = &AddLabel(*init, "UnlockedText", -0.7f, 0.05f, 0.56f, o + 1);
-    UnlockedText->SetText(std::string(DATA_TEXT::UNLOCK_FINISH_TEXT));
+    UnlockedText->SetTextKey(DATA_TEXT::UNLOCK_FINISH_TEXT);
     UnlockedText->SetColor(kGold);
     UnlockedText->SetBold(true);
     ButtonBreak =
-        &AddButton(*init, "ButtonBreak", "button_break", 2.9f, 0.0f, o + 2, std::string(ROCK::BREAK), 0.35f);
+        &AddButton(*init, "ButtonBreak", "button_break", 2.9f, 0.0f, o + 2, "", 0.35f);
+    if (auto* caption = ButtonBreak->GetGameObject().GetComponentInChildren<RichTextLabel>(true))
+        caption->SetTextKey(ROCK::BREAK);
     ButtonBreak->AddListener(this, [this] { OnClickBreak(); });
 
     GameObject* wait = world.CreateObject("WaitGroup", &self);
@@ -157,12 +159,10 @@ void MileStoneLockController::ShowLock(const TierRockTerms& terms) {
     duration_ = terms.durationSeconds;
     price_ = terms.price;
     GetGameObject().SetActive(true);
-    SetText(TimeText,
-            FormatText(ROCK::TIME, NumberFormatter::FormatTimeString(std::floor(duration_), false)));
+    ShowTermTexts();
     SetText(UnlockCost, CurrentCashSprite() + NumberFormatter::MinifyFormat(price_));
-    const std::string deduce = RockAdvertDeductionText(duration_);
-    SetText(DeduceText, deduce);
-    if (AdButtonController) AdButtonController->OriginalText = deduce;
+    if (AdButtonController)
+        AdButtonController->SetCaption([duration = duration_] { return RockAdvertDeductionText(duration); });
     LoadAdWindow();
 
     switch (State()) {
@@ -178,6 +178,16 @@ void MileStoneLockController::ShowLock(const TierRockTerms& terms) {
             UnlockFinished();
             break;
     }
+}
+
+void MileStoneLockController::ShowTermTexts() {
+    SetText(TimeText,
+            FormatText(ROCK::TIME, NumberFormatter::FormatTimeString(std::floor(duration_), false)));
+    SetText(DeduceText, RockAdvertDeductionText(duration_));
+}
+
+void MileStoneLockController::OnLanguageChanged() {
+    ShowTermTexts();
 }
 
 void MileStoneLockController::LoadAdWindow() {
@@ -217,7 +227,7 @@ void MileStoneLockController::OnClickBreak() {
             break;
         case UnlockState::WatingForUnlock:
             if (game && game->ToastController)
-                game->ToastController->StartToast(std::string(ROCK::WAITING_TOAST));
+                game->ToastController->StartToast(std::string(Text(ROCK::WAITING_TOAST)));
             break;
         case UnlockState::UnlockFinished:
             TierRockTimeline(*record, duration_).Reset();

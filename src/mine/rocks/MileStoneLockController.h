@@ -60,8 +60,10 @@ public:
 protected:
     void Update() override;
     double NextFrameNeeded(double now) override;
+    void OnLanguageChanged() override;
 
 private:
+    void ShowTermTexts();
     MineSavegame* Record() const;
     void StartWaitUnlock(bool isLoad);
     void UnlockFinished();

@@ -5,6 +5,8 @@
 
 #include <fmt/format.h>
 #include "data/MineSavegame.h"
+#include "data/TextFormat.h"
+#include "data/names/DataText.h"
 
 #include "data/names/MiscParams.h"
 
@@ -74,8 +76,8 @@ void TierRockTimeline::Reset() {
 
 std::string RockAdvertDeductionText(double durationSeconds) {
     const double minutes = durationSeconds / 120;
-    if (minutes >= 60) return "-" + fmt::format("{}", durationSeconds / 7200) + "小时";
-    return "-" + fmt::format("{}", minutes) + "分钟";
+    if (minutes >= 60) return FormatText(DATA_TEXT::TIER_ROCK::DEDUCE_HOURS, fmt::format("{}", durationSeconds / 7200));
+    return FormatText(DATA_TEXT::TIER_ROCK::DEDUCE_MINUTES, fmt::format("{}", minutes));
 }
 
 float RockSkipPrice(double remainingSeconds) {

@@ -69,7 +69,12 @@ void LevelTextController::Refresh() {
 }
 
 void LevelTextController::SetLevel(int level) {
+    level_ = level;
     if (RichTextLabel* label = label_.Get()) label->SetText(FormatText(DATA_TEXT::LEVEL, level));
+}
+
+void LevelTextController::OnLanguageChanged() {
+    if (level_) SetLevel(*level_);
 }
 
 void LevelTextController::SetUpgradableByLevel(int levels) {

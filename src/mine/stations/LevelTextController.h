@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/Behaviour.h"
 #include "engine/Handle.h"
 #include "engine/PointerTarget.h"
@@ -39,8 +41,10 @@ public:
 
 protected:
     void Start() override;
+    void OnLanguageChanged() override;
 
 private:
+    std::optional<int> level_;  // as last shown
     Handle<StationController> station_;
     Handle<RichTextLabel> label_;
     Handle<GameObject> arrowUpGroup_;

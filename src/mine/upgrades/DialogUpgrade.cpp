@@ -151,6 +151,10 @@ void DialogUpgrade::OnClickLevelUp() {
     UpdateData();
 }
 
+void DialogUpgrade::OnLanguageChanged() {
+    if (isShowing()) UpdateData();
+}
+
 void DialogUpgrade::UpdateData() {
     const UpgradeState state = CurrentState();
     if (state.area == ManagerArea::None) return;
@@ -192,13 +196,13 @@ void DialogUpgrade::UpdateCashGroup(const UpgradeState& state) {
     if (UpgradeCostText) UpgradeCostText->GetGameObject().SetActive(!max);
     if (ButtonLevelUp) ButtonLevelUp->SetInteractable(!max);
     if (ButtonLevelUpText)
-        ButtonLevelUpText->SetText(std::string(max ? DATA_TEXT::MAX : DATA_TEXT::DIALOG_UPGRADE_TEXT));
+        ButtonLevelUpText->SetTextKey(max ? DATA_TEXT::MAX : DATA_TEXT::DIALOG_UPGRADE_TEXT);
     if (TextNextBoost)
         TextNextBoost->SetText(
-            max ? std::string(TEXT::MAX_LEVEL_REACHED)
+            max ? std::string(Text(TEXT::MAX_LEVEL_REACHED))
                 : FormatText(DATA_TEXT::SHAFT::NEXT_BIG_UPGRADE, state.nextBigUpgradeLevel));
     if (TextSuperCoin && !max)
-        TextSuperCoin->SetText(std::string(TEXT::PLUS) +
+        TextSuperCoin->SetText(std::string(Text(TEXT::PLUS)) +
                                std::to_string(static_cast<long long>(state.nextSuperCashGain)));
     if (LevelUpFillBar) LevelUpFillBar->SetFillAmount(state.progress);
 }

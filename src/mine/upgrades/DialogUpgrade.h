@@ -63,6 +63,7 @@ public:
 protected:
     void Awake() override;
     void Update() override;
+    void OnLanguageChanged() override;
 
 private:
     IUpgradeStation* Station() const;

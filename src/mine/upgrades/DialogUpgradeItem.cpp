@@ -27,7 +27,7 @@ void DialogUpgradeItem::SetUpgradeType(UpgradeType type) {
     upgradeType_ = type;
     const auto index = static_cast<size_t>(type);
     if (ParamIcon) ParamIcon->SetSprite(std::string(DATA_RESOURCES::IMAGE::DIALOG_UPGRADE_ICON[index]));
-    if (ParamDescription) ParamDescription->SetText(std::string(DATA_TEXT::DIALOG_UPGRADE_PARAM[index]));
+    if (ParamDescription) ParamDescription->SetTextKey(DATA_TEXT::DIALOG_UPGRADE_PARAM[index]);
 }
 
 void DialogUpgradeItem::Show(const UpgradeRow& row, bool atMaxLevel, CoinType cashType) {

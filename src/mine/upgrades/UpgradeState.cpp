@@ -35,17 +35,17 @@ RowReading Read(const AbstractStatValue<T>& stat, RowKind kind, int levels) {
     switch (kind) {
         case RowKind::Count:
             out.value = std::to_string(static_cast<long long>(std::llround(value)));
-            out.gain = std::string(TEXT::PLUS) + std::to_string(static_cast<long long>(std::llround(diff)));
+            out.gain = std::string(Text(TEXT::PLUS)) + std::to_string(static_cast<long long>(std::llround(diff)));
             break;
         case RowKind::Rate:
-            out.suffix = TEXT::PER_SECOND;
+            out.suffix = Text(TEXT::PER_SECOND);
             out.value = NumberFormatter::MinifyFormat(value) + out.suffix;
-            out.gain = std::string(TEXT::PLUS) + NumberFormatter::MinifyFormat(diff);
+            out.gain = std::string(Text(TEXT::PLUS)) + NumberFormatter::MinifyFormat(diff);
             break;
         case RowKind::Money:
         case RowKind::Plain:
             out.value = NumberFormatter::MinifyFormat(value);
-            out.gain = std::string(TEXT::PLUS) + NumberFormatter::MinifyFormat(diff);
+            out.gain = std::string(Text(TEXT::PLUS)) + NumberFormatter::MinifyFormat(diff);
             break;
     }
     return out;
@@ -154,7 +154,7 @@ UpgradeState Ground(const GroundModel& ground, UpgradeFactor factor, double cash
     const auto& total = ground.TransportingPerSecondStat();
     const double diff = levels > 0 ? total.ValueAtNextLevel(levels) - total.Value() : 0;
     rows.AddTotal(UpgradeType::TotalTransportation, total,
-                  NumberFormatter::MinifyFormat(diff) + std::string(TEXT::PER_SECOND_SHORT));
+                  NumberFormatter::MinifyFormat(diff) + std::string(Text(TEXT::PER_SECOND_SHORT)));
     state.rows = rows.Take();
     return state;
 }

@@ -5,6 +5,8 @@
 #include <string>
 
 #include "data/NumberFormatter.h"
+#include "engine/DrawList.h"
+#include "engine/Input.h"
 #include "engine/RichTextLabel.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -155,6 +157,40 @@ TEST(IdleCashDialog, TheAdvertPaysTheExtraOnceEvenWhenTheAppReturnsWhileItPlays)
     stage.Frame();
     stage.Dialog().OnHide();
     EXPECT_DOUBLE_EQ(stage.Data().GrassCash(), cash + 2 * offer) << "a second answer or close pays nothing";
+}
+
+// The back key closes the offer as its collect button does, paying the plain amount once; while its
+// advert plays the key belongs to the advert, and the offer waits for the answer.
+TEST(IdleCashDialog, TheBackKeyClosesTheOfferButNotWhileItsAdvertPlays) {
+    IdleStage stage(ManagedMine());
+    Input input([] { return DrawList{}; });
+    const auto pressBack = [&] {
+        input.Enqueue({PointerAction::Kind::Back, {}});
+        input.BeginFrame();
+        stage.Frame();
+    };
+    const double rate = stage.Mine().IdleCash;
+    const double cash = stage.Data().GrassCash();
+
+    stage.AwayFor(100 * kSecond);
+    ASSERT_TRUE(stage.Shown());
+    stage.Dialog().ButtonCollect2->Click();
+    pressBack();
+    EXPECT_TRUE(stage.Shown()) << "the advert on screen keeps the key";
+    stage.bridge->Deliver();
+    stage.Frame();
+    EXPECT_FALSE(stage.Shown());
+    EXPECT_DOUBLE_EQ(stage.Data().GrassCash(), cash + 2 * rate * 100);
+
+    const double before = stage.Data().GrassCash();
+    stage.AwayFor(200 * kSecond);
+    ASSERT_TRUE(stage.Shown());
+    pressBack();
+    EXPECT_FALSE(stage.Shown());
+    EXPECT_DOUBLE_EQ(stage.Data().GrassCash(), before + rate * 200) << "paid once, when it was offered";
+    EXPECT_DOUBLE_EQ(stage.StoredPending(), 0) << "closed, not waiting to be shown again";
+    pressBack();
+    EXPECT_DOUBLE_EQ(stage.Data().GrassCash(), before + rate * 200);
 }
 
 // A late answer pays the offer its advert was watched for, not the one on screen by then; collecting plain

@@ -152,7 +152,7 @@ TEST(TierRock, PayWaitAndBreakOpensTheNextShaft) {
     EXPECT_DOUBLE_EQ(stage.Data().GrassCash(), cash - kFirstRockPrice);
     EXPECT_EQ(stage.State(), UnlockState::WatingForUnlock);
     EXPECT_EQ(stage.Record().MileStoneStartTime, stage.clock.NowTicks());
-    const auto reminders = stage.notifications.WithTitle(DATA_TEXT::NOTIFICATION_BREAK_TIER_ROCK_TITLE);
+    const auto reminders = stage.notifications.WithTitle(Text(DATA_TEXT::NOTIFICATION_BREAK_TIER_ROCK_TITLE));
     ASSERT_EQ(reminders.size(), 1u);
     EXPECT_NEAR(reminders[0].request.delaySeconds, kFirstRockWait, 1e-6);
     stage.Frame();
@@ -165,7 +165,7 @@ TEST(TierRock, PayWaitAndBreakOpensTheNextShaft) {
     stage.TapRock();
     EXPECT_DOUBLE_EQ(stage.Data().GrassCash(), cash - kFirstRockPrice);
     EXPECT_TRUE(stage.Game().ToastController->Showing());
-    EXPECT_EQ(stage.Game().ToastController->Text(), DATA_TEXT::TIER_ROCK::WAITING_TOAST);
+    EXPECT_EQ(stage.Game().ToastController->Text(), Text(DATA_TEXT::TIER_ROCK::WAITING_TOAST));
 
     // The bar shrinks with the wait; one second before the end the rock still waits.
     stage.MoveClock(kFirstRockWait / 2);
@@ -211,7 +211,7 @@ TEST(TierRock, ItsButtonsTakeTheTaps) {
     finger.Tap(lock + "InitGroup/ButtonBreak");
     EXPECT_EQ(stage.State(), UnlockState::WatingForUnlock);
     finger.Tap("TierRocks/TierMileStone5");
-    EXPECT_EQ(stage.Game().ToastController->Text(), DATA_TEXT::TIER_ROCK::WAITING_TOAST);
+    EXPECT_EQ(stage.Game().ToastController->Text(), Text(DATA_TEXT::TIER_ROCK::WAITING_TOAST));
     finger.Tap(lock + "WaitGroup/ButtonWatchAd");
     stage.Deliver();
     EXPECT_LT(stage.Lock().RemainingSeconds(), kFirstRockWait / 2 + 1);
@@ -337,7 +337,7 @@ TEST(TierRock, TwoAdvertsFinishTheWait) {
     EXPECT_EQ(stage.State(), UnlockState::WatingForUnlock);
     EXPECT_NEAR(stage.Lock().RemainingSeconds(), kFirstRockWait / 2 - 100, 0.5);
     EXPECT_EQ(stage.Record().AdMileStoneCount, 1);
-    const auto reminders = stage.notifications.WithTitle(DATA_TEXT::NOTIFICATION_BREAK_TIER_ROCK_TITLE);
+    const auto reminders = stage.notifications.WithTitle(Text(DATA_TEXT::NOTIFICATION_BREAK_TIER_ROCK_TITLE));
     ASSERT_EQ(reminders.size(), 2u);
     EXPECT_NEAR(reminders[1].request.delaySeconds, kFirstRockWait / 2 - 100, 0.5);
 
