@@ -199,6 +199,30 @@ std::optional<LocalRect> RichTextLabel::CaretBox(TextureCache& textures, size_t 
     return LocalRect{b.left + x, b.top - line->top - line->height, 0, line->height};
 }
 
+std::optional<LocalRect> RichTextLabel::TextBounds(TextureCache& textures, float pixelsPerUnit) const {
+    if (Text().empty()) return std::nullopt;
+    const Block b = Place(textures.Text(), textures, pixelsPerUnit);
+    const TextLayout& layout = *b.layout;
+    if (layout.lines.empty()) return std::nullopt;
+    float left = layout.lines.front().left, right = left;
+    for (const LaidLine& line : layout.lines) {
+        left = std::min(left, line.left);
+        right = std::max(right, line.left + line.width);
+    }
+    const float height = layout.height / b.scale;
+    return LocalRect{b.left + left / b.scale, b.top - height, (right - left) / b.scale, height};
+}
+
+const TextLayout& RichTextLabel::Lines(TextureCache& textures, float pixelsPerUnit) const {
+    return *Place(textures.Text(), textures, pixelsPerUnit).layout;
+}
+
+std::optional<LocalRect> RichTextLabel::Box() const {
+    const Frame frame = BoxFrame();
+    if (!frame.width || !frame.height) return std::nullopt;
+    return LocalRect{*frame.left, *frame.bottom, *frame.width, *frame.height};
+}
+
 std::optional<LocalRect> RichTextLabel::LocalBounds(const DrawContext& context) const {
     const Frame frame = BoxFrame();
     if (frame.width && frame.height)
