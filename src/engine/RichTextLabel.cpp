@@ -209,8 +209,21 @@ std::optional<LocalRect> RichTextLabel::TextBounds(TextureCache& textures, float
         left = std::min(left, line.left);
         right = std::max(right, line.left + line.width);
     }
-    const float height = layout.height / b.scale;
-    return LocalRect{b.left + left / b.scale, b.top - height, (right - left) / b.scale, height};
+    // Up and down, what the letters cover, not the font's line spacing: an
+    // ideograph or a capital with its descender spans about 0.9 of the size
+    // above the baseline and 0.2 below, in every font the game uses.
+    float top = layout.height, bottom = 0;
+    for (const LaidRun& run : layout.runs) {
+        top = std::min(top, run.baseline - 0.92f * run.sizePx);
+        bottom = std::max(bottom, run.baseline + 0.22f * run.sizePx);
+    }
+    for (const LaidSprite& sprite : layout.sprites) {
+        top = std::min(top, sprite.y);
+        bottom = std::max(bottom, sprite.y + sprite.height);
+    }
+    if (bottom <= top) return std::nullopt;
+    return LocalRect{b.left + left / b.scale, b.top - bottom / b.scale, (right - left) / b.scale,
+                     (bottom - top) / b.scale};
 }
 
 const TextLayout& RichTextLabel::Lines(TextureCache& textures, float pixelsPerUnit) const {

@@ -76,7 +76,7 @@ public:
     int MaxVisibleCharacters() const { return maxVisible_; }
     void SetMaxVisibleCharacters(int count) { maxVisible_ = count; }
 
-    // Where the text's lines land, in local units, laid out as they are drawn
+    // Where the text's letters land, in local units, laid out as they are drawn
     // at `pixelsPerUnit` (1 on a canvas, 100 in the world); and the box they
     // are meant to stay in, when the label has one on both axes. Fit checks
     // compare the two.

@@ -59,7 +59,7 @@ private:
                         atoms_.push_back({cp, style, e, GlyphAdvance(cp, st), visible++});
                     break;
                 case RichElement::Kind::Sprite: {
-                    const float h = st.line.ascent + st.line.descent;
+                    const float h = SpriteHeight(st);
                     float aspect = metrics_.SpriteAspect(el.atlas, el.name);
                     if (!(aspect > 0) || !std::isfinite(aspect)) aspect = 1.f;
                     atoms_.push_back({linebreak::kObjectReplacement, style, e, h * aspect, visible++});
@@ -71,6 +71,13 @@ private:
             }
         }
         out_.visibleCount = visible;
+    }
+
+    // An inline icon is as tall as the text, but no taller than 1.25 of its
+    // size: fonts that leave room for stacked accents (Noto's CJK faces span
+    // 1.45) would otherwise make every icon a fifth bigger than its words.
+    static float SpriteHeight(const ResolvedStyle& st) {
+        return std::min(st.line.ascent + st.line.descent, 1.25f * static_cast<float>(st.sizePx));
     }
 
     float GlyphAdvance(char32_t cp, const ResolvedStyle& st) const {
@@ -236,8 +243,10 @@ private:
             const float x = line.left + la.xs[k - la.begin];
             if (a.cp == linebreak::kObjectReplacement) {
                 const auto& el = elements_[a.element];
-                const float h = st.line.ascent + st.line.descent;
-                out_.sprites.push_back({el.atlas, el.name, x, line.baseline - st.line.ascent, a.advance, h,
+                const float h = SpriteHeight(st);
+                // Placed as the font's ascent and descent would be, shrunk alike.
+                const float above = st.line.ascent * h / std::max(1.f, st.line.ascent + st.line.descent);
+                out_.sprites.push_back({el.atlas, el.name, x, line.baseline - above, a.advance, h,
                                         st.color, a.visible});
                 run = nullptr;
                 continue;
