@@ -44,7 +44,7 @@ void SaveFullManagedMine(MemoryPreferenceStore& store) {
     mine.GroundManagerDictionary.Set(0, ManagerSavegame{kWarehouseManager, "", 0, 0});
     mine.GroundCurrentManager = 0;
     mine.GroundManagerOrder = 1;
-    save.Cash = 1e6;
+    save.Continents[ContinentType::Grass].Cash = 1e6;
     store.SetString(PLAYER_PEF::SAVE_GAME_DATA, WriteSavegameJson(save));
 }
 
@@ -61,9 +61,9 @@ struct FullMineStage {
     // The scene is what it claims: every shaft there, and cash coming in.
     bool Working() {
         auto* mine = game.GetWorld().FindObjectOfType<MineController>();
-        const double before = game.Save().Cash;
+        const double before = game.Data().GrassCash();
         game.Run(5);
-        return mine && mine->Column().NumberActiveCorridor() == kShafts && game.Save().Cash > before;
+        return mine && mine->Column().NumberActiveCorridor() == kShafts && game.Data().GrassCash() > before;
     }
 };
 

@@ -47,6 +47,9 @@ public:
     // holds for either (the damaged text is then kept under `keptAsideKey`).
     const LoadReport& SavegameLoad() const { return savegameLoad_; }
     const LoadReport& SettingLoad() const { return settingLoad_; }
+    // The stamps the last load moved back from the future (ResetWrongClock):
+    // the device's clock was wrong when they were written. The shell tells the player.
+    const std::vector<std::string>& ClockResets() const { return clockResets_; }
 
     // Load paths: read the stored document (or defaults), repair it (the
     // saved game's fix-ups and version stamp), write it back.
@@ -55,9 +58,21 @@ public:
 
     // Writes the saved game. A tree holding a NaN or infinity is not written
     // (the store keeps the last good document); answers whether it was written.
+    // A write the store could not make durable is tried again at once; one
+    // that still fails starts a run of failed saves (see `SaveFailing`) that
+    // the next save to succeed ends, storing everything played meanwhile.
     bool Savegame();
+    // True while the latest save could not be written. `OnSaveFailed` runs
+    // once as such a run begins, so the player hears of it once, not on every
+    // autosave; a run that began before anyone listened (at start-up) is
+    // told by whoever reads `SaveFailing()` first.
+    bool SaveFailing() const { return saveFailing_; }
+    CallbackList<> OnSaveFailed;
     // Writes the settings, then runs the setting callbacks.
     void SaveSetting();
+
+    // Tries a write this many times before it counts as failed.
+    static constexpr int kWriteAttempts = 3;
 
     // Clears the whole store and re-creates both documents from defaults (the
     // tables and the language setting stay). The central game object is rebuilt afterwards.
@@ -65,28 +80,35 @@ public:
 
     MineSavegame& CurrentMineSavegame();
 
-    double GrassCash() const { return savegame_.Cash; }
-    double SandCash() const { return savegame_.SandCash; }
-    double SakuraCash() const { return savegame_.SakuraCash; }
-    void SetGrassCash(double value) { savegame_.Cash = value; }
-    void SetSandCash(double value) { savegame_.SandCash = value; }
-    void SetSakuraCash(double value) { savegame_.SakuraCash = value; }
+    // The game's named per-continent accessors, over `SavegameData().Continents`.
     // Continents outside 0..2 read Grass and write nothing.
-    double CashByContinent(int continent) const;
-    void SetCashByContinent(double value, int continent);
+    double GrassCash() const { return At(ContinentType::Grass).Cash; }
+    double SandCash() const { return At(ContinentType::Sand).Cash; }
+    double SakuraCash() const { return At(ContinentType::Sakura).Cash; }
+    void SetGrassCash(double value) { At(ContinentType::Grass).Cash = value; }
+    void SetSandCash(double value) { At(ContinentType::Sand).Cash = value; }
+    void SetSakuraCash(double value) { At(ContinentType::Sakura).Cash = value; }
+    double CashByContinent(int continent) const { return Read(&ContinentSavegame::Cash, continent); }
+    void SetCashByContinent(double value, int continent) {
+        Write(&ContinentSavegame::Cash, value, continent);
+    }
     double Cash() const { return CashByContinent(savegame_.CurrentContinent()); }
     void SetCash(double value) { SetCashByContinent(value, savegame_.CurrentContinent()); }
 
-    double GrassCashNetWorth() const { return savegame_.CashNetworth; }
-    double SandCashNetWorth() const { return savegame_.SandCashNetWorth; }
-    double SakuraCashNetWorth() const { return savegame_.SakuraCashNetworth; }
+    double GrassCashNetWorth() const { return At(ContinentType::Grass).CashNetworth; }
+    double SandCashNetWorth() const { return At(ContinentType::Sand).CashNetworth; }
+    double SakuraCashNetWorth() const { return At(ContinentType::Sakura).CashNetworth; }
     double SuperCashNetWorth() const { return savegame_.SuperCashNetworth; }
-    void SetGrassCashNetWorth(double value) { savegame_.CashNetworth = value; }
-    void SetSandCashNetWorth(double value) { savegame_.SandCashNetWorth = value; }
-    void SetSakuraCashNetWorth(double value) { savegame_.SakuraCashNetworth = value; }
+    void SetGrassCashNetWorth(double value) { At(ContinentType::Grass).CashNetworth = value; }
+    void SetSandCashNetWorth(double value) { At(ContinentType::Sand).CashNetworth = value; }
+    void SetSakuraCashNetWorth(double value) { At(ContinentType::Sakura).CashNetworth = value; }
     void SetSuperCashNetWorth(double value) { savegame_.SuperCashNetworth = value; }
-    double CashNetworthByContinent(int continent) const;
-    void SetCashNetworthByContinent(double value, int continent);
+    double CashNetworthByContinent(int continent) const {
+        return Read(&ContinentSavegame::CashNetworth, continent);
+    }
+    void SetCashNetworthByContinent(double value, int continent) {
+        Write(&ContinentSavegame::CashNetworth, value, continent);
+    }
     double CashNetWorth() const { return CashNetworthByContinent(savegame_.CurrentContinent()); }
     void SetCashNetWorth(double value) { SetCashNetworthByContinent(value, savegame_.CurrentContinent()); }
 
@@ -98,15 +120,39 @@ public:
     double TotalIdleCashByContinent(int continent) const;
     double TotalIdleCash() const { return TotalIdleCashByContinent(savegame_.CurrentContinent()); }
 
-    int SkillPointByContinent(int continent) const;
-    void SetSkillPointByContinent(int point, int continent);
-    int SkillPointNetworthByContinent(int continent) const;
-    void SetSkillPointNetworthByContinent(int point, int continent);
-    int SkillPointFromCashByContinent(int continent) const;
-    void SetSkillPointFromCashByContinent(int point, int continent);
-    int MaxSkillPointByContinent(int continent) const;
+    int SkillPointByContinent(int continent) const { return Read(&ContinentSavegame::SkillPoint, continent); }
+    void SetSkillPointByContinent(int point, int continent) {
+        Write(&ContinentSavegame::SkillPoint, point, continent);
+    }
+    int SkillPointNetworthByContinent(int continent) const {
+        return Read(&ContinentSavegame::SkillPointNetworth, continent);
+    }
+    void SetSkillPointNetworthByContinent(int point, int continent) {
+        Write(&ContinentSavegame::SkillPointNetworth, point, continent);
+    }
+    int SkillPointFromCashByContinent(int continent) const {
+        return Read(&ContinentSavegame::SkillPointBuyCash, continent);
+    }
+    void SetSkillPointFromCashByContinent(int point, int continent) {
+        Write(&ContinentSavegame::SkillPointBuyCash, point, continent);
+    }
+    int MaxSkillPointByContinent(int continent) const {
+        return tables_.MaxSkillPoint[ContinentOrGrass(continent)];
+    }
 
 private:
+    ContinentSavegame& At(ContinentType continent) { return savegame_.Continents[continent]; }
+    const ContinentSavegame& At(ContinentType continent) const { return savegame_.Continents[continent]; }
+    // A field of the continent's record: any other value reads Grass and writes nothing.
+    template <class T>
+    T Read(T ContinentSavegame::*field, int continent) const {
+        return At(ContinentOrGrass(continent)).*field;
+    }
+    template <class T>
+    void Write(T ContinentSavegame::*field, T value, int continent) {
+        if (IsContinent(continent)) At(static_cast<ContinentType>(continent)).*field = value;
+    }
+
     PreferenceStore& store_;
     DataTables tables_;
     SavegameLimits limits_;
@@ -115,6 +161,12 @@ private:
     dv::SettingData settings_;
     LoadReport savegameLoad_;
     LoadReport settingLoad_;
+    std::vector<std::string> clockResets_;
+    bool saveFailing_ = false;
+
+    // Writes `text` under `key`, trying again when the store reports a
+    // failure; answers whether it reached the disk.
+    bool Write(std::string_view key, const std::string& text);
 
     static std::unique_ptr<DataManager> instance_;
 };

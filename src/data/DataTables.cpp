@@ -114,7 +114,8 @@ void DataTables::BuildIndexes() {
         RowCheck<dv::MineFactorsEntity> check(FileOf<dv::MineFactorsEntity>());
         for (std::size_t i = 0; i < rows.size(); ++i) {
             const auto& r = rows[i];
-            check.Require(r.MineNumber >= 0 && r.MineNumber < 5, i, "MineNumber", "must be 0 to 4");
+            check.Require(r.MineNumber >= 0 && r.MineNumber < MINES_PER_CONTINENT, i, "MineNumber",
+                          "must be 0 to 4");
             check.Require(r.PrestigeCount >= 0, i, "PrestigeCount", "must not be negative");
             // The factor divides income figures elsewhere, so zero is never harmless.
             check.Require(r.Factor > 0, i, "Factor", "must be greater than 0");
@@ -219,7 +220,7 @@ void DataTables::BuildIndexes() {
             if (r.ItemType == 5)
                 check.Require(r.ChestType >= 0 && r.ChestType <= 3, i, "ChestType", "must be 0 to 3");
             if (r.ItemType == 4)
-                check.Require(r.SkillPathID >= 0 && r.SkillPathID <= 2, i, "SkillPathID", "must be 0 to 2");
+                check.Require(IsContinent(r.SkillPathID), i, "SkillPathID", "must be 0 to 2");
             check.Unique(ItemDictionary.TryAdd(r.ItemID, &r), ItemsEntity, i, "ItemID",
                          [&](const ItemRow& o) { return o.ItemID == r.ItemID; });
         }
@@ -238,10 +239,10 @@ void DataTables::BuildIndexes() {
     {
         const auto& rows = SkillEntity.Params;
         RowCheck<dv::SkillEntity> check(FileOf<dv::SkillEntity>());
-        MaxSkillPointGrass = MaxSkillPointSand = MaxSkillPointSakura = 0;
+        MaxSkillPoint = {};
         for (std::size_t i = 0; i < rows.size(); ++i) {
             const auto& r = rows[i];
-            check.Require(r.SkillPathID >= 0 && r.SkillPathID <= 2, i, "SkillPathID", "must be 0 to 2");
+            check.Require(IsContinent(r.SkillPathID), i, "SkillPathID", "must be 0 to 2");
             check.Require(r.MaxLevel >= 0, i, "MaxLevel", "must not be negative");
             // A skill's level indexes both lists; a short list would read past its end.
             check.Require(r.ParamX.size() >= static_cast<std::size_t>(r.MaxLevel), i, "ParamX",
@@ -251,11 +252,9 @@ void DataTables::BuildIndexes() {
             check.Unique(SkillDictionary.TryAdd(r.SkillID, &r), SkillEntity, i, "SkillID",
                          [&](const SkillRow& o) { return o.SkillID == r.SkillID; });
         }
-        for (const auto& r : rows) {
-            if (r.SkillPathID == 0) MaxSkillPointGrass += r.MaxSkillPoints;
-            if (r.SkillPathID == 1) MaxSkillPointSand += r.MaxSkillPoints;
-            if (r.SkillPathID == 2) MaxSkillPointSakura += r.MaxSkillPoints;
-        }
+        for (const auto& r : rows)
+            if (IsContinent(r.SkillPathID))
+                MaxSkillPoint[static_cast<ContinentType>(r.SkillPathID)] += r.MaxSkillPoints;
     }
     for (const auto& [id, item] : ItemDictionary) {
         if (item->ItemType == 1)

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "data/ContinentType.h"
 #include "data/OrderedMap.h"
 #include "data/TableRows.h"
 
@@ -91,10 +92,9 @@ public:
     // ExpeditionRarity -> row.
     OrderedMap<int, const ExpeditionRow*> ExpeditionDictionary;
 
-    // Sums of MaxSkillPoints over each continent's skill tree.
-    int MaxSkillPointGrass = 0;
-    int MaxSkillPointSand = 0;
-    int MaxSkillPointSakura = 0;
+    // Sums of MaxSkillPoints over each continent's skill tree (the game's
+    // MaxSkillPointGrass, MaxSkillPointSand, MaxSkillPointSakura).
+    ContinentArray<int> MaxSkillPoint;
 
 private:
     template <class Entity>

@@ -14,8 +14,20 @@
 
 namespace dv {
 
+// What the saved game holds for one continent.
+struct ContinentSavegame {
+    double Cash = 10;
+    double CashNetworth = 0;     // all cash of the continent ever earned
+    int SkillPoint = 0;          // unspent
+    int SkillPointBuyCash = 0;   // bought with cash
+    int SkillPointNetworth = 0;  // ever received
+
+    friend bool operator==(const ContinentSavegame&, const ContinentSavegame&) = default;
+};
+
 // The whole progress of a player, written as one JSON document. Members are
-// written in this order; the functions below are derived and never written.
+// written in this order (but for the continents'); the functions below are
+// derived and never written.
 struct SavegameData {
     double SavegameVersion = 0;
     double LastLoginTime = 0;
@@ -23,23 +35,12 @@ struct SavegameData {
     int CurrentMineUnlocked = 0;
     int CurrentContinentUnlocked = 0;
     int CurrentShaftUnlocked = 0;
-    double Cash = 10;
-    double SandCash = 10;
-    double SakuraCash = 10;
+    // Each continent's cash and skill points. The document keeps them flat,
+    // under their own names, one kind for every continent before the next,
+    // with super cash among them (SavegameJson.cpp).
+    ContinentArray<ContinentSavegame> Continents;
     double SuperCash = 0;
-    double CashNetworth = 0;
-    double SandCashNetWorth = 0;
-    double SakuraCashNetworth = 0;
     double SuperCashNetworth = 0;
-    int SkillPointGrass = 0;
-    int SkillPointSand = 0;
-    int SkillPointSakura = 0;
-    int SkillPointGrassBuyCash = 0;
-    int SkillPointSandBuyCash = 0;
-    int SkillPointSakuraBuyCash = 0;
-    int SkillPointGrassNetworth = 0;
-    int SkillPointSandNetworth = 0;
-    int SkillPointSakuraNetworth = 0;
     bool UnlockedLaboratory = false;
     bool UnlockedWorkshop = false;
     bool UnlockedExpedition = false;

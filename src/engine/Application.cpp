@@ -98,7 +98,7 @@ Application::Application(AppOptions options, std::string title, std::string stor
     const Ticks offset = TicksFromSeconds(options_.timeOffsetSeconds);
     if (options_.headless) {
         auto clock = std::make_unique<SystemClock>(
-            SystemClock::Simulated(SystemClock::SystemNowTicks() + offset, kStepSeconds));
+            SystemClock::Simulated(AddTicks(SystemClock::SystemNowTicks(), offset), kStepSeconds));
         impl_->beginClockFrame = [c = clock.get()] { c->BeginFrame(); };
         clock_ = std::move(clock);
         target_ = RenderTarget::CreateHeadless();
@@ -400,6 +400,7 @@ void Application::PumpEvents() {
 }
 
 int RunApplication(int argc, const char* const* argv, const Game& game) {
+    if (argc > 0) log::SetProgramName(std::filesystem::path(argv[0]).filename().string());
     OptionsResult parsed = ParseOptions(argc, argv, game.addOptions, game.description);
     if (parsed.exitCode) {
         std::fputs(parsed.message.c_str(), *parsed.exitCode == 0 ? stdout : stderr);

@@ -30,7 +30,8 @@ void SystemClock::BeginFrame() {
         // Counting frames rather than summing seconds keeps the wall clock from
         // drifting by a rounding error per frame over a long run.
         ++simulatedFrames_;
-        StepFrame(step_, step_, wallStart_ + TicksFromSeconds(static_cast<double>(simulatedFrames_) * step_));
+        StepFrame(step_, step_,
+                  AddTicks(wallStart_, TicksFromSeconds(static_cast<double>(simulatedFrames_) * step_)));
         return;
     }
     const auto now = std::chrono::steady_clock::now();

@@ -18,7 +18,13 @@ const char* Prefix(Level level) {
     }
     return "";
 }
+std::string g_program;
+
 }  // namespace
+
+void SetProgramName(std::string name) {
+    g_program = name.empty() ? std::string() : std::move(name) + " ";
+}
 
 void SetMinimumLevel(Level level) {
     g_minimum = level;
@@ -26,7 +32,7 @@ void SetMinimumLevel(Level level) {
 
 void Write(Level level, std::string_view message) {
     if (level < g_minimum) return;
-    std::fprintf(stderr, "deepvein %s: %.*s\n", Prefix(level), static_cast<int>(message.size()),
+    std::fprintf(stderr, "%s%s: %.*s\n", g_program.c_str(), Prefix(level), static_cast<int>(message.size()),
                  message.data());
 }
 

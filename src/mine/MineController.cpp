@@ -39,6 +39,7 @@
 #include "mine/idle/DialogIdleCash.h"
 #include "model/MineModel.h"
 #include "shell/GameController.h"
+#include "services/AudioController.h"
 #include "services/GameServices.h"
 namespace dv {
 
@@ -77,6 +78,11 @@ void MineController::Start() {
     const int order = DataManager::Instance().SavegameData().CurrentMine;
     if (!game || order < 0 || static_cast<size_t>(order) >= game->MineModels.size()) return;
     model_ = game->MineModels[static_cast<size_t>(order)].get();
+    if (AudioController* audio = game->AudioController.Get()) {
+        // One of the two loops at even odds, new with every mine scene.
+        const bool first = GameServices::Current().random.Value() < 0.5f;
+        audio->PlayLoop(first ? DATA_RESOURCES::AUDIO::BACKGROUND_1 : DATA_RESOURCES::AUDIO::BACKGROUND_2);
+    }
 
     camera_ = GetWorld().Find("Main Camera");
     if (GameObject* camera = camera_.Get()) {

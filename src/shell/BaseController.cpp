@@ -50,11 +50,6 @@ SavegameData& Save() {
     return DataManager::Instance().SavegameData();
 }
 
-// Index into the per-continent naming tables; anything else reads Grass.
-size_t ContinentIndex(int continent) {
-    return continent >= 0 && continent < 3 ? static_cast<size_t>(continent) : 0;
-}
-
 // A gain the saved game can take: finite and not negative.
 bool IsGain(double amount) {
     return std::isfinite(amount) && amount >= 0;
@@ -84,25 +79,11 @@ int BaseController::CurrentContinent() {
 }
 
 CoinType BaseController::GetCoinType(int continent) {
-    switch (continent) {
-        case 1:
-            return CoinType::SandCash;
-        case 2:
-            return CoinType::SakuraCash;
-        default:
-            return CoinType::Cash;
-    }
+    return CONTINENT_COINS[ContinentOrGrass(continent)].cash;
 }
 
 CoinType BaseController::GetSkillCoinType(int continent) {
-    switch (continent) {
-        case 1:
-            return CoinType::SkillPointSand;
-        case 2:
-            return CoinType::SkillPointSakura;
-        default:
-            return CoinType::SkillPointGrass;
-    }
+    return CONTINENT_COINS[ContinentOrGrass(continent)].skillPoint;
 }
 
 CoinType BaseController::GetCoinType(ChestType chest) {
@@ -145,7 +126,7 @@ bool BaseController::UseCash(double cash, int continent) {
         return false;
     }
     if (!CheckEnoughCash(cash, continent)) {
-        const size_t c = ContinentIndex(continent);
+        const size_t c = Index(ContinentOrGrass(continent));
         Toast(FormatText(DATA_TEXT::NOT_ENOUGH_CASH, SPRITES::SPRITE[static_cast<size_t>(GetCoinType(continent))],
                          Text(DATA_TEXT::CASH::LIST[c])));
         return false;
@@ -173,8 +154,8 @@ std::string BaseController::CurrentCashSprite() {
 
 std::string BaseController::CurrentResourceSprite() {
     const SavegameData& save = Save();
-    const size_t mine = static_cast<size_t>(std::clamp(save.CurrentMineIndex(), 0, 4));
-    return std::string(SPRITES::RESOURCE[ContinentIndex(save.CurrentContinent())][mine]);
+    const size_t mine = static_cast<size_t>(std::clamp(save.CurrentMineIndex(), 0, MINES_PER_CONTINENT - 1));
+    return std::string(SPRITES::RESOURCE[Index(ContinentOrGrass(save.CurrentContinent()))][mine]);
 }
 
 std::string BaseController::CoinStringMultipleCash() {
@@ -288,7 +269,7 @@ bool BaseController::UseSkillPoint(int point, int continent) {
     if (point < 0) return false;
     if (!CheckEnoughSkillPoint(point, continent)) {
         Toast(std::string(Text(DATA_TEXT::NOT_ENOUGH_SKILL_POINT)) +
-              std::string(SPRITES::SKILL_POINT[ContinentIndex(continent)]));
+              std::string(SPRITES::SKILL_POINT[Index(ContinentOrGrass(continent))]));
         return false;
     }
     DataManager& data = Data();

@@ -42,7 +42,9 @@ public:
     static GameController* GetGameController();
 
     // A mine's place in the saved list of mines and in the list of mine models.
-    static constexpr int MineOrder(int continent, int mineIndex) { return mineIndex + continent * 5; }
+    static constexpr int MineOrder(int continent, int mineIndex) {
+        return mineIndex + continent * MINES_PER_CONTINENT;
+    }
 
     // True while the pointer is over a UI element (a tap there is not a tap on the mine).
     static bool CheckClickCanvas();

@@ -25,6 +25,9 @@ public:
 
     virtual void OnShow();
     virtual void OnHide();
+    // Whether the back key may close it while it is the newest dialog shown;
+    // a dialog that owns the screen while it plays (a chest opening) says no.
+    virtual bool ClosesOnBack() const { return true; }
     void StopAllTweens();
 
     // Length of one grow step of the show animation.

@@ -28,32 +28,6 @@ constexpr double kHomeSeconds = 0.6;
 constexpr double kPopSeconds = 0.02;
 constexpr float kPopScale = 1.3f;
 
-int CashIndex(CoinType type) {
-    switch (type) {
-        case CoinType::Cash:
-            return 0;
-        case CoinType::SandCash:
-            return 1;
-        case CoinType::SakuraCash:
-            return 2;
-        default:
-            return -1;
-    }
-}
-
-int SkillIndex(CoinType type) {
-    switch (type) {
-        case CoinType::SkillPointGrass:
-            return 0;
-        case CoinType::SkillPointSand:
-            return 1;
-        case CoinType::SkillPointSakura:
-            return 2;
-        default:
-            return -1;
-    }
-}
-
 }  // namespace
 
 void CashFlyEffect::ChooseTarget(CoinType& coinType, ItemType type) {
@@ -68,14 +42,14 @@ void CashFlyEffect::ChooseTarget(CoinType& coinType, ItemType type) {
         case ItemType::InstantCash:
         case ItemType::AddCashAmount:
             currency = true;
-            if (const int i = CashIndex(coinType); i >= 0)
-                endPos_ = find(TAG::CASH_ICON[static_cast<size_t>(i)]);
+            if (const auto continent = CashContinent(coinType))
+                endPos_ = find(TAG::CASH_ICON[Index(*continent)]);
             break;
         case ItemType::AddSkillPoint:
             currency = true;
-            if (const int i = SkillIndex(coinType); i >= 0) {
-                endPos_ = find(TAG::SKILL_ICON[static_cast<size_t>(i)]);
-                if (!endPos_) endPos_ = find(TAG::CASH_ICON[static_cast<size_t>(i)]);
+            if (const auto continent = SkillPointContinent(coinType)) {
+                endPos_ = find(TAG::SKILL_ICON[Index(*continent)]);
+                if (!endPos_) endPos_ = find(TAG::CASH_ICON[Index(*continent)]);
             }
             break;
         case ItemType::AddChest:

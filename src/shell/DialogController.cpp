@@ -64,8 +64,22 @@ int DialogController::GetNumberActiveDialog() const {
     return count;
 }
 
-void DialogController::OnDialogShow(BaseDialog&) {}
+void DialogController::OnDialogShow(BaseDialog& dialog) {
+    OnDialogHide(dialog);
+    shown_.emplace_back(&dialog);
+}
 
-void DialogController::OnDialogHide(BaseDialog&) {}
+void DialogController::OnDialogHide(BaseDialog& dialog) {
+    std::erase_if(shown_, [&dialog](const Handle<BaseDialog>& d) { return !d || d.Get() == &dialog; });
+}
+
+bool DialogController::HandleBackButton() {
+    std::erase_if(shown_, [](const Handle<BaseDialog>& d) { return !d || !d->isShowing(); });
+    if (shown_.empty()) return false;
+    BaseDialog& newest = *shown_.back();
+    if (!newest.ClosesOnBack()) return false;
+    newest.OnHide();
+    return true;
+}
 
 }  // namespace dv

@@ -38,13 +38,18 @@ public:
     void OnDialogShow(BaseDialog& dialog);
     void OnDialogHide(BaseDialog& dialog);
 
-    // The back key closes nothing in this game: the answer is always "not handled".
-    bool HandleBackButton() { return false; }
+    // The back key: closes the newest shown dialog through its own hide, so a
+    // close that pays (the idle offer) pays. A dialog that keeps the screen
+    // while it plays (BaseDialog::ClosesOnBack) stops it; with no dialog shown
+    // it does nothing. Answers whether a dialog closed.
+    bool HandleBackButton();
 
 private:
     BaseDialog* createDialog(const DialogEntry& entry);
 
     std::vector<Handle<BaseDialog>> listDialogs_;
+    // The shown dialogs, oldest first.
+    std::vector<Handle<BaseDialog>> shown_;
     std::array<Handle<BaseDialog>, DIALOG_COUNT> cache_;
 };
 

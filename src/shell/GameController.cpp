@@ -34,7 +34,7 @@ namespace {
 
 Handle<GameController> g_instance;
 
-constexpr int kMineCount = 15;
+constexpr int kMineCount = CONTINENT_COUNT * MINES_PER_CONTINENT;
 
 template <class T>
 Handle<T> Owned(const GameObject& self) {
@@ -75,6 +75,9 @@ void GameController::Awake() {
     CreateMineModel();
     UpdateStatIncreaseModel();
     OnWorkshopChangeCallback.Add(this, [this] { UpdateStatIncreaseModel(); });
+    data.OnSaveFailed.Add(this, [this] {
+        Scheduler::Of(GetWorld()).Start(*this, TellPlayerAfterOtherNotices(DATA_TEXT::SAVE_NOTICE::WRITE_FAILED));
+    });
 
     GetWorld().SceneLoaded().Add(this, [this](const std::string& name) { OnSceneLoaded(name); });
     GetWorld().SceneUnloaded().Add(this, [this](const std::string& name) { OnSceneUnloaded(name); });
@@ -85,7 +88,13 @@ void GameController::Start() {
     if (services.setNeverSleep) services.setNeverSleep(true);
     GetWorld().DontDestroyOnLoad(&GetGameObject());
     TellPlayerOfDamagedDocuments();
-    Scheduler::Of(GetWorld()).Start(*this, Autosave());
+    const DataManager& data = DataManager::Instance();
+    Scheduler& scheduler = Scheduler::Of(GetWorld());
+    if (!data.ClockResets().empty())
+        scheduler.Start(*this, TellPlayerAfterOtherNotices(DATA_TEXT::SAVE_NOTICE::CLOCK_RESET));
+    // Saving may have failed already at start-up, before anyone listened.
+    if (data.SaveFailing()) scheduler.Start(*this, TellPlayerAfterOtherNotices(DATA_TEXT::SAVE_NOTICE::WRITE_FAILED));
+    scheduler.Start(*this, Autosave());
     GetWorld().LoadScene(SCENE::LOAD);
 }
 
@@ -112,6 +121,13 @@ void GameController::TellPlayerOfDamagedDocuments() {
             break;
     }
     if (notice && ToastController) ToastController->StartToast(std::string(Text(*notice)));
+}
+
+// After any notice already showing, so the player reads each of them.
+Routine GameController::TellPlayerAfterOtherNotices(TextKey notice) {
+    while (ToastController && ToastController->Showing()) co_await NextFrame{};
+    // Read when it shows, in the language in use by then.
+    if (ToastController) ToastController->StartToast(std::string(Text(notice)));
 }
 
 // ---------------------------------------------------------------- mine scene
@@ -254,8 +270,8 @@ bool GameController::CreateNewMine() {
     if (count >= kMineCount) return false;
     save.CurrentMineUnlocked += 1;
     MineSavegame mine;
-    mine.ContinentIndex = count / 5;
-    mine.MineIndex = count % 5;
+    mine.ContinentIndex = count / MINES_PER_CONTINENT;
+    mine.MineIndex = count % MINES_PER_CONTINENT;
     save.Mines.push_back(std::move(mine));
     AddMineModel(count);
     UpdateStatIncreaseModel();
@@ -324,7 +340,11 @@ void GameController::Update() {
 void GameController::HandleBackButton() {
     const Input* input = Input::Current();
     if (!input || !input->BackPressed() || !DialogController) return;
-    if (!DialogController->HandleBackButton()) DialogController->HandleBackButton();
+    // An advert on screen owns the back key (on a phone the advert's own
+    // screen takes it): the dialog under it closes only once it has answered.
+    if (AdsManager && AdsManager->HasPendingAd()) return;
+    // Asked once: a second ask would close a second dialog on one press.
+    DialogController->HandleBackButton();
 }
 
 void GameController::OnApplicationPause(bool paused) {

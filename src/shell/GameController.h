@@ -8,6 +8,7 @@
 #include "engine/CallbackList.h"
 #include "engine/Handle.h"
 #include "engine/Routine.h"
+#include "engine/TextKey.h"
 #include "shell/BaseController.h"
 
 namespace dv {
@@ -132,6 +133,9 @@ private:
     void OnAppInactive();
     void ScheduleReminders();
     void TellPlayerOfDamagedDocuments();
+    // Notices of the start (a clock that was wrong) and of a run of failed
+    // saves (progress at risk until one succeeds).
+    Routine TellPlayerAfterOtherNotices(TextKey notice);
     Routine Autosave();
 
     std::unique_ptr<ProductionData> productionData_;

@@ -128,9 +128,8 @@ void ReceiveEffect::Show(const std::string& title, const ItemsEntity::Param& ite
                 value->SetText(std::to_string(item.SkillPointAmount));
             }
             if (textCashIcon_) {
-                const int path = item.SkillPathID >= 0 && item.SkillPathID < 3 ? item.SkillPathID : 0;
-                textCashIcon_->SetText(
-                    std::string(DATA_RESOURCES::TEXT_SPRITE::SKILL_POINT[static_cast<size_t>(path)]));
+                textCashIcon_->SetText(std::string(
+                    DATA_RESOURCES::TEXT_SPRITE::SKILL_POINT[Index(ContinentOrGrass(item.SkillPathID))]));
             }
             break;
         case ItemType::AddChest:

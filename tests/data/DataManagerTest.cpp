@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <limits>
 #include <memory>
 #include <string>
@@ -99,7 +100,7 @@ TEST_F(DataManagerTest, SettingsAreWrittenOnEveryChangeAndTheSaveOnlyWhenAsked) 
     dm->SetCash(500);
     EXPECT_EQ(store.GetString("SaveGameData"), saved);
     EXPECT_TRUE(dm->Savegame());
-    EXPECT_EQ(ReadSavegameJson(store.GetString("SaveGameData")).Cash, 500);
+    EXPECT_EQ(ReadSavegameJson(store.GetString("SaveGameData")).Continents[ContinentType::Grass].Cash, 500);
 
     // The next start reads what was written.
     dm.reset();
@@ -126,7 +127,10 @@ TEST_F(DataManagerTest, CallbacksOfListenersDestroyedByAWipeNeverRun) {
 }
 
 TEST_F(DataManagerTest, DamagedSaveRaisesTheNoticeAndIsReplacedOnlyAfterItIsKeptAside) {
-    store.SetString("SaveGameData", R"({"Cash": 77, "CurrentMine": 0})");
+    SavegameData previous;
+    previous.Continents[ContinentType::Grass].Cash = 77;
+    previous.Mines.emplace_back();
+    store.SetString("SaveGameData", WriteSavegameJson(previous));
     store.SetString("SaveGameData", R"({"Cash": 12, "Mines": [{"Elevator)");
     auto dm = Make();
     const LoadReport& load = dm->SavegameLoad();
@@ -134,7 +138,7 @@ TEST_F(DataManagerTest, DamagedSaveRaisesTheNoticeAndIsReplacedOnlyAfterItIsKept
     EXPECT_EQ(load.outcome, LoadOutcome::RestoredFromBackup);
     EXPECT_EQ(dm->GrassCash(), 77);
     EXPECT_EQ(store.GetString(load.keptAsideKey), R"({"Cash": 12, "Mines": [{"Elevator)");
-    EXPECT_EQ(ReadSavegameJson(store.GetString("SaveGameData")).Cash, 77);
+    EXPECT_EQ(ReadSavegameJson(store.GetString("SaveGameData")).Continents[ContinentType::Grass].Cash, 77);
 }
 
 TEST_F(DataManagerTest, NonFiniteNumbersNeverReachTheStore) {
@@ -145,6 +149,40 @@ TEST_F(DataManagerTest, NonFiniteNumbersNeverReachTheStore) {
     dm->SetCash(std::numeric_limits<double>::infinity());
     EXPECT_FALSE(dm->Savegame());
     EXPECT_EQ(store.GetString("SaveGameData"), good);
+}
+
+TEST_F(DataManagerTest, FailedSavesAreRetriedToldOnceAndTheNextGoodOneStoresEverything) {
+    auto dm = Make();
+    Object listener;
+    int told = 0;
+    dm->OnSaveFailed.Add(&listener, [&] { ++told; });
+
+    // A passing fault costs nothing and is not news.
+    store.FailNextWrites(DataManager::kWriteAttempts - 1);
+    dm->SetCash(1);
+    EXPECT_TRUE(dm->Savegame());
+    EXPECT_FALSE(dm->SaveFailing());
+    EXPECT_EQ(told, 0);
+
+    // A full disk: every save of the run fails, the player hears of it once.
+    store.FailNextWrites(1000);
+    for (double cash : {2.0, 3.0, 4.0}) {
+        dm->SetCash(cash);
+        EXPECT_FALSE(dm->Savegame());
+        EXPECT_TRUE(dm->SaveFailing());
+    }
+    EXPECT_EQ(told, 1);
+
+    store.FailNextWrites(0);
+    dm->SetCash(5);
+    EXPECT_TRUE(dm->Savegame());
+    EXPECT_FALSE(dm->SaveFailing());
+    EXPECT_EQ(ReadSavegameJson(store.GetString("SaveGameData")).Continents[ContinentType::Grass].Cash, 5);
+
+    // A new run of failures is news again.
+    store.FailNextWrites(1000);
+    EXPECT_FALSE(dm->Savegame());
+    EXPECT_EQ(told, 2);
 }
 
 TEST_F(DataManagerTest, FixUpsIndexOnlyWhatTheTablesHold) {
@@ -207,6 +245,29 @@ TEST_F(DataManagerTest, ContinentAccessorsReadGrassAndWriteNothingOutsideTheThre
     }
     EXPECT_EQ(dm->SandCashNetWorth(), 201);
     EXPECT_EQ(dm->SakuraCash(), 102);
+}
+
+// The named per-continent accessors are the continents' records, nothing kept aside.
+TEST_F(DataManagerTest, NamedContinentAccessorsAreTheContinentsRecords) {
+    auto dm = Make();
+    dm->SetGrassCash(1);
+    dm->SetSandCash(2);
+    dm->SetSakuraCash(3);
+    dm->SetGrassCashNetWorth(11);
+    dm->SetSandCashNetWorth(12);
+    dm->SetSakuraCashNetWorth(13);
+    const auto& continents = dm->SavegameData().Continents;
+    for (ContinentType continent : CONTINENTS) {
+        const int number = static_cast<int>(continent);
+        SCOPED_TRACE(number);
+        EXPECT_EQ(continents[continent].Cash, 1 + number);
+        EXPECT_EQ(continents[continent].CashNetworth, 11 + number);
+        EXPECT_EQ(dm->CashByContinent(number), 1 + number);
+        EXPECT_EQ(dm->CashNetworthByContinent(number), 11 + number);
+    }
+    EXPECT_EQ((std::array{dm->GrassCash(), dm->SandCash(), dm->SakuraCash()}), (std::array{1.0, 2.0, 3.0}));
+    EXPECT_EQ((std::array{dm->GrassCashNetWorth(), dm->SandCashNetWorth(), dm->SakuraCashNetWorth()}),
+              (std::array{11.0, 12.0, 13.0}));
 }
 
 TEST_F(DataManagerTest, CurrentContinentAndIdleCashFollowTheCurrentMine) {

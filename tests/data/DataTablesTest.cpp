@@ -127,9 +127,9 @@ TEST_F(FixtureTables, ItemIndexes) {
 TEST_F(FixtureTables, SkillPointMaximaArePerContinent) {
     const auto& t = *tables_;
     EXPECT_EQ(t.SkillDictionary.size(), 5u);
-    EXPECT_EQ(t.MaxSkillPointGrass, 4);
-    EXPECT_EQ(t.MaxSkillPointSand, 9);
-    EXPECT_EQ(t.MaxSkillPointSakura, 4);
+    EXPECT_EQ(t.MaxSkillPoint[ContinentType::Grass], 4);
+    EXPECT_EQ(t.MaxSkillPoint[ContinentType::Sand], 9);
+    EXPECT_EQ(t.MaxSkillPoint[ContinentType::Sakura], 4);
     EXPECT_EQ(t.SkillDictionary.At(101)->ParamX, (std::vector<double>{10, 20, 30}));
     EXPECT_EQ(t.SkillDictionary.At(101)->SkillPoint, (std::vector<int>{2, 2, 3}));
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "SaveFixtures.h"
 #include "data/SavegameJson.h"
 
@@ -21,6 +23,29 @@ TEST(LateGameSave, LoadsAndSavesBackByteForByte) {
     EXPECT_EQ(data.Mines[14].MineOrder(), 14);
     EXPECT_EQ(data.LocalNotificationDictionary.At(1), std::numeric_limits<int64_t>::max());
     EXPECT_EQ(WriteSavegameJson(data), text);
+}
+
+// The continents are one record each in code and flat members in the document:
+// every stored name reaches its own continent's field (a round trip alone would
+// not notice two continents swapped both ways).
+TEST(LateGameSave, EachContinentsMembersReachItsOwnRecord) {
+    const SavegameData data = ReadSavegameJson(test::ReadSaveFixture("late-game.json"));
+    const auto& grass = data.Continents[ContinentType::Grass];
+    const auto& sand = data.Continents[ContinentType::Sand];
+    const auto& sakura = data.Continents[ContinentType::Sakura];
+    EXPECT_EQ(grass.Cash, 4.567890123456789e+141);
+    EXPECT_EQ(sand.Cash, 8.1234567e+170);
+    EXPECT_EQ(sakura.Cash, 123456.78);
+    EXPECT_EQ(data.SuperCash, 98765.0);
+    EXPECT_EQ(grass.CashNetworth, 9.87654321098765e+145);
+    EXPECT_EQ(sand.CashNetworth, 1.2e+175);
+    EXPECT_EQ(sakura.CashNetworth, 3.333333333333334e+20);
+    EXPECT_EQ(data.SuperCashNetworth, 1234567.5);
+    EXPECT_EQ((std::array{grass.SkillPoint, sand.SkillPoint, sakura.SkillPoint}), (std::array{3, 17, 250}));
+    EXPECT_EQ((std::array{grass.SkillPointBuyCash, sand.SkillPointBuyCash, sakura.SkillPointBuyCash}),
+              (std::array{40, 22, 1}));
+    EXPECT_EQ((std::array{grass.SkillPointNetworth, sand.SkillPointNetworth, sakura.SkillPointNetworth}),
+              (std::array{612, 480, 260}));
 }
 
 }  // namespace

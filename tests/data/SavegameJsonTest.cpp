@@ -34,8 +34,8 @@ TEST(SavegameJson, SettingsWithoutALanguageHaveNoneChosen) {
 
 TEST(SavegameJson, AbsentListsAndRecordsAreNullAndDefaultsAreTheRecordsOwn) {
     const SavegameData read = ReadSavegameJson("{}");
-    EXPECT_EQ(read.Cash, 10);
-    EXPECT_EQ(read.SandCash, 10);
+    EXPECT_EQ(read.Continents[ContinentType::Grass].Cash, 10);
+    EXPECT_EQ(read.Continents[ContinentType::Sand].Cash, 10);
     EXPECT_EQ(read.CurrentActiveGroundCard, 10);
     EXPECT_EQ(read.CurrentActiveElevatorCard, 20);
     const std::string text = WriteSavegameJson(read);
@@ -47,11 +47,50 @@ TEST(SavegameJson, AbsentListsAndRecordsAreNullAndDefaultsAreTheRecordsOwn) {
     EXPECT_EQ(mine.GroundCurrentManager, -1);
 }
 
+// One record per continent in code; in the document the names and order older
+// versions wrote: each kind for every continent, super cash among the cash.
+TEST(SavegameJson, ContinentsAreWrittenFlatUnderTheirStoredNames) {
+    SavegameData data;
+    int n = 1;
+    for (ContinentSavegame& continent : data.Continents) {
+        continent.Cash = n;
+        continent.CashNetworth = 10 + n;
+        continent.SkillPoint = 20 + n;
+        continent.SkillPointBuyCash = 30 + n;
+        continent.SkillPointNetworth = 40 + n;
+        ++n;
+    }
+    const std::string text = WriteSavegameJson(data);
+    const std::string written = R"(
+  "CurrentShaftUnlocked": 0,
+  "Cash": 1.0,
+  "SandCash": 2.0,
+  "SakuraCash": 3.0,
+  "SuperCash": 0.0,
+  "CashNetworth": 11.0,
+  "SandCashNetWorth": 12.0,
+  "SakuraCashNetworth": 13.0,
+  "SuperCashNetworth": 0.0,
+  "SkillPointGrass": 21,
+  "SkillPointSand": 22,
+  "SkillPointSakura": 23,
+  "SkillPointGrassBuyCash": 31,
+  "SkillPointSandBuyCash": 32,
+  "SkillPointSakuraBuyCash": 33,
+  "SkillPointGrassNetworth": 41,
+  "SkillPointSandNetworth": 42,
+  "SkillPointSakuraNetworth": 43,
+  "UnlockedLaboratory": false,
+)";
+    EXPECT_NE(text.find(written), std::string::npos) << text;
+    EXPECT_EQ(ReadSavegameJson(text), data);
+}
+
 TEST(SavegameJson, KeepsTicksExactAndDoublesShortest) {
     SavegameData data;
     data.DailyRewardLastTime = 638400000000000123;  // above 2^53: a double would round it
     data.LocalNotificationDictionary.Set(1, std::numeric_limits<int64_t>::max());
-    data.Cash = 0.1 + 0.2;
+    data.Continents[ContinentType::Grass].Cash = 0.1 + 0.2;
     data.SuperCash = 1e250;
     data.BoostMultipleEndTime.Set(2.0, 5);
     data.BoostMultipleEndTime.Set(2.5, 6);
@@ -131,6 +170,31 @@ TEST(SavegameJson, RejectsDocumentsThatDoNotFitTheRecord) {
     }
     EXPECT_THROW(ReadSettingJson(R"({"Sound": "yes"})"), SaveFormatError);
     EXPECT_THROW(ReadSettingJson("tru"), SaveFormatError);
+}
+
+// Deep enough to overflow the stack if any part of reading recursed per level.
+TEST(SavegameJson, RefusesNestingDeeperThanAnySaveWhereverItSits) {
+    const std::string lists = std::string(50000, '[') + std::string(50000, ']');
+    std::string objects;
+    for (int i = 0; i < 50000; ++i) objects += "{\"a\":";
+    objects += "0" + std::string(50000, '}');
+    const struct {
+        const char* what;
+        std::string text;
+    } cases[] = {
+        {"inside a known list", R"({"CouponSubmitList": [)" + lists + R"(], "DailyRewardCycleCount": 1})"},
+        {"an unknown member", R"({"Later": )" + objects + R"(, "Cash": 1})"},
+        {"the root itself", lists},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_THROW(ReadSavegameJson(c.text), SaveFormatError);
+        EXPECT_THROW(ReadSettingJson(c.text), SaveFormatError);
+    }
+    // What the game itself nests stays readable, with room to spare.
+    std::string nested = "1";
+    for (int i = 0; i < 20; ++i) nested = "[" + nested + "]";
+    EXPECT_NO_THROW(ReadSavegameJson(R"({"Later": )" + nested + "}"));
 }
 
 TEST(SavegameJson, ErrorNamesTheMember) {

@@ -314,9 +314,9 @@ TEST_F(ShippedTables, SkillTreesAreWellFormed) {
     // Later continents' research pays more.
     EXPECT_GT(incomePercent[1], incomePercent[0]);
     EXPECT_GT(incomePercent[2], incomePercent[1]);
-    EXPECT_GT(T().MaxSkillPointGrass, 0);
-    EXPECT_GT(T().MaxSkillPointSand, 0);
-    EXPECT_GT(T().MaxSkillPointSakura, 0);
+    EXPECT_GT(T().MaxSkillPoint[ContinentType::Grass], 0);
+    EXPECT_GT(T().MaxSkillPoint[ContinentType::Sand], 0);
+    EXPECT_GT(T().MaxSkillPoint[ContinentType::Sakura], 0);
 }
 
 TEST_F(ShippedTables, WorkerCardsAndTheirLevels) {

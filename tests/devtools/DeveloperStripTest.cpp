@@ -40,7 +40,7 @@ struct DeveloperMine {
               save.Mines[0].CorridorLevel = shaftLevels;
               save.Mines[0].ElevatorLevel = 1;
               save.Mines[0].GroundLevel = 1;
-              save.Cash = 1000;
+              save.Continents[ContinentType::Grass].Cash = 1000;
               save.SuperCash = 50;
               store.SetString(PLAYER_PEF::SAVE_GAME_DATA, WriteSavegameJson(save));
           }) {
@@ -117,9 +117,9 @@ TEST(DeveloperStrip, AValidAmountAddsExactlyThatAndIsSaved) {
         if (c.superCash) {
             EXPECT_DOUBLE_EQ(saved.SuperCash, superCash + c.added);
             EXPECT_DOUBLE_EQ(dev.stage.Data().SuperCashNetWorth(), netWorth + c.added);
-            EXPECT_DOUBLE_EQ(saved.Cash, cash);
+            EXPECT_DOUBLE_EQ(saved.Continents[ContinentType::Grass].Cash, cash);
         } else {
-            EXPECT_DOUBLE_EQ(saved.Cash, cash + c.added);
+            EXPECT_DOUBLE_EQ(saved.Continents[ContinentType::Grass].Cash, cash + c.added);
             EXPECT_DOUBLE_EQ(dev.stage.Data().CashNetworthByContinent(0), netWorth + c.added);
             EXPECT_DOUBLE_EQ(saved.SuperCash, superCash);
         }
@@ -145,7 +145,7 @@ TEST(DeveloperStrip, AnInvalidAmountChangesNothingAndShowsItWasRefused) {
         }
     }
     const SavegameData saved = dev.Saved();
-    EXPECT_DOUBLE_EQ(saved.Cash, 1000);
+    EXPECT_DOUBLE_EQ(saved.Continents[ContinentType::Grass].Cash, 1000);
     EXPECT_DOUBLE_EQ(saved.SuperCash, 50);
 }
 

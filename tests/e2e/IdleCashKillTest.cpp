@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "GameProcess.h"
+#include "SavedGame.h"
 #include "data/PlayerPrefKeys.h"
 #include "data/SavegameData.h"
 #include "data/SavegameJson.h"
@@ -48,20 +49,8 @@ protected:
 
     // One managed mine whose last earning was `awaySeconds` ago, with the privacy consent given.
     void WriteAwayMine(int64_t awaySeconds) {
-        SavegameData save;
-        save.Mines.resize(1);
-        MineSavegame& mine = save.Mines[0];
-        mine.CorridorLevel = {1};
-        mine.ElevatorLevel = 1;
-        mine.GroundLevel = 1;
-        mine.CorridorManagerDictionary.Set(1, ManagerSavegame{10, "a", 1, 0});
-        mine.CorridorCurrentManager.Set(1, 1);
-        mine.ElevatorManagerDictionary.Set(1, ManagerSavegame{5, "b", 1, 0});
-        mine.ElevatorCurrentManager = 1;
-        mine.GroundManagerDictionary.Set(1, ManagerSavegame{0, "c", 1, 0});
-        mine.GroundCurrentManager = 1;
-        mine.MineLastTimeVisit = SystemClock::SystemNowTicks() - awaySeconds * kTicksPerSecond;
-        save.Cash = kStartCash;
+        SavegameData save = AwayMine(awaySeconds);
+        save.Continents[ContinentType::Grass].Cash = kStartCash;
         FilePreferenceStore store(Data());
         store.SetInt(PLAYER_PEF::DISPLAY, 1);
         store.SetString(PLAYER_PEF::SAVE_GAME_DATA, WriteSavegameJson(save));
@@ -113,17 +102,18 @@ TEST_F(IdleCashKill, KilledWhileTheOfferShowsThePlainAmountIsPaidOnce) {
     const double offer = paid.Mines.at(0).PendingIdleOffer;
     ASSERT_GT(offer, 0) << first;
     EXPECT_NEAR(offer, paid.Mines[0].IdleCash * 7200, paid.Mines[0].IdleCash * 5);
-    EXPECT_DOUBLE_EQ(paid.Cash, kStartCash + offer) << "paid and written the moment it showed";
+    EXPECT_DOUBLE_EQ(paid.Continents[ContinentType::Grass].Cash, kStartCash + offer)
+        << "paid and written the moment it showed";
 
     // Started again: the same offer comes back, and nothing of it is paid again.
     const std::string second = KillWhen(kOffered);
     EXPECT_NE(second.find(", 0 of it paid now"), std::string::npos) << second;
-    EXPECT_DOUBLE_EQ(Saved().Cash, kStartCash + offer);
+    EXPECT_DOUBLE_EQ(Saved().Continents[ContinentType::Grass].Cash, kStartCash + offer);
     EXPECT_DOUBLE_EQ(Saved().Mines.at(0).PendingIdleOffer, offer);
 
     // Closed this time: settled for good.
     KillWhen("idle: offer closed", {"--script", Script({{2.0, kIdleButton}})});
-    EXPECT_DOUBLE_EQ(Saved().Cash, kStartCash + offer);
+    EXPECT_DOUBLE_EQ(Saved().Continents[ContinentType::Grass].Cash, kStartCash + offer);
     EXPECT_DOUBLE_EQ(Saved().Mines.at(0).PendingIdleOffer, 0);
 }
 
@@ -133,11 +123,12 @@ TEST_F(IdleCashKill, KilledDuringItsAdvertBreakTheAdvertStillPaysOnlyOnce) {
     const SavegameData paid = Saved();
     const double offer = paid.Mines.at(0).PendingIdleOffer;
     ASSERT_GT(offer, 0);
-    EXPECT_DOUBLE_EQ(paid.Cash, kStartCash + offer) << "the plain amount, and no more without the advert";
+    EXPECT_DOUBLE_EQ(paid.Continents[ContinentType::Grass].Cash, kStartCash + offer)
+        << "the plain amount, and no more without the advert";
 
     // Again, and this time the break is sat through and closed: the advert pays the doubling once.
     KillWhen("idle: advert paid", {"--script", Script({{2.0, kAdvertButton}, {2.0 + 5.5, kBreakClose}})});
-    EXPECT_DOUBLE_EQ(Saved().Cash, kStartCash + 2 * offer);
+    EXPECT_DOUBLE_EQ(Saved().Continents[ContinentType::Grass].Cash, kStartCash + 2 * offer);
     EXPECT_DOUBLE_EQ(Saved().Mines.at(0).PendingIdleOffer, 0);
 
     // A last start offers nothing: the time was paid.
@@ -145,7 +136,7 @@ TEST_F(IdleCashKill, KilledDuringItsAdvertBreakTheAdvertStillPaysOnlyOnce) {
         RunGame({"--headless", "--seed", "5", "--speed", "max", "--quit-after", "3", "--data-dir", Data()});
     EXPECT_EQ(last.exitCode, 0) << last.errors;
     EXPECT_EQ(last.errors.find(kOffered), std::string::npos) << last.errors;
-    EXPECT_GE(Saved().Cash, kStartCash + 2 * offer);
+    EXPECT_GE(Saved().Continents[ContinentType::Grass].Cash, kStartCash + 2 * offer);
 }
 
 TEST_F(IdleCashKill, TheClockSetBackADayAndForwardAgainTakesNothingAndOffersNothingTwice) {
@@ -160,22 +151,25 @@ TEST_F(IdleCashKill, TheClockSetBackADayAndForwardAgainTakesNothingAndOffersNoth
     ASSERT_EQ(now.exitCode, 0) << now.errors;
     ASSERT_NE(now.errors.find(kOffered), std::string::npos) << now.errors;
     const SavegameData afterOffer = Saved();
-    EXPECT_GT(afterOffer.Cash, kStartCash);
+    EXPECT_GT(afterOffer.Continents[ContinentType::Grass].Cash, kStartCash);
 
     // A day back: the mine earns on, nothing is offered and nothing taken away.
     const GameRun back = run("-86400");
     ASSERT_EQ(back.exitCode, 0) << back.errors;
     EXPECT_EQ(back.errors.find(kOffered), std::string::npos) << back.errors;
     const SavegameData afterBack = Saved();
-    EXPECT_GE(afterBack.Cash, afterOffer.Cash);
-    EXPECT_GE(afterBack.Mines.at(0).MineLastTimeVisit, afterOffer.Mines.at(0).MineLastTimeVisit)
-        << "earnings a day back do not move the idle clock back";
+    EXPECT_GE(afterBack.Continents[ContinentType::Grass].Cash,
+              afterOffer.Continents[ContinentType::Grass].Cash);
+    // The visit saved a day "ahead" counts from the device's clock, as after a
+    // clock that was wrong at the save, and is remembered in case it was not.
+    EXPECT_GE(afterBack.Mines.at(0).MineLastTimeVisitAhead, afterOffer.Mines.at(0).MineLastTimeVisit);
+    EXPECT_NE(back.errors.find("The clock was wrong when the game was saved"), std::string::npos) << back.errors;
 
     // Forward again: the day in between is not offered a second time.
     const GameRun forward = run("0");
     ASSERT_EQ(forward.exitCode, 0) << forward.errors;
     EXPECT_EQ(forward.errors.find(kOffered), std::string::npos) << forward.errors;
-    EXPECT_GE(Saved().Cash, afterBack.Cash);
+    EXPECT_GE(Saved().Continents[ContinentType::Grass].Cash, afterBack.Continents[ContinentType::Grass].Cash);
 }
 
 }  // namespace

@@ -1,7 +1,11 @@
 // The mine scene as the game opens it: built from the saved mine, selling shafts.
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+
 #include "data/NumberFormatter.h"
+#include "data/names/DataResources.h"
 #include "engine/RichTextLabel.h"
 #include "mine/stations/CorridorWorkerController.h"
 #include "mine/MineController.h"
@@ -26,7 +30,7 @@ auto SavedMine(int bought) {
         save.Mines[0].CorridorLevel.assign(static_cast<size_t>(bought), 1);
         save.Mines[0].ElevatorLevel = bought > 0 ? 1 : 0;
         save.Mines[0].GroundLevel = bought > 0 ? 1 : 0;
-        save.Cash = 1e6;
+        save.Continents[ContinentType::Grass].Cash = 1e6;
         store.SetString(PLAYER_PEF::SAVE_GAME_DATA, WriteSavegameJson(save));
     };
 }
@@ -60,6 +64,19 @@ TEST(MineScene, BuildsTheSavedShaftsAndOffersTheNext) {
     }
 }
 
+// Every mine scene starts one of the two music loops; seeds that draw either side pick each.
+TEST(MineScene, StartsOneOfTheTwoMusicLoops) {
+    std::set<std::string> played;
+    for (uint64_t seed = 1; seed <= 8; ++seed) {
+        ShellStage stage(SavedMine(1));
+        stage.random = Random{seed};
+        stage.BootIntoMine();
+        played.insert(stage.audio.CurrentMusic());
+    }
+    EXPECT_EQ(played, (std::set<std::string>{std::string(DATA_RESOURCES::AUDIO::BACKGROUND_1),
+                                             std::string(DATA_RESOURCES::AUDIO::BACKGROUND_2)}));
+}
+
 // The purchase is in the saved game the moment the cash is spent.
 TEST(MineScene, BuyingAShaftWritesItAtOnceAndRefreshesTheIdleRate) {
     ShellStage stage(SavedMine(1));
@@ -69,10 +86,10 @@ TEST(MineScene, BuyingAShaftWritesItAtOnceAndRefreshesTheIdleRate) {
     mine.OnUpdateIdleCash.AddUnowned([&] { ++idleUpdates; });
     const double price = mine.ShaftPrice(2);
     ASSERT_GT(price, 0);
-    const double cash = stage.Save().Cash;
+    const double cash = stage.Data().GrassCash();
 
     ASSERT_TRUE(mine.BuyShaft(2));
-    EXPECT_DOUBLE_EQ(stage.Save().Cash, cash - price);
+    EXPECT_DOUBLE_EQ(stage.Data().GrassCash(), cash - price);
     ASSERT_GE(stage.Save().Mines[0].CorridorLevel.size(), 2u);
     EXPECT_EQ(stage.Save().Mines[0].CorridorLevel[1], 1);
     EXPECT_EQ(mine.Model().NumberActiveCorridor(), 2);
@@ -97,10 +114,10 @@ TEST(MineScene, AShaftIsSoldOnlyInTurnAndOnlyForEnoughCash) {
         SCOPED_TRACE(c.name);
         ShellStage stage(SavedMine(1));
         stage.BootIntoMine();
-        stage.Save().Cash = c.cash;
+        stage.Data().SetGrassCash(c.cash);
         MineController& mine = Mine(stage);
         EXPECT_FALSE(mine.BuyShaft(c.tier));
-        EXPECT_DOUBLE_EQ(stage.Save().Cash, c.cash);
+        EXPECT_DOUBLE_EQ(stage.Data().GrassCash(), c.cash);
         EXPECT_EQ(mine.Column().NumberActiveCorridor(), 1);
         EXPECT_EQ(stage.Save().Mines[0].CorridorLevel[0], 1);
         EXPECT_LE(stage.Save().Mines[0].CorridorLevel.size(), 2u);
@@ -141,9 +158,9 @@ TEST(MineScene, TheTopMenuShowsTheContinentCashAsItChanges) {
     EXPECT_EQ(TopLabel(stage, "TextCash").Text(), "1M");
     EXPECT_FALSE(TopLabel(stage, "TextIdleCash").GetGameObject().ActiveSelf());
     MineController& mine = Mine(stage);
-    stage.Save().Cash = mine.ShaftPrice(2) * 2;
+    stage.Data().SetGrassCash(mine.ShaftPrice(2) * 2);
     ASSERT_TRUE(mine.BuyShaft(2));
-    EXPECT_EQ(TopLabel(stage, "TextCash").Text(), NumberFormatter::MinifyFormat(stage.Save().Cash));
+    EXPECT_EQ(TopLabel(stage, "TextCash").Text(), NumberFormatter::MinifyFormat(stage.Data().GrassCash()));
     EXPECT_NE(TopLabel(stage, "TextCash").Text(), "1M");
     EXPECT_EQ(TopLabel(stage, "TextSuperCash").Text(), "0");
 }

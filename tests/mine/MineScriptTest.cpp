@@ -54,7 +54,8 @@ TEST(MineScript, BuyingTheFirstShaftAndTappingThroughDeliveriesEarnsCash) {
     EXPECT_GE(mine.ElevatorLevel, 1);
     EXPECT_GE(mine.GroundLevel, 1);
     EXPECT_GT(mine.MineLastTimeVisit, 0);
-    EXPECT_GT(save.Cash, SavegameData{}.Cash);
+    EXPECT_GT(save.Continents[ContinentType::Grass].Cash,
+              SavegameData{}.Continents[ContinentType::Grass].Cash);
     fs::remove_all(dir);
 }
 

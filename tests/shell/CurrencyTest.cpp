@@ -5,6 +5,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -126,26 +127,26 @@ TEST(Currency, ACallbackMayAppendToTheListsWhileTheyRun) {
 TEST(Currency, CashIsKeptPerContinentWithItsNetWorth) {
     RewardStage stage;
     SavegameData& save = stage.Save();
-    save.Cash = 100;
-    save.SandCash = 40;
+    save.Continents[ContinentType::Grass].Cash = 100;
+    save.Continents[ContinentType::Sand].Cash = 40;
     BaseController& wallet = stage.Wallet();
 
     wallet.AddCash(25, 1);
-    EXPECT_EQ(save.SandCash, 65);
-    EXPECT_EQ(save.SandCashNetWorth, 25);
-    EXPECT_EQ(save.Cash, 100);
+    EXPECT_EQ(save.Continents[ContinentType::Sand].Cash, 65);
+    EXPECT_EQ(save.Continents[ContinentType::Sand].CashNetworth, 25);
+    EXPECT_EQ(save.Continents[ContinentType::Grass].Cash, 100);
 
     // Exactly the price is enough; spending lowers cash, never the net worth.
     EXPECT_TRUE(wallet.CheckEnoughCash(65, 1));
     EXPECT_FALSE(wallet.CheckEnoughCash(65.5, 1));
     EXPECT_TRUE(wallet.UseCash(65, 1));
-    EXPECT_EQ(save.SandCash, 0);
-    EXPECT_EQ(save.SandCashNetWorth, 25);
+    EXPECT_EQ(save.Continents[ContinentType::Sand].Cash, 0);
+    EXPECT_EQ(save.Continents[ContinentType::Sand].CashNetworth, 25);
 
     // The continent defaults to the current one (Grass here).
     wallet.AddCash(1);
-    EXPECT_EQ(save.Cash, 101);
-    EXPECT_EQ(save.CashNetworth, 1);
+    EXPECT_EQ(save.Continents[ContinentType::Grass].Cash, 101);
+    EXPECT_EQ(save.Continents[ContinentType::Grass].CashNetworth, 1);
 }
 
 TEST(Currency, SpendingMoreThanOwnedIsRefusedWithAToastNamingTheCash) {
@@ -184,9 +185,11 @@ TEST(Currency, AmountsThatAreNotFiniteOrNegativeNeverReachTheSave) {
         wallet.AddSuperCash(bad);
         wallet.UseSuperCashSuccess(bad, {});
         const SavegameData& after = stage.Save();
-        EXPECT_EQ(after.Cash, before.Cash);
-        EXPECT_EQ(after.SakuraCash, before.SakuraCash);
-        EXPECT_EQ(after.CashNetworth, before.CashNetworth);
+        EXPECT_EQ(after.Continents[ContinentType::Grass].Cash, before.Continents[ContinentType::Grass].Cash);
+        EXPECT_EQ(after.Continents[ContinentType::Sakura].Cash,
+                  before.Continents[ContinentType::Sakura].Cash);
+        EXPECT_EQ(after.Continents[ContinentType::Grass].CashNetworth,
+                  before.Continents[ContinentType::Grass].CashNetworth);
         EXPECT_EQ(after.SuperCash, before.SuperCash);
         EXPECT_EQ(after.SuperCashNetworth, before.SuperCashNetworth);
         EXPECT_TRUE(stage.Data().Savegame());
@@ -195,7 +198,7 @@ TEST(Currency, AmountsThatAreNotFiniteOrNegativeNeverReachTheSave) {
     RewardStage stage;
     stage.Wallet().AddCash(std::numeric_limits<double>::max());
     stage.Wallet().AddCash(std::numeric_limits<double>::max());
-    EXPECT_TRUE(std::isfinite(stage.Save().Cash));
+    EXPECT_TRUE(std::isfinite(stage.Data().GrassCash()));
     EXPECT_TRUE(stage.Data().Savegame());
 }
 
@@ -232,13 +235,14 @@ TEST(Currency, SkillPointsStopAtTheContinentsMaximum) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         DataTables tables = ShippedTables();
-        tables.MaxSkillPointSand = 100;
+        tables.MaxSkillPoint[ContinentType::Sand] = 100;
         RewardStage stage(RewardStage::kAllIcons, std::move(tables));
-        stage.Save().SkillPointSandNetworth = c.networth;
-        stage.Save().SkillPointSand = 7;
+        stage.Save().Continents[ContinentType::Sand].SkillPointNetworth = c.networth;
+        stage.Save().Continents[ContinentType::Sand].SkillPoint = 7;
         stage.Wallet().AddSkillPoint(c.add, 1, false);
-        EXPECT_EQ(stage.Save().SkillPointSand, 7 + c.gained);
-        EXPECT_EQ(stage.Save().SkillPointSandNetworth, std::max(c.networth, c.networth + c.gained));
+        EXPECT_EQ(stage.Save().Continents[ContinentType::Sand].SkillPoint, 7 + c.gained);
+        EXPECT_EQ(stage.Save().Continents[ContinentType::Sand].SkillPointNetworth,
+                  std::max(c.networth, c.networth + c.gained));
         EXPECT_EQ(stage.Coins(), c.coins);
         if (c.coins > 0) {
             // No Sand skill icon on this screen: the coins go to Sand's cash icon.
@@ -249,13 +253,13 @@ TEST(Currency, SkillPointsStopAtTheContinentsMaximum) {
 
 TEST(Currency, UsingSkillPointsNeedsEnoughAndToastsOtherwise) {
     RewardStage stage;
-    stage.Save().SkillPointSakura = 3;
+    stage.Save().Continents[ContinentType::Sakura].SkillPoint = 3;
     EXPECT_FALSE(stage.Wallet().UseSkillPoint(4, 2));
-    EXPECT_EQ(stage.Save().SkillPointSakura, 3);
+    EXPECT_EQ(stage.Save().Continents[ContinentType::Sakura].SkillPoint, 3);
     EXPECT_EQ(stage.ToastText(),
               std::string(Text(DATA_TEXT::NOT_ENOUGH_SKILL_POINT)) + std::string(SPRITES::SKILL_POINT[2]));
     EXPECT_TRUE(stage.Wallet().UseSkillPoint(3, 2));
-    EXPECT_EQ(stage.Save().SkillPointSakura, 0);
+    EXPECT_EQ(stage.Save().Continents[ContinentType::Sakura].SkillPoint, 0);
 }
 
 TEST(Currency, ABoostItemUsedWhileItsBoostRunsExtendsTheEndTime) {
@@ -285,12 +289,12 @@ TEST(Currency, AnItemAtCountZeroOrLessIsRefusedAndGrantsNothing) {
         SavegameData& save = stage.Save();
         save.Inventory.Set(kBoostX2Hour, stored);
         save.Inventory.Set(kInstantCashHour, stored);
-        const double cash = save.Cash;
+        const double cash = save.Continents[ContinentType::Grass].Cash;
         Recorder recorder(stage.Game());
         EXPECT_FALSE(stage.Wallet().UseItem(kBoostX2Hour));
         EXPECT_FALSE(stage.Wallet().UseItem(kInstantCashHour));
         EXPECT_TRUE(save.BoostMultipleEndTime.empty());
-        EXPECT_EQ(save.Cash, cash);
+        EXPECT_EQ(save.Continents[ContinentType::Grass].Cash, cash);
         EXPECT_FALSE(save.Inventory.Contains(kBoostX2Hour));
         EXPECT_FALSE(save.Inventory.Contains(kInstantCashHour));
         EXPECT_TRUE(recorder.calls.empty());
@@ -310,12 +314,12 @@ TEST(Currency, InstantCashPaysTheContinentsIdleRateTimesTenPerSecond) {
         SavegameData& save = stage.Save();
         save.Mines[0].IdleCash = 50;  // below the floor of 100 per second
         save.IAPHavePurchaseIncomeX2 = incomeX2;
-        const double before = save.Cash;
+        const double before = save.Continents[ContinentType::Grass].Cash;
         stage.Wallet().AddItem(kInstantCashHour, false, 1);
         ASSERT_TRUE(stage.Wallet().UseItem(kInstantCashHour));
         const double paid = incomeX2 ? 7'200'000 : 3'600'000;
-        EXPECT_EQ(save.Cash, before + paid);
-        EXPECT_EQ(save.CashNetworth, paid);
+        EXPECT_EQ(save.Continents[ContinentType::Grass].Cash, before + paid);
+        EXPECT_EQ(save.Continents[ContinentType::Grass].CashNetworth, paid);
         // The pop-up shows the amount paid, not the item's hour.
         ASSERT_EQ(stage.PopUps().size(), 1u);
         EXPECT_EQ(stage.PopUps()[0]->Value()->Cash(), paid);
@@ -415,6 +419,14 @@ TEST(Currency, CoinTypesByContinentAndChest) {
     EXPECT_EQ(B::GetCoinType(ChestType::Tutorial), CoinType::ChestNormal);
     EXPECT_EQ(B::GetCoinType(ChestType::Legendary), CoinType::ChestLegendary);
     EXPECT_EQ(B::MineOrder(2, 4), 14);
+    // And back: the continent of a cash or skill-point type, none for the rest.
+    for (ContinentType continent : CONTINENTS) {
+        EXPECT_EQ(CashContinent(B::GetCoinType(static_cast<int>(continent))), continent);
+        EXPECT_EQ(SkillPointContinent(B::GetSkillCoinType(static_cast<int>(continent))), continent);
+    }
+    EXPECT_EQ(CashContinent(CoinType::SkillPointSand), std::nullopt);
+    EXPECT_EQ(SkillPointContinent(CoinType::SandCash), std::nullopt);
+    EXPECT_EQ(CashContinent(CoinType::SuperCash), std::nullopt);
 
     RewardStage stage;
     stage.Save().CurrentMine = B::MineOrder(1, 3);

@@ -31,6 +31,13 @@ public:
 };
 DV_REGISTER_COMPONENT(CountingDialog);
 
+// A dialog that owns the screen while it plays, as a chest opening does.
+class KeepingDialog : public CountingDialog {
+public:
+    bool ClosesOnBack() const override { return false; }
+};
+DV_REGISTER_COMPONENT(KeepingDialog);
+
 std::string DialogTemplate(const char* type) {
     return std::string(R"({"name": "D", "components": [{"type": ")") + type + R"("}], "children": [
       {"name": "Background", "components": [{"type": "BackgroundDialog",
@@ -59,6 +66,7 @@ protected:
         {"Prefabs/Dialog/DialogShop.json", DialogTemplate("CountingDialog")},
         {"Prefabs/Dialog/DialogManager.json", DialogTemplate("CountingDialog")},
         {"Prefabs/Dialog/DialogPrestige.json", R"({"name": "NotADialog"})"},
+        {"Prefabs/Dialog/OpenChest.json", DialogTemplate("KeepingDialog")},
     }};
     DialogController* controller = nullptr;
 };
@@ -101,7 +109,8 @@ TEST_F(DialogFrameworkTest, StationDialogsShareATemplateAndKnowTheirStation) {
     EXPECT_EQ(ground->GetGameObject().Name(), "DialogManagerGround");
 }
 
-TEST_F(DialogFrameworkTest, ADialogOfALaterFeatureIsNotAvailable) {
+// Here only the test's own templates exist: the laboratory's has none.
+TEST_F(DialogFrameworkTest, ADialogWithoutItsTemplateIsNotAvailable) {
     EXPECT_FALSE(DialogController::IsAvailable(DialogId::ResearchLaboratory));
     EXPECT_EQ(controller->Get(DialogId::ResearchLaboratory), nullptr);
     // A template without a dialog on its root is refused and leaves nothing behind.
@@ -123,6 +132,37 @@ TEST_F(DialogFrameworkTest, HideAllHidesOnlyTheShownDialogs) {
     EXPECT_EQ(shop->hides, 0);
     EXPECT_FALSE(coupon->isShowing());
     EXPECT_EQ(controller->GetNumberActiveDialog(), 0);
+}
+
+// Each press closes one dialog, the one shown last (even when an older one was
+// shown again after it), until none is left; a dialog that keeps the screen
+// stops the key while it is on top.
+TEST_F(DialogFrameworkTest, TheBackKeyClosesTheNewestShownDialogOneAPress) {
+    auto* setting = controller->Get<CountingDialog>(DialogId::DialogSetting);
+    auto* coupon = controller->Get<CountingDialog>(DialogId::DialogCoupon);
+    auto* shop = controller->Get<CountingDialog>(DialogId::DialogShop);
+    shop->OnShow();
+    coupon->OnShow();
+    setting->OnShow();
+    coupon->OnShow();  // shown again: now the newest
+    shop->OnHide();    // closed by its own button meanwhile
+    EXPECT_TRUE(controller->HandleBackButton());
+    EXPECT_EQ(coupon->hides, 1);
+    EXPECT_TRUE(setting->isShowing());
+    EXPECT_TRUE(controller->HandleBackButton());
+    EXPECT_EQ(setting->hides, 1);
+    EXPECT_FALSE(controller->HandleBackButton()) << "nothing shown: nothing to close";
+    EXPECT_EQ(coupon->hides + setting->hides + shop->hides, 3);
+
+    auto* chest = controller->Get<CountingDialog>(DialogId::OpenChest);
+    setting->OnShow();
+    chest->OnShow();
+    EXPECT_FALSE(controller->HandleBackButton());
+    EXPECT_TRUE(chest->isShowing());
+    EXPECT_TRUE(setting->isShowing()) << "the dialog under the chest keeps too";
+    chest->OnHide();
+    EXPECT_TRUE(controller->HandleBackButton());
+    EXPECT_FALSE(setting->isShowing());
 }
 
 TEST_F(DialogFrameworkTest, TheNewestShownDialogDrawsOnTop) {
@@ -179,13 +219,6 @@ TEST_F(DialogFrameworkTest, ATapOnTheShadeHidesTheDialog) {
     ui.Release({100, 1800});
     ui.Frame();
     EXPECT_FALSE(dialog->isShowing());
-}
-
-TEST_F(DialogFrameworkTest, TheBackKeyIsNotHandled) {
-    BaseDialog* dialog = controller->Get(DialogId::DialogSetting);
-    dialog->OnShow();
-    EXPECT_FALSE(controller->HandleBackButton());
-    EXPECT_TRUE(dialog->isShowing());
 }
 
 TEST(GestureDirection, ClassifiesADrag) {

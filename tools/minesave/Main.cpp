@@ -85,7 +85,7 @@ int main(int argc, char** argv) {
     save.CurrentMine = static_cast<int>(mine);
     save.CurrentMineUnlocked = static_cast<int>(mine);
     save.CurrentContinentUnlocked = save.CurrentContinent();
-    save.Cash = save.SandCash = save.SakuraCash = static_cast<double>(cash);
+    for (dv::ContinentSavegame& continent : save.Continents) continent.Cash = static_cast<double>(cash);
 
     std::filesystem::create_directories(dir);
     dv::FilePreferenceStore store(dir);

@@ -3,6 +3,8 @@
 #include <array>
 #include <string_view>
 
+#include "data/ContinentType.h"
+
 // Names of animations and skins inside the skeleton rigs; the rigs under
 // assets/Skeletons must carry every one of them.
 namespace dv::ANIMATION {
@@ -49,8 +51,8 @@ inline constexpr std::string_view WALK_LEGENDARY = "walk_legendary";
 // their one animation differently.
 inline constexpr std::string_view MATERIAL_OUT_SAND = "material out";
 inline constexpr std::string_view MATERIAL_OUT_SAKURA = "material_out";
-inline constexpr std::array<std::string_view, 3> ELEVATOR_HEAD{ANIMATION, MATERIAL_OUT_SAND,
-                                                               MATERIAL_OUT_SAKURA};
+inline constexpr std::array<std::string_view, CONTINENT_COUNT> ELEVATOR_HEAD{ANIMATION, MATERIAL_OUT_SAND,
+                                                                             MATERIAL_OUT_SAKURA};
 // The skin the Grass and Sand elevator heads start with.
 inline constexpr std::string_view DEFAULT_SKIN = "default";
 
@@ -64,7 +66,7 @@ inline constexpr std::array<std::string_view, 10> WORKER_SKIN{
 
 // Ore skin by continent, then mine index. "obidian" and "r9" are the names the
 // ore rigs use, not the resource sprite names.
-inline constexpr std::array<std::array<std::string_view, 5>, 3> RESOURCE_SKIN{{
+inline constexpr PerMine<std::string_view> RESOURCE_SKIN{{
     {"coal", "gold", "ruby", "diamond", "emerald"},
     {"sunstone", "amber", "platinum", "obidian", "r9"},
     {"moonstone", "crystal", "jade", "blue_gem", "pink_fire_gem"},

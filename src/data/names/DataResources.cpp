@@ -26,8 +26,8 @@ std::string DialogTemplate(std::string_view templateName) {
 namespace IMAGE {
 
 std::string GAMEPLAY_CONTINENT_BASE(int continent) {
-    if (continent < 0 || continent >= static_cast<int>(CONTINENT_NAME.size())) return {};
-    return Join("Images/Gameplay/Continent/", CONTINENT_NAME[continent]) + "/";
+    if (!IsContinent(continent)) return {};
+    return Join("Images/Gameplay/Continent/", CONTINENT_NAME[static_cast<size_t>(continent)]) + "/";
 }
 
 std::string GAMEPLAY_CONTINENT_BACKGROUND(int continent) {

@@ -67,12 +67,12 @@ inline constexpr std::array<std::string_view, 15> SPRITE{
     CHEST_LEGENDARY,
 };
 // Indexed by continent.
-inline constexpr std::array<std::string_view, 3> SKILL_POINT{SKILL_POINT_GRASS, SKILL_POINT_SAND,
-                                                             SKILL_POINT_SAKURA};
+inline constexpr std::array<std::string_view, CONTINENT_COUNT> SKILL_POINT{
+    SKILL_POINT_GRASS, SKILL_POINT_SAND, SKILL_POINT_SAKURA};
 // Indexed by ChestType.
 inline constexpr std::array<std::string_view, 4> CHEST{CHEST_NORMAL, CHEST_RARE, CHEST_EPIC, CHEST_LEGENDARY};
 // Indexed by continent, then mine index.
-inline constexpr std::array<std::array<std::string_view, 5>, 3> RESOURCE{{
+inline constexpr PerMine<std::string_view> RESOURCE{{
     {COAL, GOLD, RUBY, DIAMOND, EMERALD},
     {SUNSTONE, AMBER, PLATINUM, OBSIDIAN, AMETHYST},
     {MOONSTONE, CRYSTAL, JADE, SAPPHIRE, SAKURA},
@@ -233,8 +233,8 @@ inline constexpr std::array<std::string_view, 10> GAMEPLAY_ELEVATOR_BACK{
     "Images/Gameplay/Elevator/epic/back2",  "Images/Gameplay/Elevator/legendary/back",
 };
 
-inline constexpr std::array<std::string_view, 3> CONTINENT_NAME{"Grass", "Sand", "Sakura"};
-inline constexpr std::array<std::array<std::string_view, 5>, 3> MINES_NAME{{
+inline constexpr std::array<std::string_view, CONTINENT_COUNT> CONTINENT_NAME{"Grass", "Sand", "Sakura"};
+inline constexpr PerMine<std::string_view> MINES_NAME{{
     {"Coal", "Gold", "Ruby", "Diamond", "Emerald"},
     {"Sunstone", "Amber", "Platinum", "Obsidian", "Amethyst"},
     {"Moonstone", "Crystal", "Jade", "Sapphire", "Sakura"},

@@ -112,12 +112,12 @@ public:
     }
     // Cash credited by one delivery of `amount` through the warehouse, run to its end.
     double Deliver(double amount) {
-        const double before = Save().Cash;
+        const double before = Save().Continents[ContinentType::Grass].Cash;
         Mine().Elevator().CompleteCollect(amount);
         Mine().Ground().Workers().front()->OnTap();
         Run(30);
         EXPECT_DOUBLE_EQ(Mine().Elevator().HouseCash(), 0) << "the delivery did not finish";
-        return Save().Cash - before;
+        return Save().Continents[ContinentType::Grass].Cash - before;
     }
     // Watches the advert of the boost dialog: a press, then the bridge's answer on the next frame.
     void WatchAdvert() {

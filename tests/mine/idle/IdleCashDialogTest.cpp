@@ -5,6 +5,8 @@
 #include <string>
 
 #include "data/NumberFormatter.h"
+#include "engine/DrawList.h"
+#include "engine/Input.h"
 #include "engine/RichTextLabel.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -39,7 +41,7 @@ auto ManagedMine(bool warehouseManager, Edit edit) {
             mine.GroundManagerDictionary.Set(1, ManagerSavegame{0, "c", 1, 0});
             mine.GroundCurrentManager = 1;
         }
-        save.Cash = 1000;
+        save.Continents[ContinentType::Grass].Cash = 1000;
         edit(mine);
         store.SetString(PLAYER_PEF::SAVE_GAME_DATA, WriteSavegameJson(save));
     };
@@ -74,7 +76,7 @@ public:
         Frame();
         GetWorld().ApplicationPause(false);
     }
-    double StoredCash() { return StoredSave()->Cash; }
+    double StoredCash() { return StoredSave()->Continents[ContinentType::Grass].Cash; }
     double StoredPending() { return StoredSave()->Mines.at(0).PendingIdleOffer; }
 
     FakeAdsBridge* bridge = nullptr;
@@ -101,12 +103,12 @@ TEST(IdleCashDialog, OffersOnReturnPayingThePlainAmountAtOnce) {
         ASSERT_FALSE(stage.Shown()) << "a mine never earned in offers nothing on its first start";
         const double rate = stage.Mine().IdleCash;
         ASSERT_EQ(rate > 0, c.warehouseManager) << "only a mine managed throughout earns while idle";
-        const double cash = stage.Save().Cash;
+        const double cash = stage.Data().GrassCash();
 
         stage.AwayFor(c.away);
         ASSERT_EQ(stage.Shown(), c.offered);
         const double offer = rate * static_cast<double>(c.paidSeconds);
-        EXPECT_DOUBLE_EQ(stage.Save().Cash, cash + offer);
+        EXPECT_DOUBLE_EQ(stage.Data().GrassCash(), cash + offer);
         if (!c.offered) continue;
         EXPECT_DOUBLE_EQ(stage.StoredCash(), cash + offer) << "written the moment it is paid";
         EXPECT_DOUBLE_EQ(stage.StoredPending(), offer);
@@ -119,7 +121,7 @@ TEST(IdleCashDialog, OffersOnReturnPayingThePlainAmountAtOnce) {
 
         dialog.ButtonCollect->Click();
         EXPECT_FALSE(stage.Shown());
-        EXPECT_DOUBLE_EQ(stage.Save().Cash, cash + offer) << "closing pays nothing more";
+        EXPECT_DOUBLE_EQ(stage.Data().GrassCash(), cash + offer) << "closing pays nothing more";
         EXPECT_DOUBLE_EQ(stage.StoredPending(), 0);
         stage.AwayFor(30 * kSecond);
         EXPECT_FALSE(stage.Shown()) << "a second offer needs another minute away";
@@ -129,32 +131,66 @@ TEST(IdleCashDialog, OffersOnReturnPayingThePlainAmountAtOnce) {
 TEST(IdleCashDialog, TheAdvertPaysTheExtraOnceEvenWhenTheAppReturnsWhileItPlays) {
     IdleStage stage(ManagedMine());
     const double rate = stage.Mine().IdleCash;
-    const double cash = stage.Save().Cash;
+    const double cash = stage.Data().GrassCash();
     stage.AwayFor(100 * kSecond);
     ASSERT_TRUE(stage.Shown());
     const double offer = rate * 100;
 
     stage.Dialog().ButtonCollect2->Click();
     EXPECT_EQ(stage.bridge->placements, std::vector<std::string>{"10004416"});
-    EXPECT_DOUBLE_EQ(stage.Save().Cash, cash + offer) << "nothing more before the advert is watched";
+    EXPECT_DOUBLE_EQ(stage.Data().GrassCash(), cash + offer) << "nothing more before the advert is watched";
 
     // The advert runs long: the app returns more than a minute later, which hides every dialog.
     stage.AwayFor(90 * kSecond);
     EXPECT_TRUE(stage.Shown()) << "the offer awaiting its advert comes back as it was";
     EXPECT_EQ(stage.Dialog().TextCash->Text(), NumberFormatter::MinifyFormat(offer));
-    EXPECT_DOUBLE_EQ(stage.Save().Cash, cash + offer) << "neither paid again nor replaced";
+    EXPECT_DOUBLE_EQ(stage.Data().GrassCash(), cash + offer) << "neither paid again nor replaced";
 
     stage.bridge->Deliver();
     stage.Frame();
     EXPECT_FALSE(stage.Shown());
-    EXPECT_DOUBLE_EQ(stage.Save().Cash, cash + 2 * offer);
+    EXPECT_DOUBLE_EQ(stage.Data().GrassCash(), cash + 2 * offer);
     EXPECT_DOUBLE_EQ(stage.StoredCash(), cash + 2 * offer);
     EXPECT_DOUBLE_EQ(stage.StoredPending(), 0);
 
     stage.bridge->Deliver();
     stage.Frame();
     stage.Dialog().OnHide();
-    EXPECT_DOUBLE_EQ(stage.Save().Cash, cash + 2 * offer) << "a second answer or close pays nothing";
+    EXPECT_DOUBLE_EQ(stage.Data().GrassCash(), cash + 2 * offer) << "a second answer or close pays nothing";
+}
+
+// The back key closes the offer as its collect button does, paying the plain amount once; while its
+// advert plays the key belongs to the advert, and the offer waits for the answer.
+TEST(IdleCashDialog, TheBackKeyClosesTheOfferButNotWhileItsAdvertPlays) {
+    IdleStage stage(ManagedMine());
+    Input input([] { return DrawList{}; });
+    const auto pressBack = [&] {
+        input.Enqueue({PointerAction::Kind::Back, {}});
+        input.BeginFrame();
+        stage.Frame();
+    };
+    const double rate = stage.Mine().IdleCash;
+    const double cash = stage.Data().GrassCash();
+
+    stage.AwayFor(100 * kSecond);
+    ASSERT_TRUE(stage.Shown());
+    stage.Dialog().ButtonCollect2->Click();
+    pressBack();
+    EXPECT_TRUE(stage.Shown()) << "the advert on screen keeps the key";
+    stage.bridge->Deliver();
+    stage.Frame();
+    EXPECT_FALSE(stage.Shown());
+    EXPECT_DOUBLE_EQ(stage.Data().GrassCash(), cash + 2 * rate * 100);
+
+    const double before = stage.Data().GrassCash();
+    stage.AwayFor(200 * kSecond);
+    ASSERT_TRUE(stage.Shown());
+    pressBack();
+    EXPECT_FALSE(stage.Shown());
+    EXPECT_DOUBLE_EQ(stage.Data().GrassCash(), before + rate * 200) << "paid once, when it was offered";
+    EXPECT_DOUBLE_EQ(stage.StoredPending(), 0) << "closed, not waiting to be shown again";
+    pressBack();
+    EXPECT_DOUBLE_EQ(stage.Data().GrassCash(), before + rate * 200);
 }
 
 // A late answer pays the offer its advert was watched for, not the one on screen by then; collecting plain
@@ -174,10 +210,10 @@ TEST(IdleCashDialog, ALateAdvertPaysTheOfferItWasWatchedFor) {
     ASSERT_TRUE(DialogIdleCash::ShowIdleCashGain(1, stage.clock.NowTicks(), 0));
     const double second = stage.Save().Mines[1].PendingIdleOffer;
     EXPECT_GE(second, 300);
-    const double cash = stage.Save().Cash;
+    const double cash = stage.Data().GrassCash();
     stage.bridge->Deliver();
     stage.Frame();
-    EXPECT_DOUBLE_EQ(stage.Save().Cash, cash + first) << "the first mine's offer, doubled";
+    EXPECT_DOUBLE_EQ(stage.Data().GrassCash(), cash + first) << "the first mine's offer, doubled";
     EXPECT_DOUBLE_EQ(stage.Mine().PendingIdleOffer, 0);
     EXPECT_DOUBLE_EQ(stage.Save().Mines[1].PendingIdleOffer, second) << "the one on screen stays as it was";
     EXPECT_TRUE(stage.Shown());
@@ -187,7 +223,7 @@ TEST(IdleCashDialog, ALateAdvertPaysTheOfferItWasWatchedFor) {
     stage.Dialog().ButtonCollect->Click();
     stage.bridge->Deliver();
     stage.Frame();
-    EXPECT_DOUBLE_EQ(stage.Save().Cash, cash + first);
+    EXPECT_DOUBLE_EQ(stage.Data().GrassCash(), cash + first);
     EXPECT_DOUBLE_EQ(stage.Save().Mines[1].PendingIdleOffer, 0);
 }
 
@@ -207,10 +243,10 @@ TEST(IdleCashDialog, APendingOfferFromAKilledGameIsShownAgainWithoutPayingItAgai
         }));
         ASSERT_TRUE(stage.Shown());
         const double fresh = stage.Mine().IdleCash * c.newTime;
-        EXPECT_NEAR(stage.Save().Cash, 1000 + fresh, 1e-6) << "only the time since is paid now";
+        EXPECT_NEAR(stage.Data().GrassCash(), 1000 + fresh, 1e-6) << "only the time since is paid now";
         EXPECT_EQ(stage.Dialog().TextCash->Text(), NumberFormatter::MinifyFormat(500 + fresh));
         stage.Dialog().ButtonCollect->Click();
-        EXPECT_NEAR(stage.Save().Cash, 1000 + fresh, 1e-6);
+        EXPECT_NEAR(stage.Data().GrassCash(), 1000 + fresh, 1e-6);
         EXPECT_DOUBLE_EQ(stage.StoredPending(), 0);
     }
 }
@@ -242,14 +278,14 @@ TEST(IdleCashDialog, ABoostedOfferShowsItsExtraRisingAndTheBoostedPicture) {
 TEST(IdleCashDialog, AnItemBoostRunningAllTheTimeAwayDoublesTheOffer) {
     IdleStage stage(ManagedMine());
     const double rate = stage.Mine().IdleCash;
-    const double cash = stage.Save().Cash;
+    const double cash = stage.Data().GrassCash();
     const Ticks now = stage.clock.NowTicks();
     stage.Save().BoostMultipleStartTime.Set(2.0, now - 3600 * kSecond);
     stage.Save().BoostMultipleEndTime.Set(2.0, now + 10 * 3600 * kSecond);
     stage.AwayFor(3600 * kSecond);
     ASSERT_TRUE(stage.Shown());
     // The plain amount counts whole seconds, the extra the exact span: they may differ by under a second.
-    EXPECT_NEAR(stage.Save().Cash, cash + 2 * rate * 3600, rate);
+    EXPECT_NEAR(stage.Data().GrassCash(), cash + 2 * rate * 3600, rate);
     EXPECT_EQ(stage.Dialog().TextCash->Text(), NumberFormatter::MinifyFormat(2 * rate * 3600));
     EXPECT_TRUE(stage.Dialog().TextBonusCash->GetGameObject().ActiveSelf());
 }

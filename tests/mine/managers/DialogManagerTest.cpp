@@ -54,7 +54,7 @@ auto SavedMine(double cash) {
         save.Mines[0].CorridorLevel = {1, 1, 1};
         save.Mines[0].ElevatorLevel = 1;
         save.Mines[0].GroundLevel = 1;
-        save.Cash = cash;
+        save.Continents[ContinentType::Grass].Cash = cash;
         store.SetString(PLAYER_PEF::SAVE_GAME_DATA, WriteSavegameJson(save));
     };
 }

@@ -55,7 +55,7 @@ SavegameData MineSave(bool assign, Ticks startedAt = 0) {
     mine.CorridorLevel = {2, 1};
     mine.ElevatorLevel = 2;
     mine.GroundLevel = 2;
-    save.Cash = 1e6;
+    save.Continents[ContinentType::Grass].Cash = 1e6;
     if (assign) {
         mine.CorridorManagerDictionary.Set(0, Hired(21, startedAt));
         mine.SetCorridorSavegame(1, 0);

@@ -30,7 +30,7 @@ auto SavedMine(int bought, int unlocked = 0) {
         save.Mines[0].ElevatorLevel = bought > 0 ? 1 : 0;
         save.Mines[0].GroundLevel = bought > 0 ? 1 : 0;
         save.CurrentMineUnlocked = unlocked;
-        save.Cash = 1e9;
+        save.Continents[ContinentType::Grass].Cash = 1e9;
         // Every offer pack bought, so no offer button is rolled for at random.
         save.PurchasedIAPPackage = {std::string(IAP_PACKAGE_ID::X2_CASH_INCOME),
                                     std::string(IAP_PACKAGE_ID::STARTER_1),
@@ -262,8 +262,8 @@ TEST(TopMenu, ThePrestigeButtonFindsTheFirstAffordableMine) {
             save.Mines[0].CorridorLevel = {1, 1};
             save.Mines[0].PrestigeCount = c.firstMinePrestige;
             save.CurrentMineUnlocked = 1;
-            save.Cash = c.grassCash;
-            save.SandCash = c.sandCash;
+            save.Continents[ContinentType::Grass].Cash = c.grassCash;
+            save.Continents[ContinentType::Sand].Cash = c.sandCash;
             store.SetString(PLAYER_PEF::SAVE_GAME_DATA, WriteSavegameJson(save));
         });
         stage.AllDialogsBuilt();
@@ -276,10 +276,10 @@ TEST(TopMenu, ThePrestigeButtonFindsTheFirstAffordableMine) {
 TEST(TopMenu, ClosingADialogChecksTheSideButtonsAgain) {
     MenuStage stage(SavedMine(2, 1));
     stage.AllDialogsBuilt();
-    stage.Save().Cash = 0;
+    stage.Data().SetGrassCash(0);
     stage.Menu().UpdateCheckButtonList();
     ASSERT_FALSE(stage.Menu().IsShown(B::PrestigeMine));
-    stage.Save().Cash = 1e21;
+    stage.Data().SetGrassCash(1e21);
     stage.Frame();
     EXPECT_FALSE(stage.Menu().IsShown(B::PrestigeMine)) << "not while nothing asks";
     BaseDialog* dialog = stage.Game().DialogController->Get(DialogId::DialogConfirmPurchase);

@@ -66,7 +66,7 @@ struct SavedRock {
         if (state == UnlockState::WatingForUnlock)
             first.MileStoneStartTime = kStageStart - TicksFromSeconds(startedAgo);
         first.AdMileStoneCount = adverts;
-        save.Cash = 1e9;
+        save.Continents[ContinentType::Grass].Cash = 1e9;
         save.SuperCash = 100;
         store.SetString(PLAYER_PEF::SAVE_GAME_DATA, WriteSavegameJson(save));
     }
@@ -147,9 +147,9 @@ TEST(TierRock, PayWaitAndBreakOpensTheNextShaft) {
     EXPECT_EQ(lock.DeduceText->Text(), "-30分钟");
 
     // Paying starts the wait now and asks the device to remind the player when it is over.
-    const double cash = stage.Save().Cash;
+    const double cash = stage.Data().GrassCash();
     stage.TapBreak();
-    EXPECT_DOUBLE_EQ(stage.Save().Cash, cash - kFirstRockPrice);
+    EXPECT_DOUBLE_EQ(stage.Data().GrassCash(), cash - kFirstRockPrice);
     EXPECT_EQ(stage.State(), UnlockState::WatingForUnlock);
     EXPECT_EQ(stage.Record().MileStoneStartTime, stage.clock.NowTicks());
     const auto reminders = stage.notifications.WithTitle(Text(DATA_TEXT::NOTIFICATION_BREAK_TIER_ROCK_TITLE));
@@ -163,7 +163,7 @@ TEST(TierRock, PayWaitAndBreakOpensTheNextShaft) {
     // Tapping the rock while waiting only tells the player to wait.
     EXPECT_FALSE(RockStage::Shown(lock.ButtonBreak));
     stage.TapRock();
-    EXPECT_DOUBLE_EQ(stage.Save().Cash, cash - kFirstRockPrice);
+    EXPECT_DOUBLE_EQ(stage.Data().GrassCash(), cash - kFirstRockPrice);
     EXPECT_TRUE(stage.Game().ToastController->Showing());
     EXPECT_EQ(stage.Game().ToastController->Text(), Text(DATA_TEXT::TIER_ROCK::WAITING_TOAST));
 
@@ -192,8 +192,8 @@ TEST(TierRock, PayWaitAndBreakOpensTheNextShaft) {
     EXPECT_FALSE(stage.Mine().Column().Shaft(6)->IsActiveMine());
     stage.Run(TierRocks::kEffectSeconds);
     EXPECT_FALSE(stage.Rocks().Effect().IsPlaying());
-    EXPECT_DOUBLE_EQ(stage.Save().Cash, cash - kFirstRockPrice);
-    stage.Save().Cash = 1e15;
+    EXPECT_DOUBLE_EQ(stage.Data().GrassCash(), cash - kFirstRockPrice);
+    stage.Data().SetGrassCash(1e15);
     EXPECT_TRUE(stage.Mine().BuyShaft(6));
 }
 
@@ -225,11 +225,11 @@ TEST(TierRock, ItsButtonsTakeTheTaps) {
 
 TEST(TierRock, TooLittleCashLeavesTheRockUnpaid) {
     RockStage stage;
-    stage.Save().Cash = kFirstRockPrice - 1;
+    stage.Data().SetGrassCash(kFirstRockPrice - 1);
     stage.TapBreak();
     EXPECT_EQ(stage.State(), UnlockState::Init);
     EXPECT_EQ(stage.Record().MileStoneStartTime, 0);
-    EXPECT_DOUBLE_EQ(stage.Save().Cash, kFirstRockPrice - 1);
+    EXPECT_DOUBLE_EQ(stage.Data().GrassCash(), kFirstRockPrice - 1);
     EXPECT_TRUE(RockStage::Shown(stage.Lock().InitGroup));
 }
 

@@ -94,7 +94,7 @@ TEST(ShaftSuperCash, APurchaseIsConfirmedThenPaidAndSavedAtOnce) {
     ShaftSuperCashButton& button = stage.Button(3);
     ASSERT_TRUE(button.CurrentPrice());
     const double price = *button.CurrentPrice();
-    const double cash = stage.Save().Cash;
+    const double cash = stage.Data().GrassCash();
     button.OnPointerClick({});
     auto* confirm = stage.Dialog<DialogConfirmPurchase>(DialogId::DialogConfirmPurchase);
     ASSERT_NE(confirm, nullptr);
@@ -103,7 +103,7 @@ TEST(ShaftSuperCash, APurchaseIsConfirmedThenPaidAndSavedAtOnce) {
     ASSERT_TRUE(confirm->OnClickConfirm);
     confirm->OnClickConfirm();
     EXPECT_DOUBLE_EQ(stage.Save().SuperCash, 1e6 - price);
-    EXPECT_DOUBLE_EQ(stage.Save().Cash, cash) << "the cash price is not charged as well";
+    EXPECT_DOUBLE_EQ(stage.Data().GrassCash(), cash) << "the cash price is not charged as well";
     ASSERT_GE(stage.Save().Mines[0].CorridorLevel.size(), 3u);
     EXPECT_EQ(stage.Save().Mines[0].CorridorLevel[2], 1);
     EXPECT_TRUE(stage.Mine().Column().Shaft(3)->IsActiveMine());

@@ -35,7 +35,7 @@ auto SavedMine(double cash) {
         save.Mines[0].CorridorLevel = {1};
         save.Mines[0].ElevatorLevel = 1;
         save.Mines[0].GroundLevel = 1;
-        save.Cash = cash;
+        save.Continents[ContinentType::Grass].Cash = cash;
         store.SetString(PLAYER_PEF::SAVE_GAME_DATA, WriteSavegameJson(save));
     };
 }
@@ -208,13 +208,13 @@ TEST_F(TapStage, TheBadgeOpensItsStationsDialogWhoseBuyButtonPaysTheShownPrice) 
     ASSERT_GT(shown.offer.price, 0);
     stage.Run(0.5);  // the dialog's opening tween
 
-    const double cash = stage.Save().Cash;
+    const double cash = stage.Data().GrassCash();
     GameObject* buy = dialog->GetGameObject().Find("Content/ButtonLevelUp");
     ASSERT_NE(buy, nullptr);
     Tap(buy->Path());
     EXPECT_EQ(mine.Column().Shaft(1)->Model().Level(), 2);
     EXPECT_EQ(stage.Save().Mines[0].CorridorLevel.at(0), 2);
-    EXPECT_DOUBLE_EQ(stage.Save().Cash, cash - shown.offer.price);
+    EXPECT_DOUBLE_EQ(stage.Data().GrassCash(), cash - shown.offer.price);
 }
 
 }  // namespace
