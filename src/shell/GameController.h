@@ -101,7 +101,8 @@ public:
 
     // Buys the next mine in mine order; answers false when all fifteen are owned.
     bool CreateNewMine();
-    // Starts the mine again with one more prestige; everything else of it is dropped.
+    // Starts the mine again with one more prestige; everything else of it is dropped. The mine
+    // on screen stops at once: the caller goes to it (GoToMine) for its new scene.
     void PrestigeMine(int index);
     // Saves, then enters the mine through the loading screen.
     void GoToMine(int mineIndex);

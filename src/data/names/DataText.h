@@ -338,6 +338,7 @@ inline const TextKey MINE_SUFFIX{"PRESTIGE.MINE_SUFFIX"};
 inline const TextKey RESTART{"PRESTIGE.RESTART"};
 inline const TextKey REWARD_TITLE{"PRESTIGE.REWARD_TITLE"};
 inline const TextKey REWARD_PREFIX{"PRESTIGE.REWARD_PREFIX"};
+inline const TextKey BUTTON{"PRESTIGE.BUTTON"};
 }  // namespace PRESTIGE
 
 // Chests.
