@@ -14,6 +14,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -47,19 +48,30 @@ bool ParseInt(std::string_view text, long lo, long hi, long& out) {
     return true;
 }
 
+// A finite amount within [0, hi]; cash deep into the game runs far past any integer type.
+bool ParseAmount(std::string_view text, double hi, double& out) {
+    char* end = nullptr;
+    const std::string s(text);
+    const double v = std::strtod(s.c_str(), &end);
+    if (s.empty() || *end != '\0' || !std::isfinite(v) || v < 0 || v > hi) return false;
+    out = v;
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     // A flag where the folder belongs (minesave --help) is a slip, not a folder to write a save into.
     if (argc < 2 || argv[1][0] == '-') return Usage();
     const std::filesystem::path dir = argv[1];
-    long mine = 0, shafts = 1, level = 1, cash = 1000, rock = 0, managers = 0;
+    long mine = 0, shafts = 1, level = 1, rock = 0, managers = 0;
+    double cash = 1000;
     for (int i = 2; i + 1 < argc; i += 2) {
         const std::string_view flag = argv[i], value = argv[i + 1];
         const bool ok = flag == "--mine"       ? ParseInt(value, 0, 14, mine)
                         : flag == "--shafts"   ? ParseInt(value, 0, 30, shafts)
                         : flag == "--level"    ? ParseInt(value, 1, 800, level)
-                        : flag == "--cash"     ? ParseInt(value, 0, 1'000'000'000'000L, cash)
+                        : flag == "--cash"     ? ParseAmount(value, 1e200, cash)
                         : flag == "--rock"     ? ParseInt(value, 0, 3, rock)
                         : flag == "--managers" ? ParseInt(value, 0, 30, managers)
                                                : false;
@@ -98,7 +110,7 @@ int main(int argc, char** argv) {
     save.CurrentMine = static_cast<int>(mine);
     save.CurrentMineUnlocked = static_cast<int>(mine);
     save.CurrentContinentUnlocked = save.CurrentContinent();
-    for (dv::ContinentSavegame& continent : save.Continents) continent.Cash = static_cast<double>(cash);
+    for (dv::ContinentSavegame& continent : save.Continents) continent.Cash = cash;
 
     std::filesystem::create_directories(dir);
     dv::FilePreferenceStore store(dir);
