@@ -330,6 +330,9 @@ inline const TextKey COLLECT_TITLE{"WORLD_MAP.COLLECT_TITLE"};
 inline const TextKey COLLECT_AD{"WORLD_MAP.COLLECT_AD"};
 inline const TextKey BOOST_ALL_AD{"WORLD_MAP.BOOST_ALL_AD"};
 inline const TextKey TOTAL_PREFIX{"WORLD_MAP.TOTAL_PREFIX"};
+// On a mine not reachable yet.
+inline const TextKey UNKNOWN{"WORLD_MAP.UNKNOWN"};
+inline const TextKey ENTER{"WORLD_MAP.ENTER"};
 }  // namespace WORLD_MAP
 
 // Prestige dialog.
