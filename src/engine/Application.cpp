@@ -311,6 +311,25 @@ void Application::SetPaused(bool paused) {
     world_->ApplicationPause(paused);
 }
 
+namespace {
+
+// The desktop's stand-in for a pinch: + (also = on the same key, and the keypad's) and -.
+std::optional<PointerAction::Kind> ZoomKeyFor(SDL_Keycode key) {
+    switch (key) {
+        case SDLK_PLUS:
+        case SDLK_EQUALS:
+        case SDLK_KP_PLUS:
+            return PointerAction::Kind::ZoomIn;
+        case SDLK_MINUS:
+        case SDLK_KP_MINUS:
+            return PointerAction::Kind::ZoomOut;
+        default:
+            return std::nullopt;
+    }
+}
+
+}  // namespace
+
 void Application::PumpEvents() {
     using K = PointerAction::Kind;
     SDL_Event e;
@@ -367,6 +386,10 @@ void Application::PumpEvents() {
                 if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK)
                     input_->Enqueue({K::Back, {}});
                 if (e.key.keysym.sym == SDLK_F11) target_->ToggleFullscreen();
+                if (const auto zoom = ZoomKeyFor(e.key.keysym.sym)) input_->Enqueue({*zoom, {}});
+                break;
+            case SDL_MOUSEWHEEL:
+                if (e.wheel.y != 0) input_->Enqueue({e.wheel.y > 0 ? K::ZoomIn : K::ZoomOut, {}});
                 break;
             case SDL_MOUSEBUTTONDOWN:
                 if (e.button.button == SDL_BUTTON_LEFT && !impl_->finger)

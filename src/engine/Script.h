@@ -17,12 +17,13 @@ namespace dv {
 using ScriptTarget = std::variant<std::string, PixelPoint>;
 
 struct ScriptEvent {
-    enum class Kind { Tap, Drag, Back };
+    enum class Kind { Tap, Drag, Back, Zoom };
     Kind kind = Kind::Tap;
     double at = 0;  // simulated seconds since start-up
     ScriptTarget from;
     ScriptTarget to;     // drags only
     double seconds = 0;  // drags only: how long the pointer takes from `from` to `to`
+    int zoom = 0;        // zooms only: 1 in, -1 out
 };
 
 struct Script {

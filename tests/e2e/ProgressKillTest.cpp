@@ -1,7 +1,7 @@
-// A prestige across a killed game: the binary is killed with SIGKILL as the
-// prestige starts to pay and again once it has been written, started again on
-// the same data folder, and the saved file read. Either the price was paid and
-// the mine restarted with the reward credited, or none of the three happened.
+// A prestige and a mine purchase across a killed game: the binary is killed
+// with SIGKILL as it starts to pay and again once the result has been written,
+// and the saved file read. Either the price was paid and the mine restarted
+// (with the reward) or bought, or nothing happened.
 #include <gtest/gtest.h>
 
 #include <signal.h>
@@ -28,8 +28,12 @@ constexpr const char* kPrestigeButton =
 constexpr double kCost = 1e20;
 constexpr double kSuperCash = 50;
 constexpr double kStartCash = 3e20;
+constexpr const char* kMapButton = "Canvas/TopMenu/ButtonWorldmap";
+constexpr const char* kSecondArea = "WorldMapCanvas/Map/Background/Areas/Area1";
+// Data/Mine: the second mine costs 5e16.
+constexpr double kMinePrice = 5e16;
 
-class PrestigeKill : public testing::Test {
+class ProgressKill : public testing::Test {
 protected:
     void SetUp() override {
         dir = fs::path(testing::TempDir()) / ("prestige_" + std::to_string(getpid()) + "_" +
@@ -37,8 +41,6 @@ protected:
         fs::remove_all(dir);
         fs::create_directories(dir);
         WriteStart();
-        std::ofstream(dir / "script.json") << R"({"events": [{"at": 2, "tap": ")" << kPrestigeNotice
-                                           << R"("}, {"at": 3, "tap": ")" << kPrestigeButton << R"("}]})";
     }
     void TearDown() override { fs::remove_all(dir); }
 
@@ -58,6 +60,12 @@ protected:
     SavegameData Saved() const {
         const FilePreferenceStore store(dir.string());
         return ReadSavegameJson(store.GetString(PLAYER_PEF::SAVE_GAME_DATA));
+    }
+
+    // Taps `first` at 2 s and `second` at 3 s.
+    void WriteScript(const char* first, const char* second) const {
+        std::ofstream(dir / "script.json") << R"({"events": [{"at": 2, "tap": ")" << first
+                                           << R"("}, {"at": 3, "tap": ")" << second << R"("}]})";
     }
 
     std::string KillWhen(const std::string& marker) {
@@ -92,13 +100,36 @@ protected:
     fs::path dir;
 };
 
-TEST_F(PrestigeKill, KilledAsThePrestigePaysThenAfterItWasWritten) {
+TEST_F(ProgressKill, KilledAsThePrestigePaysThenAfterItWasWritten) {
+    WriteScript(kPrestigeNotice, kPrestigeButton);
     ExpectAllOrNothing(KillWhen("prestige: paying"));
     WriteStart();
     const std::string written = KillWhen("prestige: mine 0 now at count 1, saved");
     ASSERT_NE(written.find("now at count 1"), std::string::npos) << written;
     ExpectAllOrNothing(written);
     EXPECT_EQ(Saved().Mines.at(0).PrestigeCount, 1);
+}
+
+TEST_F(ProgressKill, KilledAsTheNextMineIsPaidForThenAfterItWasWritten) {
+    WriteScript(kMapButton, kSecondArea);
+    const auto expectPaidAndOwnedOrNeither = [&](const std::string& log) {
+        const SavegameData saved = Saved();
+        const double cash = saved.Continents[ContinentType::Grass].Cash;
+        if (saved.Mines.size() == 1) {
+            EXPECT_EQ(saved.CurrentMineUnlocked, 0) << log;
+            EXPECT_GE(cash, kStartCash) << log;
+        } else {
+            ASSERT_EQ(saved.Mines.size(), 2u) << log;
+            EXPECT_EQ(saved.CurrentMineUnlocked, 1) << log;
+            EXPECT_LT(cash, kStartCash - kMinePrice / 2) << log;
+        }
+    };
+    expectPaidAndOwnedOrNeither(KillWhen("worldmap: buying mine 1"));
+    WriteStart();
+    const std::string written = KillWhen("worldmap: entering mine 1, saved");
+    ASSERT_NE(written.find("entering mine 1"), std::string::npos) << written;
+    expectPaidAndOwnedOrNeither(written);
+    EXPECT_EQ(Saved().Mines.size(), 2u);
 }
 
 }  // namespace
