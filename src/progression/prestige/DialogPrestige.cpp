@@ -103,8 +103,7 @@ void DialogPrestige::Init(int continentId, int mineId) {
 
 void DialogPrestige::ShowTexts() {
     const std::string word = MineWord(continentId_, mineId_);
-    const std::string icon(DATA_RESOURCES::TEXT_SPRITE::RESOURCE.at(static_cast<size_t>(continentId_))
-                               .at(static_cast<size_t>(mineId_)));
+    const std::string icon = ResourceSprite(continentId_, mineId_);
     const std::string title =
         FormatText(DATA_TEXT::DIALOG_PRESTIGE_TITLE,
                    icon + " " + word + std::string(Text(DATA_TEXT::PRESTIGE::MINE_SUFFIX)));
@@ -121,9 +120,7 @@ void DialogPrestige::ShowTexts() {
                                              std::string(DATA_RESOURCES::TEXT_SPRITE::SUPER_CASH) + " " +
                                              fmt::format("{}", step_->superCash)
                                        : "");
-    if (CashIcon)
-        CashIcon->SetText(std::string(
-            DATA_RESOURCES::TEXT_SPRITE::SPRITE.at(static_cast<size_t>(GetCoinType(continentId_)))));
+    if (CashIcon) CashIcon->SetText(CashSprite(continentId_));
     if (CashIconText)
         CashIconText->SetText(std::string(Text(DATA_TEXT::CASH::LIST.at(static_cast<size_t>(continentId_)))));
     if (PrestigeCost) {

@@ -23,11 +23,6 @@ namespace {
 constexpr std::array<std::string_view, CONTINENT_COUNT> kPictures{
     "Images/UI/Worldmap/AreaGrass", "Images/UI/Worldmap/AreaSand", "Images/UI/Worldmap/AreaSakura"};
 
-std::string CashIcon(int continent) {
-    return std::string(
-        DATA_RESOURCES::TEXT_SPRITE::SPRITE.at(static_cast<size_t>(BaseController::GetCoinType(continent))));
-}
-
 }  // namespace
 
 void AreaInMap::Describe(PropertyTable<AreaInMap>& t) {
@@ -72,7 +67,7 @@ void AreaInMap::WriteLabels() {
     const std::string name = dv::MineName(ContinentId(), MineId());
     if (LabelUnknow) LabelUnknow->SetTextKey(DATA_TEXT::WORLD_MAP::UNKNOWN);
     if (LabelPrice && state_ == AreaState::ForSale)
-        LabelPrice->SetText(FormatText(DATA_TEXT::WORLD_MAP::PRICE, CashIcon(ContinentId()),
+        LabelPrice->SetText(FormatText(DATA_TEXT::WORLD_MAP::PRICE, CashSprite(ContinentId()),
                                        NumberFormatter::MinifyFormat(price_)));
     if (!MineName) return;
     if (state_ == AreaState::ForSale) {
@@ -81,13 +76,12 @@ void AreaInMap::WriteLabels() {
     }
     if (state_ != AreaState::Owned) return;
     const SavegameData& save = DataManager::Instance().SavegameData();
-    std::string text(DATA_RESOURCES::TEXT_SPRITE::RESOURCE.at(static_cast<size_t>(ContinentId()))
-                         .at(static_cast<size_t>(MineId())));
+    std::string text = ResourceSprite(ContinentId(), MineId());
     const auto order = static_cast<size_t>(id_);
     if (id_ != save.CurrentMine && order < save.Mines.size()) {
         const double idle = save.Mines[order].CurrentIdleCash(GameServices::Current().clock.NowTicks(),
                                                               save.IAPHavePurchaseIncomeX2);
-        if (idle > 0) text += "\n" + CashIcon(ContinentId()) + " " + NumberFormatter::MinifyFormat(idle);
+        if (idle > 0) text += "\n" + CashSprite(ContinentId()) + " " + NumberFormatter::MinifyFormat(idle);
     }
     MineName->SetText(text + "\n" + name);
 }

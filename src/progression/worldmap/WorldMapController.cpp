@@ -126,8 +126,9 @@ AreaInMap* WorldMapController::GetAreaById(int id) const {
 void WorldMapController::OnBuyNewMine() {
     const SavegameData& save = DataManager::Instance().SavegameData();
     const auto& rows = DataManager::Instance().Tables().MineFactorsEntityParams;
-    SetActive(SandContinentPrice, save.CurrentContinentUnlocked <= 0);
-    SetActive(SakuraContinentPrice, save.CurrentContinentUnlocked < 2);
+    // The price boxes are their buy buttons, the price inside.
+    SetActive(ButtonBuySand, save.CurrentContinentUnlocked <= 0);
+    SetActive(ButtonBuySakura, save.CurrentContinentUnlocked < 2);
     SetActive(TextSandCash, save.CurrentContinentUnlocked > 0);
     SetActive(TextSakuraCash, save.CurrentContinentUnlocked > 1);
     for (const Handle<AreaInMap>& handle : areas_) {
@@ -226,9 +227,7 @@ void WorldMapController::checkCash() {
                                                             TextSakuraCash.Get()};
     for (int c = 0; c < CONTINENT_COUNT; ++c)
         if (RichTextLabel* text = texts[static_cast<size_t>(c)])
-            text->SetText(
-                std::string(DATA_RESOURCES::TEXT_SPRITE::SPRITE.at(static_cast<size_t>(GetCoinType(c)))) +
-                " " + NumberFormatter::MinifyFormat(data.CashByContinent(c)));
+            text->SetText(CashSprite(c) + " " + NumberFormatter::MinifyFormat(data.CashByContinent(c)));
 }
 
 void WorldMapController::Update() {

@@ -14,7 +14,9 @@
 #include "engine/RichTextLabel.h"
 #include "engine/ui/Button.h"
 #include "mine/MineController.h"
+#include "progression/prestige/DialogPrestige.h"
 #include "progression/worldmap/AreaInMap.h"
+#include "progression/worldmap/SideBarPrestige.h"
 #include "progression/worldmap/WorldMapController.h"
 #include "shell/CoinController.h"
 #include "shell/GameController.h"
@@ -74,10 +76,23 @@ TEST(WorldMap, ANewGameShowsItsMineTheNextForSaleAndTheRestHidden) {
     EXPECT_EQ(m.Area(1).State(), AreaState::ForSale);
     EXPECT_TRUE(m.Area(1).ImgLock->ActiveSelf());
     EXPECT_DOUBLE_EQ(m.Area(1).MinePrice(), kSecondMinePrice);
-    EXPECT_NE(m.Area(1).LabelPrice->Text().find(NumberFormatter::MinifyFormat(kSecondMinePrice)), std::string::npos) << m.Area(1).LabelPrice->Text();
+    EXPECT_NE(m.Area(1).LabelPrice->Text().find(NumberFormatter::MinifyFormat(kSecondMinePrice)),
+              std::string::npos)
+        << m.Area(1).LabelPrice->Text();
     for (int id = 2; id < 5; ++id) EXPECT_TRUE(m.Area(id).LabelUnknow->GetGameObject().ActiveSelf()) << id;
     for (int id = 5; id < 15; ++id) EXPECT_FALSE(m.Area(id).GetGameObject().ActiveSelf()) << id;
-    EXPECT_TRUE(m.map->SandContinentPrice->GetGameObject().ActiveSelf());
+    EXPECT_TRUE(m.map->ButtonBuySand->GetGameObject().ActiveInHierarchy());
+    EXPECT_TRUE(m.map->ButtonBuySakura->GetGameObject().ActiveInHierarchy());
+}
+
+TEST(WorldMap, ABoughtContinentsPriceBoxIsGoneAndItsMinesShow) {
+    MapStage m(6, 0);
+    EXPECT_FALSE(m.map->ButtonBuySand->GetGameObject().ActiveSelf());
+    EXPECT_TRUE(m.map->ButtonBuySakura->GetGameObject().ActiveSelf());
+    EXPECT_EQ(m.Area(5).State(), AreaState::Owned);
+    EXPECT_EQ(m.Area(6).State(), AreaState::ForSale);
+    EXPECT_TRUE(m.Area(6).GetGameObject().ActiveSelf());
+    EXPECT_FALSE(m.Area(10).GetGameObject().ActiveSelf());
 }
 
 TEST(WorldMap, TheNextMineIsBoughtInItsCashAndSavedWithThePayment) {
@@ -128,8 +143,10 @@ TEST(WorldMap, AContinentWaitsForThePreviousOneAndComesWithItsFirstMine) {
         // Paid once, in the cash of the continent before; the new continent's cash untouched.
         EXPECT_DOUBLE_EQ(m.Cash(c.continent - 1), c.bought ? 0 : price);
         EXPECT_DOUBLE_EQ(m.Cash(c.continent), price);
-        if (!c.bought) EXPECT_EQ(m.stage.Game().ToastController->Text(), c.toast);
-        if (!c.bought) continue;
+        if (!c.bought) {
+            EXPECT_EQ(m.stage.Game().ToastController->Text(), c.toast);
+            continue;
+        }
         EXPECT_EQ(save.Mines.back().ContinentIndex, c.continent);
         EXPECT_EQ(save.Mines.back().MineIndex, 0);
         m.WaitForMine();
@@ -150,6 +167,26 @@ TEST(WorldMap, EnteringTheMineOnScreenOnlyClosesTheMapAndLeavesNothingBehind) {
     EXPECT_EQ(m.stage.GetWorld().FindObjectOfType<MineController>(), mine) << "no reload";
     EXPECT_EQ(m.stage.Game().OnGlobalCashChangeCallback.LiveCount(), listeners - 1);
     EXPECT_EQ(m.stage.Game().WorldMapController.Get(), nullptr);
+}
+
+TEST(WorldMap, ThePrestigeBarListsEveryOwnedMineAndOpensItsPrestige) {
+    MapStage m(3, 0);
+    auto* bar = m.stage.GetWorld().FindObjectOfType<SideBarPrestige>();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_FALSE(bar->IsShow());
+    bar->ButtonOpen->Click();
+    ASSERT_TRUE(bar->IsShow());
+    ASSERT_EQ(bar->Rows().size(), 3u);
+    for (const auto& row : bar->Rows()) EXPECT_TRUE(row->ActiveSelf());
+    // Mine 1's starting factor is 3 (Data/Mine), with nothing else raising it.
+    EXPECT_EQ(bar->Rows()[1]->FindChild("IncomeText")->GetComponent<RichTextLabel>()->Text(),
+              NumberFormatter::MinifyIncomeFactor(3) + "x");
+    bar->Rows()[1]->GetComponent<Button>()->Click();
+    auto* dialog = m.stage.Game().DialogController->Get<DialogPrestige>(DialogId::DialogPrestige);
+    ASSERT_TRUE(dialog && dialog->isShowing());
+    EXPECT_EQ(dialog->MineOrder(), 1);
+    bar->ButtonClose->Click();
+    EXPECT_FALSE(bar->IsShow());
 }
 
 }  // namespace
