@@ -49,6 +49,7 @@ Game WithAutoplay(Game game) {
         state->bot.emplace(app, AutoplaySettings{*ParseDuration(state->duration), state->logEvery});
         // After the engine's input hook: the bot's actions of a step reach the game on the next one.
         app.GetWorld().AddFrameHook(FramePhase::Input, [state](double) { state->bot->Step(); });
+        app.AddWakeSource([state] { return state->bot->NextStepNeeded(); });
     };
     return game;
 }

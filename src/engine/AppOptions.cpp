@@ -91,6 +91,8 @@ OptionsResult ParseOptions(int argc, const char* const* argv, const ExtraOptions
     auto* quitOption = app.add_option("--quit-after", quitAfter, "Quit after this many simulated seconds")
                            ->check(CLI::NonNegativeNumber.description(""))
                            ->type_name("SECONDS");
+    app.add_flag("--every-frame", o.everyFrame,
+                 "Headless: step every 1/60 s frame instead of jumping to the next moment something happens");
     app.add_option("--time-offset", o.timeOffsetSeconds, "Shift the wall clock by this many seconds")
         ->type_name("SECONDS");
     if (extra) extra(app);

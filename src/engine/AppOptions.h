@@ -30,6 +30,9 @@ struct AppOptions {
     std::string scriptPath;
     std::string dataDir;              // empty: the per-user folder from SDL_GetPrefPath
     std::optional<double> quitAfter;  // simulated seconds
+    // Headless: step every 1/60 s frame instead of jumping from one moment
+    // something happens to the next (the two give the same run; this checks it).
+    bool everyFrame = false;
     double timeOffsetSeconds = 0;     // added to the wall clock at start-up, at most kMaxTimeOffsetSeconds either way
     std::string galleryDir;           // set: write the gallery's contact sheets there and quit
     std::string fontFile;             // empty: DEEPVEIN_FONT, else fontconfig's CJK font

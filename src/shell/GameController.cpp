@@ -337,6 +337,11 @@ void GameController::Update() {
     HandleBackButton();
 }
 
+// Only the back key moves it, and input comes on frames of its own.
+double GameController::NextFrameNeeded(double) {
+    return kNoFrameNeeded;
+}
+
 void GameController::HandleBackButton() {
     const Input* input = Input::Current();
     if (!input || !input->BackPressed() || !DialogController) return;

@@ -121,6 +121,7 @@ protected:
     void Awake() override;
     void Start() override;
     void Update() override;
+    double NextFrameNeeded(double now) override;
     void OnDestroy() override;
     void OnApplicationPause(bool paused) override;
     void OnApplicationQuit() override;
