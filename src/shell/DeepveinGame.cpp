@@ -1,5 +1,6 @@
 #include "shell/DeepveinGame.h"
 
+#include <SDL.h>
 #include <CLI/CLI.hpp>
 
 #include <memory>
@@ -14,13 +15,14 @@
 #include "engine/AssetError.h"
 #include "engine/Clock.h"
 #include "engine/Languages.h"
+#include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/World.h"
 #include "engine/demo/DemoScene.h"
-#include "services/LoggingNotificationService.h"
 #include "services/GameServices.h"
-#include "shell/LanguageSetting.h"
+#include "services/LoggingNotificationService.h"
 #include "shell/DeveloperFlags.h"
+#include "shell/LanguageSetting.h"
 
 namespace dv {
 namespace {
@@ -29,6 +31,7 @@ struct BootState {
     bool demo = false;
     std::string assetDir;
     std::string language;
+    std::string apiBaseUrl;
     LoggingNotificationService notifications;
     std::optional<GameServices> services;
 #ifdef DEEPVEIN_DEVELOPER_TOOLS
@@ -81,6 +84,13 @@ void Boot(Application& app, BootState& state) {
 #ifdef DEEPVEIN_DEVELOPER_TOOLS
     state.services->developer = state.developer;
 #endif
+    state.services->config = LoadServiceConfig(Resources::Root() / "Config" / "Services.json");
+    if (!state.apiBaseUrl.empty()) state.services->config.apiBaseUrl = state.apiBaseUrl;
+    // A headless run has no one to read the page, and must not start a browser.
+    const bool headless = app.Options().headless;
+    state.services->openUrl = [headless](const std::string& url) {
+        if (headless || SDL_OpenURL(url.c_str()) != 0) log::Info("browser: {} not opened", url);
+    };
     GameServices::Install(&*state.services);
     world.LoadScene(SCENE::INIT);
 }
@@ -105,6 +115,10 @@ Game DeepveinGame() {
         cli.add_option("--language", state->language,
                        "Show the game in this language for this run (zh-Hans, en); the saved setting stays")
             ->type_name("LANGUAGE");
+        cli.add_option(
+               "--api-base", state->apiBaseUrl,
+               "Base address of the game's web service (https://host:port/), instead of Config/Services.json")
+            ->type_name("URL");
     };
     game.prepare = [state](Application& app) {
         LoadLanguages(*state);

@@ -451,6 +451,14 @@ inline const TextKey LIKE{"SETTINGS.LIKE"};
 inline const TextKey COUPON_BUSY{"SETTINGS.COUPON_BUSY"};
 inline const TextKey COUPON_EMPTY{"SETTINGS.COUPON_EMPTY"};
 inline const TextKey COUPON_USED{"SETTINGS.COUPON_USED"};
+// Row labels of the settings dialog.
+inline const TextKey SOUND{"SETTINGS.SOUND"};
+inline const TextKey MUSIC{"SETTINGS.MUSIC"};
+inline const TextKey NOTIFICATION{"SETTINGS.NOTIFICATION"};
+inline const TextKey HELP{"SETTINGS.HELP"};
+inline const TextKey LANGUAGE{"SETTINGS.LANGUAGE"};
+// Each table's own name for its language, shown on the language row.
+inline const TextKey LANGUAGE_NAME{"SETTINGS.LANGUAGE_NAME"};
 }  // namespace SETTINGS
 
 // Tutorial speech lines, by step.
