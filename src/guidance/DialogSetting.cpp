@@ -12,11 +12,13 @@
 #include "engine/RichTextLabel.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "guidance/DialogCoupon.h"
 #include "guidance/DialogSettingItem.h"
 #include "services/AnalyticController.h"
 #include "services/GameServices.h"
 #include "services/LocalNotificationController.h"
 #include "shell/BackgroundDialog.h"
+#include "shell/DialogController.h"
 #include "shell/GameController.h"
 #include "shell/LanguageSetting.h"
 
@@ -67,6 +69,7 @@ void DialogSetting::Describe(PropertyTable<DialogSetting>& t) {
         .Add("ItemLanguage", &D::ItemLanguage)
         .Add("ItemHelp", &D::ItemHelp)
         .Add("ItemLanguageChoice", &D::ItemLanguageChoice)
+        .Add("ItemCoupon", &D::ItemCoupon)
         .Add("UserPrivacyButton", &D::UserPrivacyButton)
         .Add("UserAgreementButton", &D::UserAgreementButton)
         .Add("UserPrivacy", &D::UserPrivacy)
@@ -88,6 +91,7 @@ void DialogSetting::Awake() {
     Bind(ItemLanguage.Get(), this, [this] { ShowPanel(UserPrivacy.Get(), true); });
     Bind(ItemHelp.Get(), this, [this] { OpenHelp(); });
     Bind(ItemLanguageChoice.Get(), this, [this] { NextLanguage(); });
+    Bind(ItemCoupon.Get(), this, [this] { OpenCoupon(); });
     if (UserPrivacyButton)
         UserPrivacyButton->AddListener(this, [this] { ShowPanel(UserPrivacy.Get(), false); });
     if (UserAgreementButton)
@@ -160,6 +164,12 @@ void DialogSetting::NextLanguage() {
     const std::string& next =
         (at == languages.end() || at + 1 == languages.end()) ? languages.front() : *(at + 1);
     SwitchLanguage(GetWorld(), next);
+}
+
+void DialogSetting::OpenCoupon() {
+    DialogController* dialogs = GetDialogController();
+    if (auto* coupon = dialogs ? dialogs->Get<DialogCoupon>(DialogId::DialogCoupon) : nullptr)
+        coupon->OnShow();
 }
 
 }  // namespace dv

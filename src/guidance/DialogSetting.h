@@ -13,7 +13,7 @@ class GameObject;
 // The mine's settings: sound, music and reminders switched on and off (each
 // change written at once), the privacy and agreement texts to read again,
 // the maker's and the help pages, the one-time reward for visiting the
-// maker's page, and the language the game is read in.
+// maker's page, the language the game is read in, and the coupon entry.
 class DialogSetting : public BaseDialog {
 public:
     static void Describe(PropertyTable<DialogSetting>& t);
@@ -30,6 +30,7 @@ public:
     Handle<DialogSettingItem> ItemLanguage;
     Handle<DialogSettingItem> ItemHelp;
     Handle<DialogSettingItem> ItemLanguageChoice;
+    Handle<DialogSettingItem> ItemCoupon;
     Handle<Button> UserPrivacyButton;
     Handle<Button> UserAgreementButton;
     Handle<GameObject> UserPrivacy;
@@ -45,6 +46,7 @@ public:
     void ShowPanel(GameObject* panel, bool shown);
     // The next language the game has a table for, in their sorted order.
     void NextLanguage();
+    void OpenCoupon();
 
 protected:
     void Awake() override;

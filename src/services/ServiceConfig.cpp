@@ -27,6 +27,7 @@ ServiceConfig LoadServiceConfig(const std::filesystem::path& file) {
         Read(doc, "wipeCommand", config.wipeCommand);
         Read(doc, "reservedCommand", config.reservedCommand);
         Read(doc, "webTimeoutSeconds", config.webTimeoutSeconds);
+        Read(doc, "caFile", config.caFile);
     } catch (const std::exception& e) {
         throw std::runtime_error(file.string() + ": " + e.what());
     }

@@ -20,6 +20,9 @@ struct ServiceConfig {
     std::string reservedCommand;
     // A web request that has not finished by then fails.
     double webTimeoutSeconds = 10;
+    // A certificate authority to trust for the service instead of the
+    // system's (a self-hosted service with its own); checks stay on.
+    std::string caFile;
 
     bool operator==(const ServiceConfig&) const = default;
 };

@@ -32,6 +32,7 @@ struct BootState {
     std::string assetDir;
     std::string language;
     std::string apiBaseUrl;
+    std::string apiCaFile;
     LoggingNotificationService notifications;
     std::optional<GameServices> services;
 #ifdef DEEPVEIN_DEVELOPER_TOOLS
@@ -86,6 +87,7 @@ void Boot(Application& app, BootState& state) {
 #endif
     state.services->config = LoadServiceConfig(Resources::Root() / "Config" / "Services.json");
     if (!state.apiBaseUrl.empty()) state.services->config.apiBaseUrl = state.apiBaseUrl;
+    if (!state.apiCaFile.empty()) state.services->config.caFile = state.apiCaFile;
     // A headless run has no one to read the page, and must not start a browser.
     const bool headless = app.Options().headless;
     state.services->openUrl = [headless](const std::string& url) {
@@ -119,6 +121,9 @@ Game DeepveinGame() {
                "--api-base", state->apiBaseUrl,
                "Base address of the game's web service (https://host:port/), instead of Config/Services.json")
             ->type_name("URL");
+        cli.add_option("--api-ca", state->apiCaFile,
+                       "Certificate authority to trust for the web service (a self-hosted one's own)")
+            ->type_name("FILE");
     };
     game.prepare = [state](Application& app) {
         LoadLanguages(*state);

@@ -14,6 +14,7 @@ namespace dv {
 
 class AdsManager;
 class AnalyticController;
+class APIHelper;
 class AudioController;
 class BoostController;
 class CashFlyEffect;
@@ -53,6 +54,7 @@ public:
     Handle<dv::ToastController> ToastController;
     Handle<dv::CashFlyEffect> CashFlyEffect;
     Handle<dv::LocalNotificationController> LocalNotificationController;
+    Handle<dv::APIHelper> APIHelper;
 
     // The loaded mine scene's controller; null without a mine scene. The
     // controller is a behaviour implementing IMineController and sets itself.
@@ -107,6 +109,9 @@ public:
     void GoToMine(int mineIndex);
     // Wipes the store and boots again with a fresh central game object.
     void DeleteDataAndReset();
+    // The same at the start of the next frame: for a tap in a dialog that the
+    // wipe destroys, so that nothing of the tap runs on a wiped game.
+    void RequestDeleteDataAndReset() { resetRequested_ = true; }
 
     void StartLoading();
     void StopLoading();
@@ -136,6 +141,7 @@ private:
 
     std::unique_ptr<ProductionData> productionData_;
     Handle<Behaviour> mineController_;
+    bool resetRequested_ = false;
 };
 
 }  // namespace dv

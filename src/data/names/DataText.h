@@ -461,6 +461,25 @@ inline const TextKey LANGUAGE{"SETTINGS.LANGUAGE"};
 inline const TextKey LANGUAGE_NAME{"SETTINGS.LANGUAGE_NAME"};
 }  // namespace SETTINGS
 
+// The coupon dialog and the wipe it can ask for.
+namespace COUPON {
+inline const TextKey PLACEHOLDER{"COUPON.PLACEHOLDER"};
+inline const TextKey SEND{"COUPON.SEND"};
+inline const TextKey CHECKING{"COUPON.CHECKING"};
+inline const TextKey NOT_SET_UP{"COUPON.NOT_SET_UP"};
+// {0}: the super cash the coupon paid.
+inline const TextKey ACCEPTED{"COUPON.ACCEPTED"};
+inline const TextKey WIPE_TITLE{"COUPON.WIPE_TITLE"};
+// Says everything that is lost.
+inline const TextKey WIPE_WARNING{"COUPON.WIPE_WARNING"};
+inline const TextKey WIPE_CONFIRM{"COUPON.WIPE_CONFIRM"};
+}  // namespace COUPON
+
+// The settings row that opens the coupon dialog.
+namespace SETTINGS {
+inline const TextKey COUPON{"SETTINGS.COUPON"};
+}  // namespace SETTINGS
+
 // Tutorial speech lines, by step.
 namespace TUTORIAL {
 inline const std::array<TextKey, 2> NEW_SHAFT = TextKeyList<2>("TUTORIAL.NEW_SHAFT");
