@@ -5,8 +5,8 @@
 #include "data/names/DataText.h"
 #include "engine/Clock.h"
 #include "engine/ComponentRegistry.h"
-#include "services/GameServices.h"
 #include "services/LocalNotificationService.h"
+#include "services/GameServices.h"
 
 namespace dv {
 

@@ -14,11 +14,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiLayout.h"
+#include "shell/AdButtonController.h"
 #include "services/AdsManager.h"
 #include "services/AdvertBreak.h"
 #include "services/DesktopAdsBridge.h"
 #include "services/FakeAdsBridge.h"
-#include "shell/AdButtonController.h"
 #include "shell/ShellStage.h"
 
 namespace dv::test {
