@@ -44,11 +44,8 @@ protected:
 
 using Stage = bench::EmptyFrameStage;
 
-void EmptyFrame(benchmark::State& state) {
-    Stage stage;
-    for (auto _ : state) stage.Frame();
-}
-BENCHMARK(EmptyFrame)->Unit(benchmark::kMillisecond);
+using bench::ScreenOfPixels;
+BENCHMARK(ScreenOfPixels)->Unit(benchmark::kMillisecond);
 
 // 2,000 sprites, each moved by its own behaviour every frame. SDL's software
 // renderer copies an unrotated picture with a plain scaled blit but turns a
@@ -84,8 +81,8 @@ BENCHMARK(MovingTurningSprites)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
     dv::Resources::SetRoot(DEEPVEIN_TEST_ASSETS);
     return dv::bench::RunWithFigures(argc, argv, [](const dv::bench::RatioReporter& r) {
-        dv::bench::PrintRatio(r, "2,000 moving sprites / empty frame", "MovingSprites", "EmptyFrame");
-        dv::bench::PrintRatio(r, "2,000 moving, turning sprites / empty frame", "MovingTurningSprites",
-                              "EmptyFrame");
+        dv::bench::PrintRatio(r, "2,000 moving sprites / one screen of pixels", "MovingSprites", "ScreenOfPixels");
+        dv::bench::PrintRatio(r, "2,000 moving, turning sprites / one screen of pixels", "MovingTurningSprites",
+                              "ScreenOfPixels");
     });
 }

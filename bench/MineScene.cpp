@@ -1,8 +1,9 @@
 // The mine scene at its largest: all 30 shafts bought, every station with a manager, so every digger,
-// the elevator and the transporters work without taps. Two figures, each measured in this process:
+// the elevator and the transporters work without taps. Figures, each measured in this process:
 // drawing one frame of it (software renderer, full 1080 x 1920 canvas, the camera halfway down the
-// column) as a multiple of the engine's empty frame, and how fast the headless game simulates it, in
-// simulated seconds per wall second (the game's fixed 1/60 s steps, nothing drawn, as --speed max runs).
+// column) in screens of pixels (a full-canvas opaque picture drawn once), and how fast the game
+// simulates it, in simulated seconds per wall second: every 1/60 s frame stepped, as windowed play
+// runs, and headless, jumping from one moment something happens to the next, as --speed max runs.
 #include <benchmark/benchmark.h>
 
 #include "EmptyFrameStage.h"
@@ -67,12 +68,8 @@ struct FullMineStage {
     }
 };
 
-void EmptyFrame(benchmark::State& state) {
-    bench::EmptyFrameStage stage;
-    stage.Frame();
-    for (auto _ : state) stage.Frame();
-}
-BENCHMARK(EmptyFrame)->Unit(benchmark::kMillisecond)->Repetitions(5);
+using bench::ScreenOfPixels;
+BENCHMARK(ScreenOfPixels)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
 void FullMineFrame(benchmark::State& state) {
     FullMineStage stage;
@@ -87,7 +84,7 @@ void FullMineFrame(benchmark::State& state) {
 }
 BENCHMARK(FullMineFrame)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
-// One iteration is one simulated second.
+// One iteration is one simulated second, every frame stepped (as windowed play runs).
 void FullMineSimulatedSecond(benchmark::State& state) {
     FullMineStage stage;
     if (!stage.Working()) state.SkipWithError("the 30-shaft mine is not working");
@@ -96,17 +93,34 @@ void FullMineSimulatedSecond(benchmark::State& state) {
 }
 BENCHMARK(FullMineSimulatedSecond)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
+// One iteration is one simulated minute as a headless run plays it, from one moment something happens
+// to the next.
+void FullMineUnwatchedMinute(benchmark::State& state) {
+    FullMineStage stage;
+    if (!stage.Working()) state.SkipWithError("the 30-shaft mine is not working");
+    for (auto _ : state) stage.game.RunUnwatched(60);
+}
+BENCHMARK(FullMineUnwatchedMinute)->Unit(benchmark::kMillisecond)->Repetitions(5);
+
 }  // namespace
 }  // namespace dv
 
 int main(int argc, char** argv) {
     dv::Resources::SetRoot(DEEPVEIN_TEST_ASSETS);
     return dv::bench::RunWithFigures(argc, argv, [](const dv::bench::RatioReporter& r) {
-        dv::bench::PrintRatio(r, "30-shaft managed mine frame, drawn / empty frame (medians)",
-                              "FullMineFrame", "EmptyFrame");
+        dv::bench::PrintRatio(r, "30-shaft managed mine frame, drawn, in screens of pixels (medians; goal <= 8)",
+                              "FullMineFrame", "ScreenOfPixels");
         if (const auto ms = r.Time("FullMineSimulatedSecond"); ms && *ms > 0)
             dv::bench::PrintFigure(
-                "30-shaft managed mine, simulated seconds per wall second (median; goal >= 1000)",
+                "30-shaft managed mine, every frame stepped, simulated seconds per wall second (median)",
                 1000.0 / *ms, "x");
+        if (const auto ms = r.Time("FullMineUnwatchedMinute"); ms && *ms > 0)
+            dv::bench::PrintFigure(
+                "30-shaft managed mine, headless, simulated seconds per wall second (median; goal >= 100,000)",
+                60 * 1000.0 / *ms, "x");
+        const auto stepped = r.Time("FullMineSimulatedSecond"), unwatched = r.Time("FullMineUnwatchedMinute");
+        if (stepped && unwatched && *unwatched > 0)
+            dv::bench::PrintFigure("30-shaft managed mine, every frame stepped / headless, per simulated second",
+                                   60 * *stepped / *unwatched, "x");
     });
 }

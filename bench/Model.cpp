@@ -3,7 +3,7 @@
 // elevator's and the warehouse's price of all their levels from level 1 (each
 // sums 2,399 table rows), over the shipped tables. Stats keep no cache, so this
 // is what a frame pays; the figure that matters is its share of the engine's
-// empty frame, measured in the same process and printed at the end.
+// one screen of pixels, measured in the same process and printed at the end.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -65,11 +65,8 @@ void UpgradeDialogFrame(benchmark::State& state) {
 }
 BENCHMARK(UpgradeDialogFrame)->Unit(benchmark::kMicrosecond);
 
-void EmptyFrame(benchmark::State& state) {
-    bench::EmptyFrameStage stage;
-    for (auto _ : state) stage.Frame();
-}
-BENCHMARK(EmptyFrame)->Unit(benchmark::kMicrosecond);
+using bench::ScreenOfPixels;
+BENCHMARK(ScreenOfPixels)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace dv
@@ -77,7 +74,7 @@ BENCHMARK(EmptyFrame)->Unit(benchmark::kMicrosecond);
 int main(int argc, char** argv) {
     dv::Resources::SetRoot(DEEPVEIN_TEST_ASSETS);
     return dv::bench::RunWithFigures(argc, argv, [](const dv::bench::RatioReporter& r) {
-        dv::bench::PrintRatio(r, "upgrade-dialog reads of a 30-shaft mine / empty frame",
-                              "UpgradeDialogFrame", "EmptyFrame");
+        dv::bench::PrintRatio(r, "upgrade-dialog reads of a 30-shaft mine / one screen of pixels",
+                              "UpgradeDialogFrame", "ScreenOfPixels");
     });
 }

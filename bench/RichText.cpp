@@ -30,7 +30,7 @@ namespace {
 constexpr int kLabels = 40;
 constexpr const char* kCash = R"(<sprite="sprites1" name="button_coin"> )";
 
-// The engine's empty frame plus a canvas of money labels.
+// A drawn world holding a canvas of money labels.
 struct Stage : bench::EmptyFrameStage {
     std::vector<RichTextLabel*> labels;
 

@@ -1,8 +1,9 @@
 // Cost of characters: 300 animated diggers (each frame: their tracks advance,
 // their poses are evaluated and every part is drawn by the software renderer
-// at the full 1080 × 1920 canvas) against 300 plain sprites of one part's
-// size drawn the same way. The figure that matters is the ratio printed at
-// the end; both run in the same process.
+// at the full 1080 × 1920 canvas) against plain sprites of one part's size
+// drawn the same way: 300 of them, and as many as the diggers have parts
+// showing, which is what the turned parts should cost. The figures that
+// matter are the ratios printed at the end; all run in the same process.
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -14,6 +15,7 @@
 #include "RatioReporter.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/skeleton/SkeletonAnimation.h"
+#include "engine/skeleton/SkeletonPose.h"
 
 namespace dv {
 namespace {
@@ -24,16 +26,39 @@ Vector3 Place(int i) {
     return {-5.f + (i % 15) * 0.7f, -9.f + (i / 15) * 0.9f, 0};
 }
 
-void PlainSprites(benchmark::State& state) {
+void DrawPlainSprites(benchmark::State& state, int count) {
     bench::EmptyFrameStage stage;
-    for (int i = 0; i < kCount; ++i) {
+    for (int i = 0; i < count; ++i) {
         GameObject* o = stage.world.CreateObject("Sprite");
-        o->GetTransform().SetLocalPosition(Place(i));
+        o->GetTransform().SetLocalPosition(Place(i % kCount));
         o->AddComponent<SpriteRenderer>()->SetSprite("Images/Characters/Digger/torso_common1");
     }
     for (auto _ : state) stage.Frame();
 }
+
+void PlainSprites(benchmark::State& state) {
+    DrawPlainSprites(state, kCount);
+}
 BENCHMARK(PlainSprites)->Unit(benchmark::kMillisecond);
+
+std::vector<SkeletonAnimation*> MakeDiggers(bench::EmptyFrameStage& stage);
+
+// The parts the 300 diggers show, counted on their first frame.
+int DiggerParts() {
+    bench::EmptyFrameStage stage;
+    int parts = 0;
+    for (const SkeletonAnimation* digger : MakeDiggers(stage)) {
+        const SkeletonPose& pose = digger->CurrentPose();
+        for (int slot = 0; slot < static_cast<int>(digger->Data().slots.size()); ++slot)
+            parts += pose.SlotAttachment(slot) != nullptr;
+    }
+    return parts;
+}
+
+void PartSprites(benchmark::State& state) {
+    DrawPlainSprites(state, DiggerParts());
+}
+BENCHMARK(PartSprites)->Unit(benchmark::kMillisecond);
 
 std::vector<SkeletonAnimation*> MakeDiggers(bench::EmptyFrameStage& stage) {
     std::vector<SkeletonAnimation*> diggers;
@@ -78,6 +103,8 @@ int main(int argc, char** argv) {
     dv::Resources::SetRoot(DEEPVEIN_TEST_ASSETS);
     return dv::bench::RunWithFigures(argc, argv, [](const dv::bench::RatioReporter& r) {
         dv::bench::PrintRatio(r, "300 animated skeletons / 300 plain sprites", "Skeletons", "PlainSprites");
+        dv::bench::PrintRatio(r, "300 animated skeletons / as many plain sprites as their parts (goal <= 1.5)",
+                              "Skeletons", "PartSprites");
         dv::bench::PrintRatio(r, "300 skeletons posed, not drawn / 300 plain sprites",
                               "SkeletonsPosedNotDrawn", "PlainSprites");
     });

@@ -1,6 +1,6 @@
 // Cost of the UI per frame: a dialog with a 100-row scroll list (sliced
 // panels, buttons, images; about 400 objects) laid out, stepped and drawn, and
-// the layout pass alone, both against the empty frame of the same process.
+// the layout pass alone, both against one screen of pixels drawn in the same process.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -54,11 +54,8 @@ void BuildDialog(World& world) {
     view->AddComponent<ScrollRect>()->SetContent(rect);
 }
 
-void EmptyFrame(benchmark::State& state) {
-    bench::EmptyFrameStage stage;
-    for (auto _ : state) stage.Frame();
-}
-BENCHMARK(EmptyFrame)->Unit(benchmark::kMillisecond);
+using bench::ScreenOfPixels;
+BENCHMARK(ScreenOfPixels)->Unit(benchmark::kMillisecond);
 
 void DialogFrame(benchmark::State& state) {
     bench::EmptyFrameStage stage;
@@ -83,7 +80,7 @@ BENCHMARK(LayoutPass)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
     dv::Resources::SetRoot(DEEPVEIN_TEST_ASSETS);
     return dv::bench::RunWithFigures(argc, argv, [](const dv::bench::RatioReporter& r) {
-        dv::bench::PrintRatio(r, "dialog with a 100-row list / empty frame", "DialogFrame", "EmptyFrame");
-        dv::bench::PrintRatio(r, "layout pass of that dialog / empty frame", "LayoutPass", "EmptyFrame");
+        dv::bench::PrintRatio(r, "dialog with a 100-row list / one screen of pixels", "DialogFrame", "ScreenOfPixels");
+        dv::bench::PrintRatio(r, "layout pass of that dialog / one screen of pixels", "LayoutPass", "ScreenOfPixels");
     });
 }

@@ -1,5 +1,8 @@
 #include "autoplay/AutoplayBot.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "autoplay/MineView.h"
 #include "autoplay/moves/AdvertBoost.h"
 #include "autoplay/moves/AgreeToPrivacy.h"
@@ -56,6 +59,12 @@ void AutoplayBot::Step() {
     if (finger_.Busy() || now < nextThink_ || now < context_.WaitUntil()) return;
     nextThink_ = now + kThinkSeconds;
     Think(now);
+}
+
+double AutoplayBot::NextStepNeeded() const {
+    if (done_) return std::numeric_limits<double>::infinity();
+    if (finger_.Busy()) return app_.SimulatedSeconds();
+    return std::min({std::max(nextThink_, context_.WaitUntil()), nextLog_, settings_.playSeconds});
 }
 
 void AutoplayBot::Think(double now) {

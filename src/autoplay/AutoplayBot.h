@@ -34,6 +34,9 @@ public:
     // One simulation step: the finger's actions, a look and a move when due,
     // the progress log, and the quit once the play time is over.
     void Step();
+    // The simulated second of the next step it acts on: the next one while a
+    // gesture is under way, else its next look, log line or the end of play.
+    double NextStepNeeded() const;
 
 private:
     void Think(double now);

@@ -8,6 +8,7 @@
 
 #include "autoplay/AutoplayBot.h"
 #include "autoplay/Duration.h"
+#include "engine/AppOptions.h"
 #include "engine/Application.h"
 #include "engine/World.h"
 
@@ -34,7 +35,11 @@ Game WithAutoplay(Game game) {
             })
             ->type_name("DURATION");
         cli.add_option("--autoplay-log", state->logEvery, "Seconds of game time between progress lines")
-            ->check(CLI::PositiveNumber.description(""))
+            // CLI11's positive-number check lets "nan" through (it is not <= 0).
+            ->check([](const std::string& v) -> std::string {
+                const auto seconds = ParseSeconds(v);
+                return seconds && *seconds > 0 ? std::string{} : "must be a positive number of seconds";
+            })
             ->type_name("SECONDS");
     };
     auto boot = std::move(game.boot);
@@ -44,6 +49,7 @@ Game WithAutoplay(Game game) {
         state->bot.emplace(app, AutoplaySettings{*ParseDuration(state->duration), state->logEvery});
         // After the engine's input hook: the bot's actions of a step reach the game on the next one.
         app.GetWorld().AddFrameHook(FramePhase::Input, [state](double) { state->bot->Step(); });
+        app.AddWakeSource([state] { return state->bot->NextStepNeeded(); });
     };
     return game;
 }

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "data/PlayerPrefKeys.h"
+#include "data/SavegameClock.h"
 #include "data/SavegameJson.h"
 #include "engine/Log.h"
 
@@ -40,14 +41,18 @@ void DataManager::Destroy() {
 namespace {
 void LogLoad(const char* what, const LoadReport& report) {
     if (!report.TellPlayer()) return;
-    log::Warn("{} was damaged ({}); the stored text is kept under \"{}\"", what, report.problem,
-              report.keptAsideKey);
+    // Damage the store caught in the file itself was set aside there, as a file beside the store's own.
+    if (report.keptAsideKey.empty())
+        log::Warn("{} was damaged ({}); the damaged file is kept beside the store's files", what, report.problem);
+    else
+        log::Warn("{} was damaged ({}); the stored text is kept under \"{}\"", what, report.problem,
+                  report.keptAsideKey);
 }
 }  // namespace
 
 void DataManager::InitSettingData() {
     auto loaded = LoadDocument<dv::SettingData>(
-        store_, PLAYER_PEF::SETTING_DATA, now_(), [](std::string_view text) { return ReadSettingJson(text); },
+        store_, PLAYER_PEF::SETTING_DATA, now_(), [](std::string_view text, std::vector<std::string>&) { return ReadSettingJson(text); },
         [](dv::SettingData&) { return std::vector<std::string>{}; });
     settings_ = std::move(loaded.value);
     settingLoad_ = std::move(loaded.report);
@@ -59,7 +64,7 @@ void DataManager::InitSettingData() {
 void DataManager::InitSaveGameData() {
     auto loaded = LoadDocument<dv::SavegameData>(
         store_, PLAYER_PEF::SAVE_GAME_DATA, now_(),
-        [](std::string_view text) { return ReadSavegameJson(text); },
+        [](std::string_view text, std::vector<std::string>& missing) { return ReadSavegameJson(text, &missing); },
         [this](dv::SavegameData& data) {
             FixupReport report = FixSavegame(data, limits_);
             for (const auto& change : report.tableChanges) log::Info("Saved game adapted: {}", change);
@@ -68,6 +73,9 @@ void DataManager::InitSaveGameData() {
     savegame_ = std::move(loaded.value);
     savegameLoad_ = std::move(loaded.report);
     LogLoad("The saved game", savegameLoad_);
+    clockResets_ = ResetWrongClock(savegame_, now_());
+    for (const auto& reset : clockResets_)
+        log::Warn("The clock was wrong when the game was saved: {}; it counts from now", reset);
     Savegame();
 }
 
@@ -79,12 +87,29 @@ bool DataManager::Savegame() {
         log::Error("The saved game was not written: {}", e.what());
         return false;
     }
-    store_.SetString(PLAYER_PEF::SAVE_GAME_DATA, text);
-    return true;
+    const bool written = Write(PLAYER_PEF::SAVE_GAME_DATA, text);
+    const bool runBegins = !written && !saveFailing_;
+    if (written && saveFailing_) log::Info("The saved game was written again");
+    saveFailing_ = !written;
+    if (runBegins) {
+        log::Error("The saved game could not be written after {} tries; the player is told", kWriteAttempts);
+        OnSaveFailed.Invoke();
+    }
+    return written;
+}
+
+bool DataManager::Write(std::string_view key, const std::string& text) {
+    for (int attempt = 0; attempt < kWriteAttempts; ++attempt) {
+        store_.SetString(key, text);
+        if (store_.LastWriteSucceeded()) return true;
+    }
+    return false;
 }
 
 void DataManager::SaveSetting() {
-    store_.SetString(PLAYER_PEF::SETTING_DATA, WriteSettingJson(settings_));
+    // A setting that cannot be written is kept for this session; the saved
+    // game's failure, on the same disk, is what the player is told of.
+    Write(PLAYER_PEF::SETTING_DATA, WriteSettingJson(settings_));
     OnSettingChangeCallback.Invoke();
 }
 

@@ -47,6 +47,9 @@ public:
     // holds for either (the damaged text is then kept under `keptAsideKey`).
     const LoadReport& SavegameLoad() const { return savegameLoad_; }
     const LoadReport& SettingLoad() const { return settingLoad_; }
+    // The stamps the last load moved back from the future (ResetWrongClock):
+    // the device's clock was wrong when they were written. The shell tells the player.
+    const std::vector<std::string>& ClockResets() const { return clockResets_; }
 
     // Load paths: read the stored document (or defaults), repair it (the
     // saved game's fix-ups and version stamp), write it back.
@@ -55,9 +58,21 @@ public:
 
     // Writes the saved game. A tree holding a NaN or infinity is not written
     // (the store keeps the last good document); answers whether it was written.
+    // A write the store could not make durable is tried again at once; one
+    // that still fails starts a run of failed saves (see `SaveFailing`) that
+    // the next save to succeed ends, storing everything played meanwhile.
     bool Savegame();
+    // True while the latest save could not be written. `OnSaveFailed` runs
+    // once as such a run begins, so the player hears of it once, not on every
+    // autosave; a run that began before anyone listened (at start-up) is
+    // told by whoever reads `SaveFailing()` first.
+    bool SaveFailing() const { return saveFailing_; }
+    CallbackList<> OnSaveFailed;
     // Writes the settings, then runs the setting callbacks.
     void SaveSetting();
+
+    // Tries a write this many times before it counts as failed.
+    static constexpr int kWriteAttempts = 3;
 
     // Clears the whole store and re-creates both documents from defaults (the
     // tables and the language setting stay). The central game object is rebuilt afterwards.
@@ -146,6 +161,12 @@ private:
     dv::SettingData settings_;
     LoadReport savegameLoad_;
     LoadReport settingLoad_;
+    std::vector<std::string> clockResets_;
+    bool saveFailing_ = false;
+
+    // Writes `text` under `key`, trying again when the store reports a
+    // failure; answers whether it reached the disk.
+    bool Write(std::string_view key, const std::string& text);
 
     static std::unique_ptr<DataManager> instance_;
 };

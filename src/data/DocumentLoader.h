@@ -37,15 +37,16 @@ struct LoadedDocument {
     LoadReport report;
 };
 
-// Reads the document stored under `key`. `fix` repairs a record read (or made)
-// and returns the damage it found. A document that does not read, or needs
+// Reads the document stored under `key`. `read` turns a text into the record,
+// adding to its list what it found amiss yet could read past (members cut off);
+// `fix` repairs a record read (or made) and returns the damage it found. A document that does not read, or needs
 // repairs no game would need, is never lost: its text is copied to
 // "<key>.corrupt.<stamp>" (and a backup not used to "<key>.corrupt.<stamp>.previous")
 // before anything else can overwrite it. Then the previous generation is tried,
 // then the repaired document, then defaults.
 template <class T>
 LoadedDocument<T> LoadDocument(PreferenceStore& store, std::string_view key, int64_t stamp,
-                               const std::function<T(std::string_view)>& read,
+                               const std::function<T(std::string_view, std::vector<std::string>&)>& read,
                                const std::function<std::vector<std::string>(T&)>& fix) {
     struct Attempt {
         std::optional<T> value;
@@ -54,8 +55,10 @@ LoadedDocument<T> LoadDocument(PreferenceStore& store, std::string_view key, int
     const auto attempt = [&](std::string_view text) {
         Attempt a;
         try {
-            T value = read(text);
-            const std::vector<std::string> damage = fix(value);
+            std::vector<std::string> damage;
+            T value = read(text, damage);
+            const std::vector<std::string> repaired = fix(value);
+            damage.insert(damage.end(), repaired.begin(), repaired.end());
             if (!damage.empty()) a.problem = damage.front();
             a.value = std::move(value);
         } catch (const SaveFormatError& e) {

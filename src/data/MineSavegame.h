@@ -16,6 +16,10 @@ struct MineSavegame {
     double IdleCash = 0;
     double IdleBonusCashGain = 0;
     int64_t MineLastTimeVisit = 0;
+    // A last visit that lay in the future when the game started and was moved
+    // back to the device's clock (src/data/SavegameClock.h); 0 = none. Should
+    // the clock come back to it, the hours before it were already paid.
+    int64_t MineLastTimeVisitAhead = 0;
     int64_t MineBoostx2EndTime = 0;
     // When the running advert boost began; 0 = not known (saves from before it was kept), and the idle
     // extra then counts the boost from the last earning.

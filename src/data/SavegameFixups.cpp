@@ -5,6 +5,7 @@
 
 #include "data/ContinentType.h"
 #include "data/DataTables.h"
+#include "data/ItemType.h"
 #include "data/names/Const.h"
 
 namespace dv {
@@ -19,10 +20,96 @@ void Clamp(T& value, T lo, T hi, const std::string& what, FixupReport& report) {
     value = value < lo ? lo : hi;
 }
 
-void NotNegative(int& value, const std::string& what, FixupReport& report) {
+template <class T>
+void NotNegative(T& value, const std::string& what, FixupReport& report) {
     if (value >= 0) return;
     report.damage.push_back(fmt::format("{} = {} is negative", what, value));
     value = 0;
+}
+
+// Counts of things owned: an entry below zero owns nothing.
+void NoNegativeCounts(OrderedMap<int, int>& counts, const char* what, FixupReport& report) {
+    counts.EraseIf([&](int id, int count) {
+        if (count >= 0) return false;
+        report.damage.push_back(fmt::format("{}[{}] = {} is negative", what, id, count));
+        return true;
+    });
+}
+
+// No play makes these negative, and a negative one would be written back for good.
+void NoNegativeAmounts(SavegameData& data, FixupReport& report) {
+    NotNegative(data.SuperCash, "SuperCash", report);
+    NotNegative(data.SuperCashNetworth, "SuperCashNetworth", report);
+    NotNegative(data.ChestReceivedFromAdDaily, "ChestReceivedFromAdDaily", report);
+    for (ContinentType c : CONTINENTS) {
+        ContinentSavegame& continent = data.Continents[c];
+        const auto what = [c](const char* field) { return fmt::format("continent {} {}", Index(c), field); };
+        NotNegative(continent.CashNetworth, what("CashNetworth"), report);
+        NotNegative(continent.SkillPoint, what("SkillPoint"), report);
+        NotNegative(continent.SkillPointBuyCash, what("SkillPointBuyCash"), report);
+        NotNegative(continent.SkillPointNetworth, what("SkillPointNetworth"), report);
+    }
+    NoNegativeCounts(data.Inventory, "Inventory", report);
+    NoNegativeCounts(data.ChestSavegames, "ChestSavegames", report);
+}
+
+// A stamp before the calendar's first day comes from no clock; as 0 it reads
+// as "never", which every rule handles.
+void NoNegativeStamps(SavegameData& data, FixupReport& report) {
+    NotNegative(data.LastLoginTime, "LastLoginTime", report);
+    for (auto [what, stamp] : {std::pair{"DailyRewardLastTime", &data.DailyRewardLastTime},
+                               {"ChestReceiveLastTime", &data.ChestReceiveLastTime},
+                               {"ExpeditionRefreshTime", &data.ExpeditionRefreshTime},
+                               {"ExpeditionLastTime", &data.ExpeditionLastTime},
+                               {"ExpeditionLastBoostTime", &data.ExpeditionLastBoostTime}})
+        NotNegative(*stamp, what, report);
+    for (auto* stamps : {&data.BoostMultipleEndTime, &data.BoostMultipleStartTime})
+        for (auto& [multiple, stamp] : *stamps) NotNegative(stamp, fmt::format("boost x{} time", multiple), report);
+}
+
+// A multiple no item gives (1e308 makes every delivery infinite) is refused:
+// the boost goes, start and end alike.
+void FixItemBoosts(SavegameData& data, const SavegameLimits& limits, FixupReport& report) {
+    std::vector<double> refused;
+    for (auto* stamps : {&data.BoostMultipleEndTime, &data.BoostMultipleStartTime})
+        for (const auto& [multiple, stamp] : *stamps)
+            if (!(multiple >= 1 && multiple <= limits.maxBoostMultiple)) refused.push_back(multiple);
+    for (double multiple : refused) {
+        if (!data.BoostMultipleEndTime.Contains(multiple) && !data.BoostMultipleStartTime.Contains(multiple))
+            continue;
+        report.damage.push_back(
+            fmt::format("boost x{} is outside x1..x{}", multiple, limits.maxBoostMultiple));
+        data.BoostMultipleEndTime.Erase(multiple);
+        data.BoostMultipleStartTime.Erase(multiple);
+    }
+}
+
+// Each station's active card must be a card of that station; otherwise the
+// station gets its starting card back.
+void FixActiveCards(SavegameData& data, const SavegameLimits& limits, FixupReport& report) {
+    if (limits.cards.empty()) return;
+    const SavegameData fresh;
+    const struct {
+        const char* what;
+        ManagerArea area;
+        int* card;
+        int starting;
+    } stations[] = {
+        {"CurrentActiveCorridorCard", ManagerArea::Corridor, &data.CurrentActiveCorridorCard,
+         fresh.CurrentActiveCorridorCard},
+        {"CurrentActiveGroundCard", ManagerArea::Ground, &data.CurrentActiveGroundCard,
+         fresh.CurrentActiveGroundCard},
+        {"CurrentActiveElevatorCard", ManagerArea::Elevator, &data.CurrentActiveElevatorCard,
+         fresh.CurrentActiveElevatorCard},
+    };
+    for (const auto& s : stations) {
+        const bool known = std::any_of(limits.cards.begin(), limits.cards.end(), [&](const auto& card) {
+            return card.id == *s.card && card.area == static_cast<int>(s.area);
+        });
+        if (known) continue;
+        report.damage.push_back(fmt::format("{} = {} is no card of its station", s.what, *s.card));
+        *s.card = s.starting;
+    }
 }
 
 void FixMine(MineSavegame& mine, int order, const SavegameLimits& limits, FixupReport& report) {
@@ -36,6 +123,18 @@ void FixMine(MineSavegame& mine, int order, const SavegameLimits& limits, FixupR
         mine.MineIndex = index;
     }
     NotNegative(mine.PrestigeCount, where + ".PrestigeCount", report);
+    NotNegative(mine.IdleCash, where + ".IdleCash", report);
+    NotNegative(mine.IdleBonusCashGain, where + ".IdleBonusCashGain", report);
+    NotNegative(mine.PendingIdleOffer, where + ".PendingIdleOffer", report);
+    NotNegative(mine.PendingIdleSeconds, where + ".PendingIdleSeconds", report);
+    NotNegative(mine.AdMileStoneCount, where + ".AdMileStoneCount", report);
+    for (auto [what, stamp] : {std::pair{".MineLastTimeVisit", &mine.MineLastTimeVisit},
+                               {".MineLastTimeVisitAhead", &mine.MineLastTimeVisitAhead},
+                               {".MineBoostx2EndTime", &mine.MineBoostx2EndTime},
+                               {".MineBoostx2StartTime", &mine.MineBoostx2StartTime},
+                               {".MileStoneStartTime", &mine.MileStoneStartTime},
+                               {".AdMileStoneEndTime", &mine.AdMileStoneEndTime}})
+        NotNegative(*stamp, where + what, report);
     Clamp(mine.ElevatorLevel, 0, limits.maxElevatorLevel, where + ".ElevatorLevel", report);
     Clamp(mine.GroundLevel, 0, limits.maxGroundLevel, where + ".GroundLevel", report);
     if (static_cast<int>(mine.CorridorLevel.size()) > limits.maxCorridorTiers) {
@@ -45,6 +144,11 @@ void FixMine(MineSavegame& mine, int order, const SavegameLimits& limits, FixupR
     for (size_t tier = 0; tier < mine.CorridorLevel.size(); ++tier)
         Clamp(mine.CorridorLevel[tier], 0, limits.maxCorridorLevel,
               fmt::format("{}.CorridorLevel[{}]", where, tier), report);
+
+    for (auto* managers :
+         {&mine.CorridorManagerDictionary, &mine.ElevatorManagerDictionary, &mine.GroundManagerDictionary})
+        for (auto& [buyOrder, manager] : *managers)
+            NotNegative(manager.TimeActiveSkill, fmt::format("{}: manager {} skill time", where, buyOrder), report);
 
     // A manager whose kind left the table cannot be shown or run; an
     // assignment to it then reads as no manager.
@@ -61,7 +165,13 @@ void FixMine(MineSavegame& mine, int order, const SavegameLimits& limits, FixupR
 }
 
 void FixMines(SavegameData& data, const SavegameLimits& limits, FixupReport& report) {
-    if (data.Mines.empty()) data.Mines.emplace_back();
+    // Every save this game writes holds the first mine; a stored record
+    // without one lost its progress somewhere. (A new game is made with no
+    // mine and gets it here too; its report is not read.)
+    if (data.Mines.empty()) {
+        report.damage.push_back("no mine saved");
+        data.Mines.emplace_back();
+    }
     if (static_cast<int>(data.Mines.size()) > limits.maxMines) {
         report.damage.push_back(fmt::format("{} mines saved", data.Mines.size()));
         data.Mines.resize(limits.maxMines);
@@ -151,11 +261,16 @@ SavegameLimits SavegameLimits::FromTables(const DataTables& tables) {
         int maxLevel = 0;
         const auto* levels = tables.CollectibleLevelsDictionary.Find(id);
         while (maxLevel < row->MaxLevel && levels && levels->Contains(maxLevel + 1)) ++maxLevel;
-        limits.cards.push_back({id, maxLevel});
+        limits.cards.push_back({id, maxLevel, row->CollectibleType});
     }
     for (const auto& [id, row] : tables.SkillDictionary)
         limits.skillMaxLevel[id] = std::min(row->MaxLevel, static_cast<int>(row->ParamX.size()));
     for (const auto& [id, row] : tables.ManagerParams) limits.managerIds.insert(id);
+    double multiple = 0;
+    for (const auto& [id, row] : tables.ItemDictionary)
+        if (row->ItemType == static_cast<int>(ItemType::IncomeFactor))
+            multiple = std::max(multiple, row->CompleteIncomeIncreaseFactor);
+    if (multiple > 0) limits.maxBoostMultiple = multiple;
     limits.dailyRewardDays = static_cast<int>(tables.DailyRewardList.size());
     limits.maxCorridorTiers = tables.CorridorEntityParams.empty()
                                   ? limits.maxCorridorTiers
@@ -174,7 +289,11 @@ FixupReport FixSavegame(SavegameData& data, const SavegameLimits& limits) {
     FixMines(data, limits, report);
     // Negative cash is tolerated from older versions and quietly raised.
     for (ContinentSavegame& continent : data.Continents) continent.Cash = std::max(continent.Cash, 0.0);
+    NoNegativeAmounts(data, report);
+    NoNegativeStamps(data, report);
+    FixItemBoosts(data, limits, report);
     MergeCards(data, limits, report);
+    FixActiveCards(data, limits, report);
     FixSkills(data, limits, report);
     FixDailyCycle(data, limits, report);
     data.SavegameVersion = CONST::CURRENT_VERSION;

@@ -16,6 +16,7 @@ struct SavegameLimits {
     struct Card {
         int id = 0;
         int maxLevel = 0;
+        int area = 0;  // the station it works at (ManagerArea)
     };
     std::vector<Card> cards;                     // in table order
     std::unordered_map<int, int> skillMaxLevel;  // skill id -> highest level with an effect value
@@ -26,6 +27,9 @@ struct SavegameLimits {
     int maxCorridorLevel = 800;
     int maxElevatorLevel = 2400;
     int maxGroundLevel = 2400;
+    // The largest income multiple an item boost has; a saved boost beyond it
+    // would make every delivery infinite.
+    double maxBoostMultiple = 1000;
 
     // Cards and skills as the tables hold them; a card or skill level counts
     // only as far as its table has rows and effect values for it. An empty
@@ -46,7 +50,8 @@ struct FixupReport {
 // Brings a freshly read saved game into a state every part of the game can
 // index tables with: at least one mine, cash not below 0, one card record per
 // card of the table, skills, managers, levels and positions within what the
-// tables hold, and the current version stamp.
+// tables hold, no negative amount or time stamp, boosts the items can give,
+// active cards that exist for their station, and the current version stamp.
 FixupReport FixSavegame(SavegameData& data, const SavegameLimits& limits);
 
 }  // namespace dv

@@ -55,6 +55,7 @@ void Members(S& s, V&& v) {
     v("IdleCash", s.IdleCash);
     v("IdleBonusCashGain", s.IdleBonusCashGain);
     v("MineLastTimeVisit", s.MineLastTimeVisit);
+    v("MineLastTimeVisitAhead", s.MineLastTimeVisitAhead);
     v("MineBoostx2EndTime", s.MineBoostx2EndTime);
     v("MineBoostx2StartTime", s.MineBoostx2StartTime);
     v("PendingIdleOffer", s.PendingIdleOffer);
@@ -214,7 +215,8 @@ K ParseKey(const std::string& text, const Path& path) {
 // Members this version added: at their default they are left out, so a save from before them is written
 // back exactly as it was read (and older versions, reading ours, never meet them).
 bool WrittenOnlyWhenSet(std::string_view name) {
-    return name == "MineBoostx2StartTime" || name == "PendingIdleOffer" || name == "PendingIdleSeconds";
+    return name == "MineBoostx2StartTime" || name == "PendingIdleOffer" || name == "PendingIdleSeconds" ||
+           name == "MineLastTimeVisitAhead";
 }
 
 template <class T>
@@ -283,8 +285,10 @@ T Integer(const In& j, const Path& path) {
     Fail(path, "expected an integer");
 }
 
+// Members a document lacks although every save this game writes has them are
+// added to `missing` (when given) and keep their defaults.
 template <class T>
-void Decode(const In& j, T& out, const Path& path) {
+void Decode(const In& j, T& out, const Path& path, std::vector<std::string>* missing) {
     if constexpr (std::is_same_v<T, bool>) {
         if (!j.is_boolean()) Fail(path, "expected true or false");
         out = j.get<bool>();
@@ -305,14 +309,14 @@ void Decode(const In& j, T& out, const Path& path) {
         if (j.is_null()) {
             out.reset();
         } else {
-            Decode(j, out.emplace(), path);
+            Decode(j, out.emplace(), path, missing);
         }
     } else if constexpr (IsVector<T>::value) {
         out.clear();
         if (j.is_null()) return;
         if (!j.is_array()) Fail(path, "expected a list");
         out.resize(j.size());
-        for (size_t i = 0; i < j.size(); ++i) Decode(j[i], out[i], path.At(i));
+        for (size_t i = 0; i < j.size(); ++i) Decode(j[i], out[i], path.At(i), missing);
     } else if constexpr (IsDictionary<T>::value) {
         using K = typename T::Entry::first_type;
         out.Clear();
@@ -320,19 +324,37 @@ void Decode(const In& j, T& out, const Path& path) {
         if (!j.is_object()) Fail(path, "expected a dictionary");
         for (const auto& [text, entry] : j.items()) {
             const Path keyPath = path.Under(text);
-            Decode(entry, out.GetOrAdd(ParseKey<K>(text, keyPath)), keyPath);
+            Decode(entry, out.GetOrAdd(ParseKey<K>(text, keyPath)), keyPath, missing);
         }
     } else {
         if (!j.is_object()) Fail(path, "expected a record");
         Members(out, [&](const char* name, auto& member) {
             auto it = j.find(name);
-            if (it != j.end()) Decode(*it, member, path.Of(name));
+            if (it != j.end()) {
+                Decode(*it, member, path.Of(name), missing);
+            } else if (missing && !WrittenOnlyWhenSet(name)) {
+                missing->push_back(path.Of(name).Text() + ": missing");
+            }
         });
     }
 }
 
+// A saved game nests five deep (the game, its mines, a mine's managers, one
+// manager, its fields). Anything much deeper is damage, and must be refused
+// while it is parsed: an ordered object copies its members whenever it grows,
+// and copying a deeply nested member recurses once per level, so a document
+// of some ten thousand nested lists overflows the stack before it is ever
+// looked at.
+constexpr int kMaxDepth = 32;
+
 In Parse(std::string_view text, std::string_view document) {
-    In root = In::parse(text.begin(), text.end(), nullptr, /*allow_exceptions=*/false);
+    const auto limitDepth = [&](int depth, nlohmann::detail::parse_event_t, In&) {
+        if (depth > kMaxDepth)
+            throw SaveFormatError(std::string(document) + " nests deeper than " + std::to_string(kMaxDepth) +
+                                  " levels");
+        return true;
+    };
+    In root = In::parse(text.begin(), text.end(), limitDepth, /*allow_exceptions=*/false);
     if (root.is_discarded()) throw SaveFormatError(std::string(document) + " is not JSON");
     if (!root.is_object()) throw SaveFormatError(std::string(document) + " is not a record");
     return root;
@@ -350,9 +372,9 @@ std::string WriteSavegameJson(const SavegameData& data) {
     return Dump(Encode(data, Path{}));
 }
 
-SavegameData ReadSavegameJson(std::string_view text) {
+SavegameData ReadSavegameJson(std::string_view text, std::vector<std::string>* missing) {
     SavegameData data;
-    Decode(Parse(text, "the saved game"), data, Path{});
+    Decode(Parse(text, "the saved game"), data, Path{}, missing);
     return data;
 }
 
@@ -374,7 +396,7 @@ SettingData ReadSettingJson(std::string_view text) {
         auto it = root.find(name);
         if (it == root.end()) return;
         bool value = false;
-        Decode(*it, value, Path{}.Of(name));
+        Decode(*it, value, Path{}.Of(name), nullptr);
         (settings.*set)(value);
     };
     read("HasLikeFanpage", &SettingData::SetHasLikeFanpage);
@@ -383,7 +405,7 @@ SettingData ReadSettingJson(std::string_view text) {
     read("Notification", &SettingData::SetNotification);
     if (auto it = root.find("Language"); it != root.end()) {
         std::string language;
-        Decode(*it, language, Path{}.Of("Language"));
+        Decode(*it, language, Path{}.Of("Language"), nullptr);
         settings.SetLanguage(std::move(language));
     }
     return settings;

@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "data/SavegameData.h"
 #include "data/SettingData.h"
@@ -26,8 +27,11 @@ std::string WriteSavegameJson(const SavegameData& data);
 std::string WriteSettingJson(const SettingData& settings);
 
 // Missing members keep their defaults and unknown members are ignored; anything
-// else that does not fit the record throws SaveFormatError.
-SavegameData ReadSavegameJson(std::string_view text);
+// else that does not fit the record throws SaveFormatError. With `missing`, the
+// members the text lacks although every save this game writes has them (all
+// but the few written only when set) are listed there ("Mines[2].ElevatorLevel:
+// missing"): such a document was cut short or made by hand.
+SavegameData ReadSavegameJson(std::string_view text, std::vector<std::string>* missing = nullptr);
 SettingData ReadSettingJson(std::string_view text);
 
 }  // namespace dv

@@ -1,6 +1,7 @@
 #include "engine/AppOptions.h"
 
 #include <CLI/CLI.hpp>
+#include <fmt/format.h>
 
 #include <charconv>
 #include <cmath>
@@ -8,7 +9,6 @@
 #include <limits>
 
 namespace dv {
-namespace {
 
 std::optional<double> ParseSeconds(const std::string& text) {
     if (text.empty()) return std::nullopt;
@@ -22,6 +22,8 @@ std::optional<double> ParseSeconds(const std::string& text) {
     if (used != text.size() || !std::isfinite(value)) return std::nullopt;
     return value;
 }
+
+namespace {
 
 // Whole decimal digits that fit 64 bits; no sign, no wrap-around.
 std::optional<uint64_t> ParseSeed(const std::string& text) {
@@ -77,7 +79,10 @@ OptionsResult ParseOptions(int argc, const char* const* argv, const ExtraOptions
     app.add_option("--script", o.scriptPath, "JSON file of timed taps and drags (docs/headless.md)")
         ->check(CLI::ExistingFile.description(""))
         ->type_name("FILE");
-    app.add_option("--data-dir", o.dataDir, "Folder for saves and settings")->type_name("DIR");
+    // Empty would quietly mean the player's own folder: a test run must never land there.
+    app.add_option("--data-dir", o.dataDir, "Folder for saves and settings")
+        ->check([](const std::string& v) { return v.empty() ? std::string("must not be empty") : std::string(); })
+        ->type_name("DIR");
     app.add_option("--gallery", o.galleryDir,
                    "Write a PNG contact sheet of every widget kind to DIR and quit")
         ->type_name("DIR");
@@ -86,6 +91,8 @@ OptionsResult ParseOptions(int argc, const char* const* argv, const ExtraOptions
     auto* quitOption = app.add_option("--quit-after", quitAfter, "Quit after this many simulated seconds")
                            ->check(CLI::NonNegativeNumber.description(""))
                            ->type_name("SECONDS");
+    app.add_flag("--every-frame", o.everyFrame,
+                 "Headless: step every 1/60 s frame instead of jumping to the next moment something happens");
     app.add_option("--time-offset", o.timeOffsetSeconds, "Shift the wall clock by this many seconds")
         ->type_name("SECONDS");
     if (extra) extra(app);
@@ -105,16 +112,24 @@ OptionsResult ParseOptions(int argc, const char* const* argv, const ExtraOptions
     o.speed = speed == "max" ? std::nullopt : ParseSeconds(speed);
     if (*seedOption) o.seed = ParseSeed(seed);
     if (*quitOption) o.quitAfter = quitAfter;
+    const auto refuse = [&](const std::string& problem) {
+        result.exitCode = 2;
+        result.message = problem + "\n\n" + app.help();
+        return result;
+    };
     // CLI11 reads "nan" and "inf" as numbers; neither is a time.
     const char* notFinite = !std::isfinite(o.timeOffsetSeconds) ? "--time-offset"
                             : !std::isfinite(quitAfter)         ? "--quit-after"
                                                                 : nullptr;
-    if (notFinite) {
-        result.exitCode = 2;
-        result.message = std::string(notFinite) + ": must be a finite number\n\n" + app.help();
-        return result;
+    if (notFinite) return refuse(std::string(notFinite) + ": must be a finite number");
+    // Beyond this the clock would leave the calendar a saved stamp can hold.
+    if (std::abs(o.timeOffsetSeconds) > kMaxTimeOffsetSeconds)
+        return refuse(fmt::format("--time-offset: must be within ±{:.0f} seconds (100 years)", kMaxTimeOffsetSeconds));
+    for (const auto& s : screenshots) {
+        o.screenshots.push_back(*ParseScreenshotRequest(s));
+        if (o.quitAfter && o.screenshots.back().atSeconds > *o.quitAfter)
+            return refuse(fmt::format("--screenshot {}: the run quits first (--quit-after {})", s, *o.quitAfter));
     }
-    for (const auto& s : screenshots) o.screenshots.push_back(*ParseScreenshotRequest(s));
     return result;
 }
 

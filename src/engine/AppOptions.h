@@ -30,10 +30,16 @@ struct AppOptions {
     std::string scriptPath;
     std::string dataDir;              // empty: the per-user folder from SDL_GetPrefPath
     std::optional<double> quitAfter;  // simulated seconds
-    double timeOffsetSeconds = 0;     // added to the wall clock at start-up
+    // Headless: step every 1/60 s frame instead of jumping from one moment
+    // something happens to the next (the two give the same run; this checks it).
+    bool everyFrame = false;
+    double timeOffsetSeconds = 0;     // added to the wall clock at start-up, at most kMaxTimeOffsetSeconds either way
     std::string galleryDir;           // set: write the gallery's contact sheets there and quit
     std::string fontFile;             // empty: DEEPVEIN_FONT, else fontconfig's CJK font
 };
+
+// A hundred years of 365.25 days.
+inline constexpr double kMaxTimeOffsetSeconds = 100 * 365.25 * 86400;
 
 struct OptionsResult {
     AppOptions options;
@@ -49,6 +55,9 @@ using ExtraOptions = std::function<void(CLI::App&)>;
 // `description` heads the usage text.
 OptionsResult ParseOptions(int argc, const char* const* argv, const ExtraOptions& extra = {},
                            const std::string& description = {});
+
+// The whole text as a finite number ("nan", "inf" and trailing text are not); empty otherwise.
+std::optional<double> ParseSeconds(const std::string& text);
 
 // "shot.png@12.5" → {"shot.png", 12.5}; empty when the text is malformed.
 std::optional<ScreenshotRequest> ParseScreenshotRequest(const std::string& text);

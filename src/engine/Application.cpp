@@ -7,6 +7,7 @@
 #include <cmath>
 #include <filesystem>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <random>
 #include <stdexcept>
@@ -17,6 +18,7 @@
 #include "engine/Canvas.h"
 #include "engine/Clock.h"
 #include "engine/DrawList.h"
+#include "engine/EventStepper.h"
 #include "engine/FilePreferenceStore.h"
 #include "engine/FixedStep.h"
 #include "engine/FixedStepClock.h"
@@ -75,10 +77,10 @@ void UseAssetsBesideBinary() {
 struct Application::Impl {
     explicit Impl(bool headless) : sdl(headless) {}
     SdlSystem sdl;
+    std::function<void(int64_t frames)> beginClockFrames;
     std::optional<ScriptPlayer> script;
     // Touch and mouse are one pointer: the first finger down owns it until it lifts.
     std::optional<SDL_FingerID> finger;
-    std::function<void()> beginClockFrame;
     bool background = false;  // the phone's app life cycle
     bool minimised = false;
     bool focusLost = false;
@@ -98,13 +100,14 @@ Application::Application(AppOptions options, std::string title, std::string stor
     const Ticks offset = TicksFromSeconds(options_.timeOffsetSeconds);
     if (options_.headless) {
         auto clock = std::make_unique<SystemClock>(
-            SystemClock::Simulated(SystemClock::SystemNowTicks() + offset, kStepSeconds));
-        impl_->beginClockFrame = [c = clock.get()] { c->BeginFrame(); };
+            SystemClock::Simulated(AddTicks(SystemClock::SystemNowTicks(), offset), kStepSeconds));
+        impl_->beginClockFrames = [c = clock.get()](int64_t frames) { c->BeginFrames(frames); };
         clock_ = std::move(clock);
         target_ = RenderTarget::CreateHeadless();
     } else {
         auto clock = std::make_unique<FixedStepClock>(kStepSeconds, offset);
-        impl_->beginClockFrame = [c = clock.get()] { c->BeginFrame(); };
+        // Windowed play keeps single steps: every one of them may be drawn.
+        impl_->beginClockFrames = [c = clock.get()](int64_t) { c->BeginFrame(); };
         clock_ = std::move(clock);
         target_ = RenderTarget::CreateWindowed(title_);
     }
@@ -175,10 +178,11 @@ int Application::Run(const Game& game) {
     return failed_ ? 1 : 0;
 }
 
-void Application::Step() {
-    impl_->beginClockFrame();
+void Application::Step(int64_t frames) {
+    impl_->beginClockFrames(frames);
     // Counted in steps, so a long run does not drift by a rounding error per step.
-    simulated_ = static_cast<double>(++steps_) * kStepSeconds;
+    steps_ += static_cast<uint64_t>(clock_->FramesThisStep());
+    simulated_ = static_cast<double>(steps_) * kStepSeconds;
     if (impl_->script) {
         for (const PointerAction& action : impl_->script->Step(simulated_)) input_->Enqueue(action);
         for (std::string& text : impl_->script->TakeTyped())
@@ -189,8 +193,26 @@ void Application::Step() {
     if (options_.quitAfter && simulated_ + kStepSeconds / 2 >= *options_.quitAfter) Quit();
 }
 
+double Application::NextOutsideEvent() const {
+    // Input queued during a frame (the bot's finger) reaches the game on the next.
+    if (input_->HasQueued() || textInput_->HasQueued()) return simulated_;
+    double next = std::numeric_limits<double>::infinity();
+    if (impl_->script) next = impl_->script->NextDue(simulated_);
+    for (const auto& source : wakeSources_) next = std::min(next, source());
+    // The frame before a screenshot's is where a jump stops: the pictured frame is a single step.
+    if (nextScreenshot_ < options_.screenshots.size())
+        next = std::min(next, options_.screenshots[nextScreenshot_].atSeconds - 1.5 * kStepSeconds);
+    if (options_.quitAfter) next = std::min(next, *options_.quitAfter - kStepSeconds / 2);
+    return next;
+}
+
+void Application::AddWakeSource(std::function<double()> nextNeeded) {
+    wakeSources_.push_back(std::move(nextNeeded));
+}
+
 void Application::RunHeadless() {
     const auto start = WallClock::now();
+    EventStepper stepper(kStepSeconds);
     while (!quitRequested_ && !QuitSignalled()) {
         PumpEvents();
         if (options_.speed) {
@@ -200,7 +222,10 @@ void Application::RunHeadless() {
             if (ahead > 0) std::this_thread::sleep_for(std::chrono::duration<double>(std::min(ahead, 0.05)));
             if (ahead > kStepSeconds / *options_.speed) continue;
         }
-        Step();
+        const int64_t frames = options_.everyFrame ? 1
+                                                   : stepper.Next(*world_, *scheduler_, clock_->FrameCount(),
+                                                                  NextOutsideEvent());
+        Step(frames);
         TakeDueScreenshots();
     }
 }

@@ -1,15 +1,18 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/AppOptions.h"
+#include "engine/Clock.h"
 #include "engine/Game.h"
 
 namespace dv {
 
 class Audio;
-class Clock;
 class Input;
 class PreferenceStore;
 class Random;
@@ -22,13 +25,14 @@ class World;
 // Runs a game: SDL, the window or the headless surface, the clock, the
 // fixed-step loop, input, drawing, screenshots, pause and quit.
 //
-// Every simulation step is one frame of the world at 1/60 s. Windowed, wall
-// time decides how many steps run before each drawn frame (at most a few
-// after a stall); headless, steps run back to back (or paced to --speed) and a
-// frame is drawn only when a screenshot is due.
+// Windowed, every simulation step is one frame of the world at 1/60 s and
+// wall time decides how many steps run before each drawn frame (at most a few
+// after a stall). Headless, a frame is drawn only when a screenshot is due, so
+// a step goes straight to the next moment anything happens (EventStepper),
+// still on the 1/60 s grid; the steps run back to back or paced to --speed.
 class Application {
 public:
-    static constexpr double kStepSeconds = 1.0 / 60.0;
+    static constexpr double kStepSeconds = kFrameSeconds;
 
     // `storageName` names the per-user data folder; a run without one needs --data-dir.
     explicit Application(AppOptions options, std::string title = {}, std::string storageName = {});
@@ -69,13 +73,20 @@ public:
     // Keeps the display from dimming or locking while the game runs.
     void SetNeverSleep(bool neverSleep);
 
+    // Something outside the world that acts on the frames (the bot): answers
+    // the simulated second of the next frame it needs, so a headless step never
+    // jumps past it.
+    void AddWakeSource(std::function<double()> nextNeeded);
+
 private:
     struct Impl;
 
     void RunWindowed();
     void RunHeadless();
     void RunGallery();
-    void Step();
+    void Step(int64_t frames = 1);
+    // The simulated second of the next input, screenshot or quit.
+    double NextOutsideEvent() const;
     void PumpEvents();
     void SetPaused(bool paused);
     void DrawFrame();
@@ -92,6 +103,7 @@ private:
     bool failed_ = false;
     size_t nextScreenshot_ = 0;
     int targetFrameRate_ = 60;
+    std::vector<std::function<double()>> wakeSources_;
 
     std::unique_ptr<Impl> impl_;
     std::unique_ptr<RenderTarget> target_;

@@ -1,6 +1,7 @@
 #include "engine/AtomicFile.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -68,16 +69,33 @@ bool ReplaceFileAtomically(const std::filesystem::path& target, std::string_view
     return SyncFolder(target.parent_path().empty() ? "." : target.parent_path());
 }
 
-std::optional<std::string> ReadWholeFile(const std::filesystem::path& path) {
-    std::FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) return std::nullopt;
-    std::string out;
-    char buffer[16384];
-    size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) out.append(buffer, n);
-    const bool failed = std::ferror(f) != 0;
-    std::fclose(f);
-    if (failed) return std::nullopt;
+std::optional<std::string> ReadWholeFile(const std::filesystem::path& path, size_t maxBytes) {
+    // Without O_NONBLOCK, opening a pipe nobody writes to waits for ever.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    struct stat info {};
+    std::optional<std::string> out;
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        log::Warn("{} is no regular file; not read", path.string());
+    } else if (static_cast<uint64_t>(info.st_size) > maxBytes) {
+        log::Warn("{} holds {} bytes, more than the {} any such file has; not read", path.string(),
+                  static_cast<uint64_t>(info.st_size), maxBytes);
+    } else {
+        // Up to one byte past the limit: a file that grows while it is read is refused too.
+        out.emplace();
+        char buffer[16384];
+        while (true) {
+            const ssize_t n = ::read(fd, buffer, sizeof buffer);
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0 || out->size() + static_cast<size_t>(n) > maxBytes) {
+                out.reset();
+                break;
+            }
+            if (n == 0) break;
+            out->append(buffer, static_cast<size_t>(n));
+        }
+    }
+    ::close(fd);
     return out;
 }
 

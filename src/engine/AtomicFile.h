@@ -21,7 +21,9 @@ bool ReplaceFileAtomically(const std::filesystem::path& target, std::string_view
 // Makes renames and removals inside `folder` durable.
 bool SyncFolder(const std::filesystem::path& folder);
 
-// The whole file; nothing when it cannot be opened or read.
-std::optional<std::string> ReadWholeFile(const std::filesystem::path& path);
+// The whole file; nothing when it cannot be opened or read, or is no regular
+// file (a pipe would block the reader, a device never end) or holds more than
+// `maxBytes`.
+std::optional<std::string> ReadWholeFile(const std::filesystem::path& path, size_t maxBytes);
 
 }  // namespace dv

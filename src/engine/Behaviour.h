@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <type_traits>
 #include <utility>
@@ -13,6 +14,9 @@ namespace dv {
 
 template <class T, class... Args>
 std::unique_ptr<T> MakeComponent(Args&&... args);
+
+// What Behaviour::NextFrameNeeded answers when nothing but another part of the game can wake it.
+inline constexpr double kNoFrameNeeded = std::numeric_limits<double>::infinity();
 
 // A component with an enabled flag and the frame hooks. It is live while it is
 // awake, enabled and its object is active in the hierarchy; `OnEnable` and
@@ -49,6 +53,16 @@ protected:
     // Another language came into use (World::ChangeLanguage): write again the
     // texts this behaviour wrote. Labels that name a key follow by themselves.
     virtual void OnLanguageChanged() {}
+
+    // When no frame is going to be drawn, the game may run many frames' time
+    // as one step (the clock's FramesThisStep tells how many). Asked after a
+    // frame: the game time at which this behaviour's Update or LateUpdate
+    // would next change anything if nothing else happened meanwhile; `now` or
+    // earlier asks for the very next frame, infinity for none. An Update then
+    // runs with the whole span as its delta time, so its results must depend
+    // on the time passed, not on the number of calls. A behaviour that does not
+    // answer is given every frame.
+    virtual double NextFrameNeeded(double now) { return now; }
 
 private:
     friend class World;

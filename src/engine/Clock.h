@@ -7,6 +7,10 @@
 
 namespace dv {
 
+// One simulation frame: the step of every frame a behaviour sees, and the unit
+// of the rules that count frames.
+inline constexpr double kFrameSeconds = 1.0 / 60.0;
+
 // The frame's view of time, read once per frame by the main loop and then only
 // read by everything else during the frame, so every behaviour of one frame sees
 // the same moment. Subclasses differ only in where a frame's time comes from.
@@ -22,8 +26,19 @@ public:
     double Time() const { return time_; }
     double RealtimeSinceStartup() const { return realtime_; }
     int64_t FrameCount() const { return frames_; }
+    // Frames this step stands for: 1, or more where a headless run jumped over
+    // frames in which nothing was due. Rules that count frames add this.
+    int64_t FramesThisStep() const { return stepFrames_; }
+    // The game time frame `frame` of this step has (or had), and the first
+    // frame whose time is at or after `time`: how the scheduler works through
+    // a step that covers many frames one frame at a time.
+    double TimeOfFrame(int64_t frame) const;
+    int64_t FrameAt(double time) const;
     // The wall clock at the start of this frame, UTC ticks.
     Ticks NowTicks() const { return now_; }
+    // The game time at which the wall clock reaches `wall`, as the two move
+    // together (how a behaviour waiting for a stamp names its next frame).
+    double TimeAtWall(Ticks wall) const;
 
     double TimeScale() const { return timeScale_; }
     void SetTimeScale(double scale) { timeScale_ = scale < 0 ? 0 : scale; }
@@ -31,8 +46,12 @@ public:
 protected:
     Clock(Ticks wallStart) : now_(wallStart) {}
     // `frameDelta` is the unscaled game time of the frame: the real delta, or
-    // less when a long stall is cut short.
-    void StepFrame(double realDelta, double frameDelta, Ticks wallNow);
+    // less when a long stall is cut short. `frames` is how many frames it covers.
+    void StepFrame(double realDelta, double frameDelta, Ticks wallNow, int64_t frames = 1);
+    // A clock that counts time in whole steps gives the game time as frames ×
+    // step instead of a running sum, so a jump over n frames lands on exactly
+    // the time that n single frames reach.
+    void CountFramesExactly(double step);
 
 private:
     double delta_ = 0;
@@ -40,6 +59,8 @@ private:
     double time_ = 0;
     double realtime_ = 0;
     int64_t frames_ = 0;
+    int64_t stepFrames_ = 0;
+    double exactStep_ = 0;  // set while the time is frames × this
     Ticks now_ = 0;
     double timeScale_ = 1;
 };
@@ -62,6 +83,8 @@ public:
     static SystemClock Simulated(Ticks wallStart, double step);
 
     void BeginFrame();
+    // Simulated only: one step standing for `frames` frames of `step` each.
+    void BeginFrames(int64_t frames);
 
     bool IsSimulated() const { return step_ > 0; }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/Object.h"
 
 namespace dv {
@@ -24,6 +26,9 @@ public:
     World& GetWorld() const { return *world_; }
 
     bool IsAwake() const { return awake_; }
+    // A small number standing for the component's own type, the same for every
+    // component of that type in the process (ComponentCast.h).
+    uint32_t TypeIndex() const;
     // True from the Destroy call (of it or its object) until it is gone at the end of the frame.
     bool IsDestroying() const { return destroying_ || ownerDestroying_; }
 
@@ -37,6 +42,8 @@ private:
     friend class GameObject;
     friend class World;
 
+    static constexpr uint32_t kNoTypeIndex = UINT32_MAX;
+    mutable uint32_t typeIndex_ = kNoTypeIndex;
     GameObject* owner_ = nullptr;
     // Copies of the owner's world and destroying flag: the frame asks every
     // behaviour for them, and reading them here spares a visit to the owner.

@@ -6,6 +6,7 @@
 #include "engine/Camera.h"
 #include "engine/Canvas.h"
 #include "engine/ChildClip.h"
+#include "engine/ComponentCast.h"
 #include "engine/ComponentLive.h"
 #include "engine/Drawable.h"
 #include "engine/PointerTarget.h"
@@ -17,7 +18,7 @@ namespace {
 
 PointerTarget* ListeningTarget(GameObject& object) {
     for (Component* c : object.GetComponents())
-        if (auto* target = dynamic_cast<PointerTarget*>(c); target && target->IsListening()) return target;
+        if (auto* target = ComponentAs<PointerTarget>(c); target && target->IsListening()) return target;
     return nullptr;
 }
 
@@ -60,14 +61,14 @@ public:
         }
         Drawable* first = nullptr;
         for (size_t i = 0; i < object.ComponentCount(); ++i) {
-            auto* drawable = dynamic_cast<Drawable*>(object.ComponentAt(i));
+            auto* drawable = ComponentAs<Drawable>(object.ComponentAt(i));
             if (!drawable || !drawable->Enabled() || drawable->IsDestroying()) continue;
             if (!first) first = drawable;
             Add(object, drawable, nullptr, m, ui, clip);
         }
         // After the pictures, so that on a tie the object's own target wins.
         for (size_t i = 0; i < object.ComponentCount(); ++i)
-            if (auto* target = dynamic_cast<PointerTarget*>(object.ComponentAt(i));
+            if (auto* target = ComponentAs<PointerTarget>(object.ComponentAt(i));
                 target && target->IsListening())
                 Add(object, first, target, m, ui, clip);
         const std::optional<ClipRect> inner = ChildClipOf(object, m, clip);
@@ -80,7 +81,7 @@ private:
                                                std::optional<ClipRect> clip) {
         for (size_t i = 0; i < object.ComponentCount(); ++i) {
             Component* c = object.ComponentAt(i);
-            auto* clipper = dynamic_cast<ChildClip*>(c);
+            auto* clipper = ComponentAs<ChildClip>(c);
             if (!clipper || !IsComponentLive(*c)) continue;
             const std::optional<LocalRect> area = clipper->ClipArea();
             if (!area) continue;

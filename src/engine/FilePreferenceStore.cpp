@@ -20,6 +20,8 @@ constexpr std::string_view kMagic = "DVPREF1";
 constexpr std::string_view kSuffix = ".pref";
 constexpr std::string_view kBackupSuffix = ".pref.bak";
 constexpr std::string_view kTempSuffix = ".pref.tmp";
+// A late game's save is some 160 KB; a file far beyond that is no preference file.
+constexpr size_t kMaxFileBytes = 64u << 20;
 
 fs::path WithSuffix(fs::path path, std::string_view suffix) {
     path += std::string(suffix);
@@ -87,7 +89,7 @@ enum class FileState { Missing, Sound, Damaged };
 FileState ReadGeneration(const fs::path& path, std::optional<PreferenceValue>& out) {
     std::error_code ec;
     if (!fs::exists(path, ec) && !ec) return FileState::Missing;
-    const auto bytes = ReadWholeFile(path);
+    const auto bytes = ReadWholeFile(path, kMaxFileBytes);
     out = bytes ? Decode(*bytes) : std::nullopt;
     if (out) return FileState::Sound;
     SetAside(path);
@@ -143,8 +145,11 @@ void FilePreferenceStore::Set(std::string_view key, PreferenceValue value) {
     // When the current version came from the backup (see Load), the main file
     // is gone and the backup must stay as it is: it becomes the previous one.
     lastWriteOk_ = ReplaceFileAtomically(path, Encode(value), &backup);
-    entry.previous = std::move(entry.current);
+    // After failed writes the disk still holds the last generation written,
+    // and that is what the next write that succeeds keeps as the backup.
+    if (!entry.unwritten) entry.previous = std::move(entry.current);
     entry.current = std::move(value);
+    entry.unwritten = !lastWriteOk_;
 }
 
 bool FilePreferenceStore::HasKey(std::string_view key) const {

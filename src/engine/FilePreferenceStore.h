@@ -38,9 +38,8 @@ public:
     std::optional<std::string> GetPreviousString(std::string_view key) const override;
     bool WasDamaged(std::string_view key) const override;
 
-    // False once a write could not reach the disk (the value is still kept in
-    // memory for this session); the failure is also logged.
-    bool LastWriteSucceeded() const { return lastWriteOk_; }
+    // The failure is also logged.
+    bool LastWriteSucceeded() const override { return lastWriteOk_; }
 
     // The file a key lives in: letters, digits, '-' and '_' stand as they are,
     // every other byte as %XX, so any key makes one safe file name.
@@ -51,6 +50,7 @@ private:
         std::optional<PreferenceValue> current;
         std::optional<PreferenceValue> previous;
         bool damaged = false;  // the main file failed its check and was set aside
+        bool unwritten = false;  // `current` never reached the disk: the main file still holds `previous`
     };
     const Entry& Load(std::string_view key) const;
     void Set(std::string_view key, PreferenceValue value);

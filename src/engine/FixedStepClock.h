@@ -10,9 +10,9 @@ namespace dv {
 class FixedStepClock : public Clock {
 public:
     FixedStepClock(double step, Ticks wallOffset)
-        : Clock(SystemClock::SystemNowTicks() + wallOffset), step_(step), offset_(wallOffset) {}
+        : Clock(AddTicks(SystemClock::SystemNowTicks(), wallOffset)), step_(step), offset_(wallOffset) {}
 
-    void BeginFrame() { StepFrame(step_, step_, SystemClock::SystemNowTicks() + offset_); }
+    void BeginFrame() { StepFrame(step_, step_, AddTicks(SystemClock::SystemNowTicks(), offset_)); }
 
 private:
     double step_;

@@ -30,6 +30,8 @@ public:
     static Input* Current();
 
     void Enqueue(PointerAction action) { queue_.push_back(action); }
+    // Actions wait for the next frame's input pass.
+    bool HasQueued() const { return !queue_.empty(); }
     // Runs the queued actions; the main loop calls it at the start of a frame.
     void BeginFrame();
 

@@ -38,6 +38,12 @@ void Painter::DrawMapped(const Texture& texture, const Affine2& m, Vector2 pivot
     const float sx = right.Length();
     const float sy = down.Length();
     if (sx == 0 || sy == 0) return;
+    if (right.y != 0 || down.x != 0) {
+        // Turned: two textured triangles. SDL's software renderer would
+        // otherwise build a turned copy of the whole picture for every draw.
+        DrawTurned(texture, m, pivot, flipX, flipY, tint);
+        return;
+    }
     // SDL turns clockwise on a y-down screen and draws texture rows along the
     // turned +y; if "down" lands on the other side, the map mirrors.
     const bool mirrored = right.x * down.y - right.y * down.x < 0;
@@ -51,6 +57,26 @@ void Painter::DrawMapped(const Texture& texture, const Affine2& m, Vector2 pivot
     d.flipY = flipY != mirrored;
     d.tint = tint;
     Draw(texture, d);
+}
+
+void Painter::DrawTurned(const Texture& texture, const Affine2& m, Vector2 pivot, bool flipX, bool flipY,
+                         Color tint) const {
+    const auto w = static_cast<float>(texture.width), h = static_cast<float>(texture.height);
+    const float left = -pivot.x * w, bottom = -pivot.y * h;
+    const float u0 = flipX ? 1.f : 0.f, u1 = 1 - u0;
+    const float v0 = flipY ? 1.f : 0.f, v1 = 1 - v0;  // v0 at the picture's top row
+    const auto at = [&m](float x, float y) {
+        const Vector2 p = m.Apply({x, y});
+        return PixelPoint{p.x, p.y};
+    };
+    const MeshVertex corners[] = {
+        {at(left, bottom + h), {u0, v0}},
+        {at(left + w, bottom + h), {u1, v0}},
+        {at(left + w, bottom), {u1, v1}},
+        {at(left, bottom), {u0, v1}},
+    };
+    static constexpr int kQuad[] = {0, 1, 2, 0, 2, 3};
+    DrawMesh(texture, corners, kQuad, tint);
 }
 
 void Painter::FillRect(float x, float y, float width, float height, Color color) const {

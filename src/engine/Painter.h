@@ -73,6 +73,9 @@ public:
     const Letterbox& Box() const { return box_; }
 
 private:
+    void DrawTurned(const Texture& texture, const Affine2& pictureToScreen, Vector2 pivot, bool flipX, bool flipY,
+                    Color tint) const;
+
     SDL_Renderer* renderer_;
     Letterbox box_;
 };

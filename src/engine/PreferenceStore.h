@@ -30,6 +30,12 @@ public:
     // aside (what it answers now is the last sound generation, or nothing),
     // so the caller can tell the player instead of starting over silently.
     virtual bool WasDamaged(std::string_view /*key*/) const { return false; }
+
+    // False when the latest write did not reach durable storage (a full disk,
+    // a folder that cannot be written). The value is still served from memory
+    // for this session; the next write that succeeds stores the key as it
+    // stands then.
+    virtual bool LastWriteSucceeded() const { return true; }
 };
 
 }  // namespace dv

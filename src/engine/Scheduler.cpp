@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <stdexcept>
 
 #include "engine/Behaviour.h"
@@ -111,13 +112,53 @@ Scheduler& Scheduler::Of(const World& world) {
 }
 
 double Scheduler::Now() const {
-    return clock_.Time();
+    return ticking_ ? now_ : clock_.Time();
+}
+
+int64_t Scheduler::Frame() const {
+    return ticking_ ? frame_ : clock_.FrameCount();
 }
 
 void Scheduler::Tick() {
-    const double now = Now();
+    const int64_t last = clock_.FrameCount();
+    int64_t frame = last - clock_.FramesThisStep() + 1;
+    ticking_ = true;
+    for (;;) {
+        HandleFrame(frame);
+        if (frame >= last) break;
+        // Frames with nothing due are passed over.
+        frame = pending_.empty() ? std::clamp(clock_.FrameAt(timers_.NextDue()), frame + 1, last) : frame + 1;
+    }
+    StepPlaying();
     RunPending();
-    while (auto entry = timers_.PopDue(now)) {
+    Recycle();
+    ticking_ = false;
+}
+
+int64_t Scheduler::CatchUp(int64_t lastFrame, const std::function<bool()>& stop) {
+    int64_t frame = clock_.FrameCount();
+    int64_t reached = lastFrame;
+    ticking_ = true;
+    while (frame < lastFrame) {
+        // The next frame with anything due; frames with nothing due are passed over.
+        frame = std::max(pending_.empty() ? clock_.FrameAt(timers_.NextDue()) : frame + 1, frame + 1);
+        if (frame > lastFrame) break;
+        HandleFrame(frame);
+        if (stop() || std::isfinite(NextFrameNeeded())) {
+            reached = frame;
+            break;
+        }
+    }
+    Recycle();
+    ticking_ = false;
+    return reached;
+}
+
+void Scheduler::HandleFrame(int64_t frame) {
+    frame_ = frame;
+    now_ = clock_.TimeOfFrame(frame);
+    RunPending();
+    while (auto entry = timers_.PopDue(now_)) {
         if (entry->target & kTweenBit) {
             OnTweenTimer(entry->target & ~kTweenBit, entry->token);
         } else {
@@ -125,9 +166,28 @@ void Scheduler::Tick() {
         }
         RunPending();
     }
-    StepPlaying();
-    RunPending();
-    Recycle();
+}
+
+namespace {
+
+// Whether playing the node runs anything but its own tracks on the way: a
+// callback, or a child's OnComplete, which must run on their own frames.
+bool CallsBack(const std::vector<std::unique_ptr<TweenNode>>& pool, const TweenNode& node) {
+    for (const auto& item : node.items) {
+        if (item.cue) return true;
+        if (item.child == kNoTween) continue;
+        const TweenNode& child = *pool[item.child];
+        if (child.onComplete.LiveCount() > 0 || CallsBack(pool, child)) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+double Scheduler::NextFrameNeeded() const {
+    for (uint32_t slot : running_)
+        if (tweens_[slot]->isSequence && CallsBack(tweens_, *tweens_[slot])) return Now();
+    return std::numeric_limits<double>::infinity();
 }
 
 // ---------------------------------------------------------------- routines
@@ -182,7 +242,7 @@ void Scheduler::Run(uint32_t slot) {
 std::optional<uint32_t> Scheduler::Suspend(RoutineId id) {
     RoutineSlot* r = Find(id);
     if (!r) return std::nullopt;
-    r->suspendedFrame = clock_.FrameCount();
+    r->suspendedFrame = Frame();
     return ++r->token;
 }
 
@@ -223,7 +283,7 @@ void Scheduler::Resume(Wakeup w) {
     if (w.slot >= routines_.size()) return;
     RoutineSlot& r = routines_[w.slot];
     if (!r.inUse || r.token != w.token || r.resuming) return;
-    if (r.suspendedFrame >= clock_.FrameCount()) {
+    if (r.suspendedFrame >= Frame()) {
         pending_.push_back(w);
         return;
     }
@@ -247,7 +307,7 @@ void Scheduler::RunPending() {
         for (const Wakeup& w : batch) {
             const bool live =
                 w.slot < routines_.size() && routines_[w.slot].inUse && routines_[w.slot].token == w.token;
-            if (live && routines_[w.slot].suspendedFrame >= clock_.FrameCount()) {
+            if (live && routines_[w.slot].suspendedFrame >= Frame()) {
                 pending_.push_back(w);
                 continue;
             }

@@ -24,6 +24,11 @@ class World;
 // Runs every routine and tween on the game time of one clock, once a frame
 // (between Update and LateUpdate once attached to a world).
 //
+// A step that stands for many frames (a headless run jumping ahead) is worked
+// through frame by frame: whatever falls due in it is handled at the game
+// time and frame count of the frame it falls in, as single steps would have
+// handled it, and only the playing tweens are set once, at the step's end.
+//
 // Waits, tween starts (after their delay) and tween ends sit in one timer
 // queue and are handled in the order they fall due, so a routine waiting for
 // 1.0 s and a tween ending at 0.9 s in the same frame see the tween end first.
@@ -48,6 +53,12 @@ public:
 
     // The frame pass, at the clock's current game time.
     void Tick();
+    // Ahead of a step over many frames: handles what falls due on the frames
+    // after the clock's, up to `lastFrame`, each on its own frame, and stops
+    // after the first frame that leaves `stop()` true or sets a sequence with
+    // callbacks playing (the world then needs its next frame). Answers the
+    // last frame it handled.
+    int64_t CatchUp(int64_t lastFrame, const std::function<bool()>& stop);
 
     // --- routines
     // Runs the routine at once up to its first wait.
@@ -78,7 +89,14 @@ public:
 
     size_t PlayingTweens() const { return running_.size(); }
 
-    // The game time (seconds) its routines and tweens run on; never the wall clock.
+    // The game time of the next frame it needs of its own: the very next one
+    // (`Now()`) while a sequence with callbacks plays (they fall between the
+    // timer entries), else none (infinity). Waits, tween starts and ends need
+    // no frame: a step over many frames handles them in it.
+    double NextFrameNeeded() const;
+
+    // The game time (seconds) its routines and tweens run on; never the wall
+    // clock. Inside a step over many frames: the time of the frame being handled.
     double Now() const;
 
 private:
@@ -149,8 +167,16 @@ private:
     void PlayTween(TweenId id);
     bool IsPlaying(TweenId id) const;
 
+    // The frame of the clock's current step being handled, and the routine
+    // rule's frame count (a routine never resumes on the frame it suspended).
+    void HandleFrame(int64_t frame);
+    int64_t Frame() const;
+
     const Clock& clock_;
     World* world_ = nullptr;
+    bool ticking_ = false;
+    int64_t frame_ = 0;
+    double now_ = 0;
     int hookId_ = 0;
 
     TimerQueue timers_;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <stdexcept>
@@ -98,6 +99,11 @@ ScriptPlayer::ScriptPlayer(Script script, Locate locate)
 
 bool ScriptPlayer::Finished() const {
     return !current_ && next_ >= script_.events.size();
+}
+
+double ScriptPlayer::NextDue(double now) const {
+    if (current_) return now;
+    return next_ < script_.events.size() ? script_.events[next_].at : std::numeric_limits<double>::infinity();
 }
 
 std::optional<PixelPoint> ScriptPlayer::Resolve(const ScriptTarget& target) {

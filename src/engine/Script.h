@@ -54,6 +54,9 @@ public:
     std::vector<std::string> TakeTyped() { return std::exchange(typed_, {}); }
 
     bool Finished() const;
+    // The simulated second of the next step that has actions: the very next
+    // one (`now`) while a gesture is under way, else the next event's time.
+    double NextDue(double now) const;
     // Gestures skipped because their object could not be found.
     const std::vector<std::string>& Misses() const { return misses_; }
 

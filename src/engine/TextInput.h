@@ -63,6 +63,7 @@ public:
     void SetLetterbox(const Letterbox& box) { box_ = box; }
 
     void Enqueue(Action action) { queue_.push_back(std::move(action)); }
+    bool HasQueued() const { return !queue_.empty(); }
     void BeginFrame();
 
 private:

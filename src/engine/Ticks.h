@@ -2,6 +2,7 @@
 
 #include <compare>
 #include <cstdint>
+#include <limits>
 
 namespace dv {
 
@@ -23,8 +24,30 @@ constexpr int64_t UnixSecondsFromTicks(Ticks ticks) {
     const Ticks since = ticks - kUnixEpochTicks;
     return since >= 0 ? since / kTicksPerSecond : -((-since + kTicksPerSecond - 1) / kTicksPerSecond);
 }
+// Arithmetic on stamps saturates at the ends of the range: a stamp from a
+// damaged save or a far-off clock must pin there, never wrap to the other end.
+inline constexpr Ticks kLatestTicks = std::numeric_limits<Ticks>::max();
+inline constexpr Ticks kEarliestTicks = std::numeric_limits<Ticks>::min();
+
+constexpr Ticks AddTicks(Ticks a, Ticks b) {
+    Ticks sum = 0;
+    if (__builtin_add_overflow(a, b, &sum)) return b > 0 ? kLatestTicks : kEarliestTicks;
+    return sum;
+}
+constexpr Ticks SubtractTicks(Ticks a, Ticks b) {
+    Ticks difference = 0;
+    if (__builtin_sub_overflow(a, b, &difference)) return b < 0 ? kLatestTicks : kEarliestTicks;
+    return difference;
+}
+
+// Seconds beyond the range of ticks (about 29,000 years) pin at its ends;
+// NaN reads as 0.
 constexpr Ticks TicksFromSeconds(double seconds) {
-    return static_cast<Ticks>(seconds * kTicksPerSecond);
+    const double ticks = seconds * kTicksPerSecond;
+    // 2^63 is exact as a double, unlike the largest tick count.
+    if (ticks >= 9223372036854775808.0) return kLatestTicks;
+    if (ticks <= -9223372036854775808.0) return kEarliestTicks;
+    return ticks == ticks ? static_cast<Ticks>(ticks) : 0;
 }
 constexpr double SecondsFromTicks(Ticks ticks) {
     return static_cast<double>(ticks) / kTicksPerSecond;

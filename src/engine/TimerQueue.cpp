@@ -1,6 +1,7 @@
 #include "engine/TimerQueue.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace dv {
 
@@ -24,6 +25,10 @@ std::optional<TimerQueue::Entry> TimerQueue::PopDue(double now) {
     Entry e = heap_.back();
     heap_.pop_back();
     return e;
+}
+
+double TimerQueue::NextDue() const {
+    return heap_.empty() ? std::numeric_limits<double>::infinity() : heap_.front().due;
 }
 
 }  // namespace dv

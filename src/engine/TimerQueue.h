@@ -23,6 +23,8 @@ public:
     void Push(double due, uint32_t target, uint32_t token);
     // The earliest entry due at or before `now`, taken off the queue.
     std::optional<Entry> PopDue(double now);
+    // When the earliest entry falls due (perhaps a cancelled one); infinity when empty.
+    double NextDue() const;
     bool Empty() const { return heap_.empty(); }
     size_t Size() const { return heap_.size(); }
 

@@ -1,6 +1,7 @@
 #include "engine/World.h"
 
 #include <algorithm>
+#include <limits>
 #include <stdexcept>
 
 #include "engine/Languages.h"
@@ -67,6 +68,24 @@ void World::Step(double deltaSeconds) {
     CloseBehaviourGaps();
     RunHooks(FramePhase::Render);
     inFrame_ = false;
+}
+
+bool World::HasFrameWork() const {
+    return !pendingStarts_.empty() || !pendingDestroys_.empty() || !pendingComponentDestroys_.empty() ||
+           !sceneRequests_.empty();
+}
+
+double World::NextFrameNeeded(double now) {
+    if (HasFrameWork()) return now;
+    double next = std::numeric_limits<double>::infinity();
+    for (BehaviourList* list : {&updaters_, &lateUpdaters_})
+        for (size_t i = 0; i < list->Size(); ++i) {
+            Behaviour* b = (*list)[i];
+            if (!b || !b->live_ || !b->started_ || b->IsDestroying()) continue;
+            next = std::min(next, b->NextFrameNeeded(now));
+            if (next <= now) return now;
+        }
+    return next;
 }
 
 void World::Unlist(Behaviour& behaviour) {

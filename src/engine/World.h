@@ -46,6 +46,12 @@ public:
     double DeltaTime() const { return deltaTime_; }
     uint64_t FrameCount() const { return frameCount_; }
     bool InFrame() const { return inFrame_; }
+    // The game time at which the next frame is needed (Behaviour::NextFrameNeeded
+    // over every live behaviour that updates; `now` while starts, destroys or
+    // scene loads wait for a frame).
+    double NextFrameNeeded(double now);
+    // Starts, destroys or scene loads wait for the next frame.
+    bool HasFrameWork() const;
 
     using FrameHook = std::function<void(double deltaSeconds)>;
     int AddFrameHook(FramePhase phase, FrameHook hook);

@@ -81,6 +81,10 @@ void ScrollCamera::Settle(double frameSeconds, double now) {
     SetHeight(std::clamp(y, std::min(yLimit, InitYPosition), InitYPosition));
 }
 
+double ScrollCamera::NextFrameNeeded(double now) {
+    return held_ || yVelocity_ != 0 ? now : kNoFrameNeeded;
+}
+
 void ScrollCamera::LateUpdate() {
     Input* input = Input::Current();
     const Clock& clock = GameServices::Current().clock;

@@ -49,6 +49,7 @@ public:
 
 protected:
     void LateUpdate() override;
+    double NextFrameNeeded(double now) override;
 
 private:
     void SetHeight(float y);

@@ -17,13 +17,17 @@ public:
         std::lock_guard lock(mutex_);
         messages_.push_back(std::move(message));
     }
+    bool Empty() const {
+        std::lock_guard lock(mutex_);
+        return messages_.empty();
+    }
     std::vector<std::string> Take() {
         std::lock_guard lock(mutex_);
         return std::exchange(messages_, {});
     }
 
 private:
-    std::mutex mutex_;
+    mutable std::mutex mutex_;
     std::vector<std::string> messages_;
 };
 

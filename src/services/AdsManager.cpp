@@ -70,6 +70,10 @@ void AdsManager::Update() {
     for (const std::string& message : answers_->Take()) OnJavaBack(message);
 }
 
+double AdsManager::NextFrameNeeded(double now) {
+    return answers_->Empty() ? kNoFrameNeeded : now;
+}
+
 DV_REGISTER_COMPONENT(AdsManager);
 
 }  // namespace dv

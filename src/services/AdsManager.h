@@ -42,6 +42,7 @@ public:
 
 protected:
     void Update() override;
+    double NextFrameNeeded(double now) override;
 
 private:
     struct Pending;

@@ -1,5 +1,6 @@
 #include "services/AdvertBreak.h"
 
+#include <algorithm>
 #include <cmath>
 #include <iterator>
 
@@ -10,6 +11,7 @@
 #include "engine/Drawable.h"
 #include "engine/GameObject.h"
 #include "engine/RichTextLabel.h"
+#include "engine/Scheduler.h"
 #include "engine/World.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -117,20 +119,37 @@ AdvertBreak* AdvertBreak::Build(GameObject& canvas, AdsAnswerQueuePtr answers, i
     return self;
 }
 
+double AdvertBreak::NextFrameNeeded(double now) {
+    return closeShown_ ? kNoFrameNeeded : std::max(now, openedAt_ + kSeconds);
+}
+
+double AdvertBreak::Now() const {
+    const Scheduler* scheduler = Scheduler::Find(GetWorld());
+    return scheduler ? scheduler->Now() : 0.0;
+}
+
+void AdvertBreak::Awake() {
+    openedAt_ = Now();
+}
+
+double AdvertBreak::RemainingSeconds() const {
+    return std::max(0.0, kSeconds - (Now() - openedAt_));
+}
+
 void AdvertBreak::Update() {
-    if (remaining_ <= 0) return;
-    remaining_ = std::max(0.0, remaining_ - GetWorld().DeltaTime());
-    ShowTime();
+    if (!closeShown_) ShowTime();
 }
 
 void AdvertBreak::ShowTime() {
-    if (bar_) bar_->SetFillAmount(static_cast<float>(1 - remaining_ / kSeconds));
+    const double remaining = RemainingSeconds();
+    if (bar_) bar_->SetFillAmount(static_cast<float>(1 - remaining / kSeconds));
     if (countdown_) {
-        countdown_->SetText(CanClose() ? std::string(Text(DATA_TEXT::ADS::BREAK_READY))
+        countdown_->SetText(remaining <= 0 ? std::string(Text(DATA_TEXT::ADS::BREAK_READY))
                                        : FormatText(DATA_TEXT::ADS::BREAK_COUNTDOWN,
-                                                    static_cast<int>(std::ceil(remaining_))));
+                                                    static_cast<int>(std::ceil(remaining))));
     }
-    if (close_) close_->GetGameObject().SetActive(CanClose());
+    closeShown_ = remaining <= 0;
+    if (close_) close_->GetGameObject().SetActive(closeShown_);
 }
 
 void AdvertBreak::Close() {

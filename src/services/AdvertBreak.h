@@ -27,20 +27,26 @@ public:
     // The break's view inside `canvas` (a whole canvas).
     static AdvertBreak* Build(GameObject& canvas, AdsAnswerQueuePtr answers, int card);
 
-    double RemainingSeconds() const { return remaining_; }
-    bool CanClose() const { return remaining_ <= 0; }
+    double RemainingSeconds() const;
+    bool CanClose() const { return RemainingSeconds() <= 0; }
     // The close button's press: the reward is due.
     void Close();
     Button* CloseButton() const { return close_.Get(); }
 
 protected:
+    void Awake() override;
     void Update() override;
+    double NextFrameNeeded(double now) override;
 
 private:
     void ShowTime();
+    double Now() const;
 
     AdsAnswerQueuePtr answers_;
-    double remaining_ = kSeconds;
+    // The wait is counted from the game time it opened, not summed frame by
+    // frame, so it reads the same between frames and however the time was stepped.
+    double openedAt_ = 0;
+    bool closeShown_ = false;
     Handle<RichTextLabel> countdown_;
     Handle<Image> bar_;
     Handle<Button> close_;

@@ -80,8 +80,15 @@ void AdButtonController::Update() {
     SetButtonEnable(true);
     if (noVideoIcon_ && noVideoIcon_->ActiveSelf()) {
         Transform& t = noVideoIcon_->GetTransform();
-        t.SetLocalRotation(t.LocalRotation() - 8);
+        const auto frames = static_cast<float>(GameServices::Current().clock.FramesThisStep());
+        t.SetLocalRotation(std::fmod(t.LocalRotation() - 8 * frames, 360.f));
     }
+}
+
+// While it rests the label counts down whenever a frame is drawn; the rest's end changes what it offers.
+double AdButtonController::NextFrameNeeded(double) {
+    if (cooldown.CurrentAdEndTime == 0) return kNoFrameNeeded;
+    return GameServices::Current().clock.TimeAtWall(cooldown.CurrentAdEndTime);
 }
 
 void AdButtonController::SetButtonEnable(bool enable) {

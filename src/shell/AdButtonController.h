@@ -48,6 +48,7 @@ public:
 protected:
     void Awake() override;
     void Update() override;
+    double NextFrameNeeded(double now) override;
     void OnLanguageChanged() override;
 
 private:

@@ -77,6 +77,9 @@ void GameController::Awake() {
     CreateMineModel();
     UpdateStatIncreaseModel();
     OnWorkshopChangeCallback.Add(this, [this] { UpdateStatIncreaseModel(); });
+    data.OnSaveFailed.Add(this, [this] {
+        Scheduler::Of(GetWorld()).Start(*this, TellPlayerAfterOtherNotices(DATA_TEXT::SAVE_NOTICE::WRITE_FAILED));
+    });
 
     GetWorld().SceneLoaded().Add(this, [this](const std::string& name) { OnSceneLoaded(name); });
     GetWorld().SceneUnloaded().Add(this, [this](const std::string& name) { OnSceneUnloaded(name); });
@@ -87,7 +90,13 @@ void GameController::Start() {
     if (services.setNeverSleep) services.setNeverSleep(true);
     GetWorld().DontDestroyOnLoad(&GetGameObject());
     TellPlayerOfDamagedDocuments();
-    Scheduler::Of(GetWorld()).Start(*this, Autosave());
+    const DataManager& data = DataManager::Instance();
+    Scheduler& scheduler = Scheduler::Of(GetWorld());
+    if (!data.ClockResets().empty())
+        scheduler.Start(*this, TellPlayerAfterOtherNotices(DATA_TEXT::SAVE_NOTICE::CLOCK_RESET));
+    // Saving may have failed already at start-up, before anyone listened.
+    if (data.SaveFailing()) scheduler.Start(*this, TellPlayerAfterOtherNotices(DATA_TEXT::SAVE_NOTICE::WRITE_FAILED));
+    scheduler.Start(*this, Autosave());
     GetWorld().LoadScene(SCENE::LOAD);
 }
 
@@ -114,6 +123,13 @@ void GameController::TellPlayerOfDamagedDocuments() {
             break;
     }
     if (notice && ToastController) ToastController->StartToast(std::string(Text(*notice)));
+}
+
+// After any notice already showing, so the player reads each of them.
+Routine GameController::TellPlayerAfterOtherNotices(TextKey notice) {
+    while (ToastController && ToastController->Showing()) co_await NextFrame{};
+    // Read when it shows, in the language in use by then.
+    if (ToastController) ToastController->StartToast(std::string(Text(notice)));
 }
 
 // ---------------------------------------------------------------- mine scene
@@ -326,6 +342,11 @@ void GameController::Update() {
         return;
     }
     HandleBackButton();
+}
+
+// Only the back key moves it, and input comes on frames of its own.
+double GameController::NextFrameNeeded(double) {
+    return kNoFrameNeeded;
 }
 
 void GameController::HandleBackButton() {

@@ -8,6 +8,7 @@
 #include "engine/CallbackList.h"
 #include "engine/Handle.h"
 #include "engine/Routine.h"
+#include "engine/TextKey.h"
 #include "shell/BaseController.h"
 
 namespace dv {
@@ -125,6 +126,7 @@ protected:
     void Awake() override;
     void Start() override;
     void Update() override;
+    double NextFrameNeeded(double now) override;
     void OnDestroy() override;
     void OnApplicationPause(bool paused) override;
     void OnApplicationQuit() override;
@@ -137,6 +139,9 @@ private:
     void OnAppInactive();
     void ScheduleReminders();
     void TellPlayerOfDamagedDocuments();
+    // Notices of the start (a clock that was wrong) and of a run of failed
+    // saves (progress at risk until one succeeds).
+    Routine TellPlayerAfterOtherNotices(TextKey notice);
     Routine Autosave();
 
     std::unique_ptr<ProductionData> productionData_;

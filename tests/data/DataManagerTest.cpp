@@ -127,7 +127,10 @@ TEST_F(DataManagerTest, CallbacksOfListenersDestroyedByAWipeNeverRun) {
 }
 
 TEST_F(DataManagerTest, DamagedSaveRaisesTheNoticeAndIsReplacedOnlyAfterItIsKeptAside) {
-    store.SetString("SaveGameData", R"({"Cash": 77, "CurrentMine": 0})");
+    SavegameData previous;
+    previous.Continents[ContinentType::Grass].Cash = 77;
+    previous.Mines.emplace_back();
+    store.SetString("SaveGameData", WriteSavegameJson(previous));
     store.SetString("SaveGameData", R"({"Cash": 12, "Mines": [{"Elevator)");
     auto dm = Make();
     const LoadReport& load = dm->SavegameLoad();
@@ -146,6 +149,40 @@ TEST_F(DataManagerTest, NonFiniteNumbersNeverReachTheStore) {
     dm->SetCash(std::numeric_limits<double>::infinity());
     EXPECT_FALSE(dm->Savegame());
     EXPECT_EQ(store.GetString("SaveGameData"), good);
+}
+
+TEST_F(DataManagerTest, FailedSavesAreRetriedToldOnceAndTheNextGoodOneStoresEverything) {
+    auto dm = Make();
+    Object listener;
+    int told = 0;
+    dm->OnSaveFailed.Add(&listener, [&] { ++told; });
+
+    // A passing fault costs nothing and is not news.
+    store.FailNextWrites(DataManager::kWriteAttempts - 1);
+    dm->SetCash(1);
+    EXPECT_TRUE(dm->Savegame());
+    EXPECT_FALSE(dm->SaveFailing());
+    EXPECT_EQ(told, 0);
+
+    // A full disk: every save of the run fails, the player hears of it once.
+    store.FailNextWrites(1000);
+    for (double cash : {2.0, 3.0, 4.0}) {
+        dm->SetCash(cash);
+        EXPECT_FALSE(dm->Savegame());
+        EXPECT_TRUE(dm->SaveFailing());
+    }
+    EXPECT_EQ(told, 1);
+
+    store.FailNextWrites(0);
+    dm->SetCash(5);
+    EXPECT_TRUE(dm->Savegame());
+    EXPECT_FALSE(dm->SaveFailing());
+    EXPECT_EQ(ReadSavegameJson(store.GetString("SaveGameData")).Continents[ContinentType::Grass].Cash, 5);
+
+    // A new run of failures is news again.
+    store.FailNextWrites(1000);
+    EXPECT_FALSE(dm->Savegame());
+    EXPECT_EQ(told, 2);
 }
 
 TEST_F(DataManagerTest, FixUpsIndexOnlyWhatTheTablesHold) {

@@ -10,6 +10,7 @@
 #include "data/DocumentLoader.h"
 #include "data/SavegameJson.h"
 #include "engine/FilePreferenceStore.h"
+#include <nlohmann/json.hpp>
 #include "devtools/fakes/MemoryPreferenceStore.h"
 
 namespace dv {
@@ -21,8 +22,15 @@ constexpr int64_t kStamp = 638712000000000000;
 LoadedDocument<SavegameData> Load(PreferenceStore& store) {
     const SavegameLimits limits = test::FixtureLimits();
     return LoadDocument<SavegameData>(
-        store, kKey, kStamp, [](std::string_view text) { return ReadSavegameJson(text); },
+        store, kKey, kStamp, [](std::string_view text, std::vector<std::string>& missing) { return ReadSavegameJson(text, &missing); },
         [&](SavegameData& data) { return FixSavegame(data, limits).damage; });
+}
+
+// The document without one of its top-level members.
+std::string Without(const std::string& text, const std::string& member) {
+    auto document = nlohmann::ordered_json::parse(text);
+    EXPECT_EQ(document.erase(member), 1u) << member;
+    return document.dump(2);
 }
 
 std::string Replace(std::string text, const std::string& from, const std::string& to) {
@@ -38,6 +46,7 @@ TEST(DocumentLoader, DamagedSaveIsKeptAsideAndTheBackupOrRepairOrDefaultsTakeOve
         const char* what;
         std::string text;
         bool readable;  // parses, so it can be repaired when there is no backup
+        size_t minesRepaired = 15;  // mines the repair keeps when there is no backup
     } cases[] = {
         {"truncated mid-write", good.substr(0, good.size() / 2), false},
         {"not JSON", "\x1f\x8b\x08 binary junk", false},
@@ -45,11 +54,34 @@ TEST(DocumentLoader, DamagedSaveIsKeptAsideAndTheBackupOrRepairOrDefaultsTakeOve
         {"NaN", Replace(good, "\"Cash\": 4.567890123456789e+141", "\"Cash\": NaN"), false},
         {"Infinity", Replace(good, "\"SuperCash\": 98765.0", "\"SuperCash\": -Infinity"), false},
         {"wrong type", Replace(good, "\"CurrentMine\": 12", "\"CurrentMine\": \"12\""), false},
+        {"nested 50,000 lists deep",
+         Replace(good, "\"CouponSubmitList\": [",
+                 "\"CouponSubmitList\": [" + std::string(50000, '[') + std::string(50000, ']') + ","),
+         false},
         {"current mine out of range", Replace(good, "\"CurrentMine\": 12", "\"CurrentMine\": 40"), true},
         {"huge elevator level", Replace(good, "\"ElevatorLevel\": 2400", "\"ElevatorLevel\": 2000000000"),
          true},
         {"negative shaft level",
          Replace(good, "\"CorridorLevel\": [\n        800", "\"CorridorLevel\": [\n        -800"), true},
+        // Every save holds its mines: a document without them lost the progress, it is no new game.
+        {"empty document", "{}", true, 1},
+        {"without its mines", Without(good, "Mines"), true, 1},
+        {"mines null", Replace(good, "\"Mines\": [", "\"Mines\": null, \"Old\": ["), true, 1},
+        {"without its cash", Without(good, "Cash"), true},
+        {"a mine without its levels", Replace(good, "\"ElevatorLevel\": 2400,", ""), true},
+        // Amounts and multiples no play produces.
+        {"boost multiple 1e308", Replace(good, "\"10\": 638718048000000005", "\"1e308\": 638718048000000005"),
+         true},
+        {"negative super cash", Replace(good, "\"SuperCash\": 98765.0", "\"SuperCash\": -5000.0"), true},
+        {"negative net worth", Replace(good, "\"CashNetworth\": 9.87654321098765e+145", "\"CashNetworth\": -1e30"),
+         true},
+        {"active card of no station", Replace(good, "\"CurrentActiveGroundCard\": 19", "\"CurrentActiveGroundCard\": -7"),
+         true},
+        {"negative item count", Replace(good, "\"Inventory\": {\n    \"1\": 4", "\"Inventory\": {\n    \"1\": -2"),
+         true},
+        {"stamp before the calendar",
+         Replace(good, "\"MineLastTimeVisit\": 638712000000000089", "\"MineLastTimeVisit\": -9223372036854775808"),
+         true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -78,7 +110,7 @@ TEST(DocumentLoader, DamagedSaveIsKeptAsideAndTheBackupOrRepairOrDefaultsTakeOve
             EXPECT_TRUE(loaded.report.TellPlayer());
             EXPECT_EQ(store.GetString(asideKey), c.text);
             if (c.readable) {
-                EXPECT_EQ(loaded.value.Mines.size(), 15u) << "the repair keeps the player's mines";
+                EXPECT_EQ(loaded.value.Mines.size(), c.minesRepaired) << "the repair keeps the player's mines";
             } else {
                 EXPECT_EQ(loaded.value.Mines.size(), 1u);
                 EXPECT_EQ(loaded.value.Continents[ContinentType::Grass].Cash, 10);

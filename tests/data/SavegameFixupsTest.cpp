@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <vector>
 
 #include "data/SavegameFixups.h"
@@ -10,7 +11,7 @@ namespace {
 
 SavegameLimits SmallTables() {
     SavegameLimits limits;
-    limits.cards = {{0, 5}, {1, 5}, {10, 5}, {20, 5}};
+    limits.cards = {{0, 5, 1}, {1, 5, 1}, {10, 5, 2}, {20, 5, 3}};
     limits.skillMaxLevel = {{1, 3}, {2, 3}};
     limits.managerIds = {4, 5};
     limits.dailyRewardDays = 7;
@@ -108,6 +109,69 @@ TEST(SavegameFixups, RepairsWhatWouldIndexPastTheTables) {
              EXPECT_FALSE(mine.ElevatorManagerDictionary.Contains(1));
              EXPECT_EQ(mine.ElevatorManagerSavegame(), nullptr);
          }},
+        {"negative amounts",
+         [](SavegameData& d) {
+             d.SuperCash = -5000;
+             d.Continents[ContinentType::Grass].CashNetworth = -1e30;
+             d.Continents[ContinentType::Sand].SkillPoint = -3;
+             d.Mines[1].IdleCash = -2;
+         },
+         Verdict::Damage,
+         [](const SavegameData& d) {
+             EXPECT_EQ(d.SuperCash, 0);
+             EXPECT_EQ(d.Continents[ContinentType::Grass].CashNetworth, 0);
+             EXPECT_EQ(d.Continents[ContinentType::Sand].SkillPoint, 0);
+             EXPECT_EQ(d.Mines[1].IdleCash, 0);
+         }},
+        {"negative counts owned",
+         [](SavegameData& d) {
+             d.Inventory.Set(3, -2);
+             d.Inventory.Set(4, 1);
+             d.ChestSavegames.Set(0, -1);
+         },
+         Verdict::Damage,
+         [](const SavegameData& d) {
+             EXPECT_FALSE(d.Inventory.Contains(3));
+             EXPECT_EQ(d.Inventory.At(4), 1);
+             EXPECT_TRUE(d.ChestSavegames.empty());
+         }},
+        {"stamps before the calendar",
+         [](SavegameData& d) {
+             d.Mines[0].MineLastTimeVisit = std::numeric_limits<int64_t>::min();
+             d.BoostMultipleStartTime.Set(2, -1);
+             d.LastLoginTime = -1e300;
+         },
+         Verdict::Damage,
+         [](const SavegameData& d) {
+             EXPECT_EQ(d.Mines[0].MineLastTimeVisit, 0);
+             EXPECT_EQ(d.BoostMultipleStartTime.At(2), 0);
+             EXPECT_EQ(d.LastLoginTime, 0);
+         }},
+        {"boost multiple no item gives",
+         [](SavegameData& d) {
+             d.BoostMultipleEndTime.Set(1e308, 5);
+             d.BoostMultipleStartTime.Set(1e308, 4);
+             d.BoostMultipleEndTime.Set(0.5, 5);
+             d.BoostMultipleEndTime.Set(10, 5);
+         },
+         Verdict::Damage,
+         [](const SavegameData& d) {
+             EXPECT_EQ(d.BoostMultipleEndTime.size(), 1u);
+             EXPECT_TRUE(d.BoostMultipleEndTime.Contains(10));
+             EXPECT_TRUE(d.BoostMultipleStartTime.empty());
+         }},
+        {"active cards of no station or another's",
+         [](SavegameData& d) {
+             d.CurrentActiveCorridorCard = -7;
+             d.CurrentActiveGroundCard = 20;
+             d.CurrentActiveElevatorCard = 20;
+         },
+         Verdict::Damage,
+         [](const SavegameData& d) {
+             EXPECT_EQ(d.CurrentActiveCorridorCard, 0);
+             EXPECT_EQ(d.CurrentActiveGroundCard, 10);
+             EXPECT_EQ(d.CurrentActiveElevatorCard, 20);
+         }},
         {"more mines than the world has",
          [](SavegameData& d) {
              d = WithMines(16);
@@ -139,7 +203,8 @@ TEST(SavegameFixups, RepairsWhatWouldIndexPastTheTables) {
 TEST(SavegameFixups, FreshGameGetsOneMineAndTheStartingCards) {
     SavegameData data;
     const FixupReport report = FixSavegame(data, SmallTables());
-    EXPECT_FALSE(report.Damaged());
+    // Stored, a record without mines would be damage; a new game's report is not read.
+    EXPECT_EQ(report.damage, std::vector<std::string>{"no mine saved"});
     EXPECT_TRUE(report.tableChanges.empty());
     ASSERT_EQ(data.Mines.size(), 1u);
     EXPECT_EQ(data.Mines[0].MineOrder(), 0);

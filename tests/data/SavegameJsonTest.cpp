@@ -172,6 +172,31 @@ TEST(SavegameJson, RejectsDocumentsThatDoNotFitTheRecord) {
     EXPECT_THROW(ReadSettingJson("tru"), SaveFormatError);
 }
 
+// Deep enough to overflow the stack if any part of reading recursed per level.
+TEST(SavegameJson, RefusesNestingDeeperThanAnySaveWhereverItSits) {
+    const std::string lists = std::string(50000, '[') + std::string(50000, ']');
+    std::string objects;
+    for (int i = 0; i < 50000; ++i) objects += "{\"a\":";
+    objects += "0" + std::string(50000, '}');
+    const struct {
+        const char* what;
+        std::string text;
+    } cases[] = {
+        {"inside a known list", R"({"CouponSubmitList": [)" + lists + R"(], "DailyRewardCycleCount": 1})"},
+        {"an unknown member", R"({"Later": )" + objects + R"(, "Cash": 1})"},
+        {"the root itself", lists},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_THROW(ReadSavegameJson(c.text), SaveFormatError);
+        EXPECT_THROW(ReadSettingJson(c.text), SaveFormatError);
+    }
+    // What the game itself nests stays readable, with room to spare.
+    std::string nested = "1";
+    for (int i = 0; i < 20; ++i) nested = "[" + nested + "]";
+    EXPECT_NO_THROW(ReadSavegameJson(R"({"Later": )" + nested + "}"));
+}
+
 TEST(SavegameJson, ErrorNamesTheMember) {
     try {
         ReadSavegameJson(R"({"Mines": [{}, {"CorridorLevel": [1, "two"]}]})");

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "GameProcess.h"
+#include "SavedGame.h"
 #include "data/PlayerPrefKeys.h"
 #include "data/SavegameData.h"
 #include "data/SavegameJson.h"
@@ -48,19 +49,7 @@ protected:
 
     // One managed mine whose last earning was `awaySeconds` ago, with the privacy consent given.
     void WriteAwayMine(int64_t awaySeconds) {
-        SavegameData save;
-        save.Mines.resize(1);
-        MineSavegame& mine = save.Mines[0];
-        mine.CorridorLevel = {1};
-        mine.ElevatorLevel = 1;
-        mine.GroundLevel = 1;
-        mine.CorridorManagerDictionary.Set(1, ManagerSavegame{10, "a", 1, 0});
-        mine.CorridorCurrentManager.Set(1, 1);
-        mine.ElevatorManagerDictionary.Set(1, ManagerSavegame{5, "b", 1, 0});
-        mine.ElevatorCurrentManager = 1;
-        mine.GroundManagerDictionary.Set(1, ManagerSavegame{0, "c", 1, 0});
-        mine.GroundCurrentManager = 1;
-        mine.MineLastTimeVisit = SystemClock::SystemNowTicks() - awaySeconds * kTicksPerSecond;
+        SavegameData save = AwayMine(awaySeconds);
         save.Continents[ContinentType::Grass].Cash = kStartCash;
         FilePreferenceStore store(Data());
         store.SetInt(PLAYER_PEF::DISPLAY, 1);
@@ -171,8 +160,10 @@ TEST_F(IdleCashKill, TheClockSetBackADayAndForwardAgainTakesNothingAndOffersNoth
     const SavegameData afterBack = Saved();
     EXPECT_GE(afterBack.Continents[ContinentType::Grass].Cash,
               afterOffer.Continents[ContinentType::Grass].Cash);
-    EXPECT_GE(afterBack.Mines.at(0).MineLastTimeVisit, afterOffer.Mines.at(0).MineLastTimeVisit)
-        << "earnings a day back do not move the idle clock back";
+    // The visit saved a day "ahead" counts from the device's clock, as after a
+    // clock that was wrong at the save, and is remembered in case it was not.
+    EXPECT_GE(afterBack.Mines.at(0).MineLastTimeVisitAhead, afterOffer.Mines.at(0).MineLastTimeVisit);
+    EXPECT_NE(back.errors.find("The clock was wrong when the game was saved"), std::string::npos) << back.errors;
 
     // Forward again: the day in between is not offered a second time.
     const GameRun forward = run("0");

@@ -1,9 +1,12 @@
 // The bot plays and the process is killed with SIGKILL at random moments,
 // over and over, on the same data folder: the saved game must always load,
-// and no kill may cost more progress than the autosave interval.
+// and no kill may cost more progress than the autosave interval. Every third
+// kill lands the moment a dialog opens, and every third the moment a save
+// starts writing its file (seen through inotify, so the game needs no hook).
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/inotify.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -49,6 +52,25 @@ void ReadFor(int fd, Clock::time_point until, std::string& text, const char* mar
     }
 }
 
+// Waits until the saved game's temporary file has been created `count` times
+// in the watched folder (the count-th save begins), or `until`.
+bool WaitForSaveToStart(int watch, int count, Clock::time_point until) {
+    alignas(inotify_event) char buffer[4096];
+    while (count > 0 && Clock::now() < until) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - Clock::now()).count();
+        pollfd p{watch, POLLIN, 0};
+        if (poll(&p, 1, static_cast<int>(std::max<long long>(1, left))) <= 0) continue;
+        const ssize_t n = read(watch, buffer, sizeof buffer);
+        for (ssize_t at = 0; at < n;) {
+            const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+            if (event->len > 0 && std::string_view(event->name) == "SaveGameData.pref.tmp" && --count == 0)
+                return true;
+            at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+        }
+    }
+    return false;
+}
+
 bool TempFileLeft(const fs::path& dir) {
     for (const auto& entry : fs::directory_iterator(dir))
         if (entry.path().extension() == ".tmp") return true;
@@ -63,7 +85,7 @@ TEST(KillRestartSoak, EveryKillLeavesASaveThatLoadsAndLosesAtMostTheAutosaveInte
     std::uniform_real_distribution<double> delay(0.2, 2.0);  // wall seconds before the kill
 
     const int kills = Kills();
-    int loads = 0, inDialog = 0, inSave = 0;
+    int loads = 0, inDialog = 0, atSaveStart = 0, inSave = 0;
     double largestLoss = 0;
     bool everSaved = false;
     double earnedBefore = 0;
@@ -74,12 +96,24 @@ TEST(KillRestartSoak, EveryKillLeavesASaveThatLoadsAndLosesAtMostTheAutosaveInte
              "--autoplay", "30d", "--autoplay-log", std::to_string(static_cast<int>(kLogEverySeconds))});
         ASSERT_GT(child.pid, 0);
         std::string log;
-        // Every third kill lands the moment the bot opens an upgrade dialog; the others at random.
-        const bool atDialog = round % 3 == 2;
-        const auto wait = std::chrono::duration_cast<Clock::duration>(
-            std::chrono::duration<double>(atDialog ? 30.0 : delay(random)));
-        ReadFor(child.stderrFd, Clock::now() + wait, log, atDialog ? "dialog upgrade opens" : nullptr);
-        kill(child.pid, SIGKILL);
+        // Every third kill lands the moment the bot opens an upgrade dialog,
+        // every third the moment a save starts; the others at random.
+        const bool atDialog = round % 3 == 2, atSave = round % 3 == 1 && everSaved;
+        if (atSave) {
+            fs::create_directories(dir);
+            const int watch = inotify_init1(IN_CLOEXEC);
+            ASSERT_GE(inotify_add_watch(watch, dir.c_str(), IN_CREATE), 0);
+            // The start-up save, then the first and the second autosave.
+            if (WaitForSaveToStart(watch, 1 + round / 3 % 3, Clock::now() + std::chrono::seconds(30)))
+                ++atSaveStart;
+            kill(child.pid, SIGKILL);
+            close(watch);
+        } else {
+            const auto wait = std::chrono::duration_cast<Clock::duration>(
+                std::chrono::duration<double>(atDialog ? 30.0 : delay(random)));
+            ReadFor(child.stderrFd, Clock::now() + wait, log, atDialog ? "dialog upgrade opens" : nullptr);
+            kill(child.pid, SIGKILL);
+        }
         ReadFor(child.stderrFd, Clock::now() + std::chrono::seconds(2), log, nullptr);
         ASSERT_EQ(test::WaitGame(child), -SIGKILL) << log;
         if (atDialog && log.find("dialog upgrade opens") != std::string::npos) ++inDialog;
@@ -111,9 +145,9 @@ TEST(KillRestartSoak, EveryKillLeavesASaveThatLoadsAndLosesAtMostTheAutosaveInte
     }
     EXPECT_TRUE(everSaved);
     std::printf(
-        "soak: %d kills (%d the moment a dialog opened, %d during a save), %d saved games loaded, "
-        "largest progress lost %.0f s of play\n",
-        kills, inDialog, inSave, loads, largestLoss);
+        "soak: %d kills (%d the moment a dialog opened, %d the moment a save began, %d with a save's "
+        "file half written), %d saved games loaded, largest progress lost %.0f s of play\n",
+        kills, inDialog, atSaveStart, inSave, loads, largestLoss);
     fs::remove_all(dir);
 }
 

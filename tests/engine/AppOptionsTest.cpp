@@ -79,7 +79,13 @@ INSTANTIATE_TEST_SUITE_P(
                     BadCase{{"--screenshot", "shot.png@soon"}}, BadCase{{"--screenshot", "shot.png@nan"}},
                     BadCase{{"--quit-after", "-5"}}, BadCase{{"--quit-after", "nan"}},
                     BadCase{{"--quit-after", "inf"}}, BadCase{{"--time-offset", "nan"}},
-                    BadCase{{"--time-offset", "tomorrow"}}, BadCase{{"--script", "/no/such/file.json"}}));
+                    BadCase{{"--time-offset", "tomorrow"}}, BadCase{{"--script", "/no/such/file.json"}},
+                    // Beyond a hundred years the clock wraps the stamps it writes.
+                    BadCase{{"--time-offset", "1e300"}}, BadCase{{"--time-offset", "-3200000000"}},
+                    // Empty would be the player's own save folder.
+                    BadCase{{"--data-dir", ""}},
+                    // A picture after the end would silently never be taken.
+                    BadCase{{"--screenshot", "late.png@100", "--quit-after", "2"}}));
 
 TEST(AppOptions, HelpExitsZero) {
     const auto r = test::ParseArgs({"--help"});

@@ -61,6 +61,7 @@ TEST(Application, SeedMakesTheRandomSourceRepeat) {
 
 TEST(Application, QuitFromABehaviourEndsTheRunAfterThatFrame) {
     AppOptions o = Headless(100);
+    o.everyFrame = true;  // the hook counts world frames
     Application app(o);
     Game game;
     game.boot = [](Application& a) {

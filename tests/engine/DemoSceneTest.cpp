@@ -158,7 +158,8 @@ TEST_F(DemoScene, BackgroundAndForegroundReachThePauseHooks) {
 TEST_F(DemoScene, QuitAfterCountsSimulatedSteps) {
     Application app(Headless("", 2.0));
     EXPECT_EQ(app.Run(DemoGame()), 0);
-    EXPECT_EQ(app.GetWorld().FrameCount(), 120u);
+    // Frames of 1/60 s, however many of them a step covered.
+    EXPECT_EQ(app.GetClock().FrameCount(), 120);
     EXPECT_NEAR(app.SimulatedSeconds(), 2.0, 1e-9);
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -39,7 +40,7 @@ private:
 };
 
 std::string Slurp(const fs::path& path) {
-    return ReadWholeFile(path).value_or("<unreadable>");
+    return ReadWholeFile(path, 1u << 20).value_or("<unreadable>");
 }
 
 void Overwrite(const fs::path& path, const std::string& bytes) {
@@ -260,6 +261,66 @@ TEST(FilePreferenceStore, FailedWriteIsReported) {
     s.SetString("a", "2");
     EXPECT_FALSE(s.LastWriteSucceeded());
     EXPECT_FALSE(fs::exists(folder.Path() / "inner"));
+}
+
+// Only regular files of a sane size are read: a pipe in the file's place
+// would hang the start, a link to a device would read for ever. Each is set
+// aside like any damaged file, and the backup serves.
+TEST(FilePreferenceStore, OddFilesInAKeysPlaceAreSetAsideNotRead) {
+    const struct {
+        const char* what;
+        std::function<void(const fs::path&)> plant;
+    } cases[] = {
+        {"a pipe", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); }},
+        {"a link to an endless device", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); }},
+        {"a folder", [](const fs::path& p) { fs::create_directory(p); }},
+        {"a file of 65 MiB", [](const fs::path& p) {
+             std::ofstream(p, std::ios::binary).close();
+             fs::resize_file(p, 65u << 20);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder folder;
+        fs::path path;
+        {
+            FilePreferenceStore s(folder.Path());
+            s.SetString("a", "good");
+            s.SetString("a", "latest");
+            path = s.PathOf("a");
+        }
+        fs::remove(path);
+        c.plant(path);
+        FilePreferenceStore reopened(folder.Path());
+        EXPECT_EQ(reopened.GetString("a"), "good");
+        EXPECT_TRUE(reopened.WasDamaged("a"));
+        EXPECT_FALSE(fs::exists(fs::symlink_status(path))) << "set aside";
+    }
+}
+
+// A full disk, as root too: a folder where the temporary file must go makes
+// every write of that key fail. The values meanwhile are served from memory,
+// and the first write that succeeds keeps the last durable one as its backup.
+TEST(FilePreferenceStore, WritesThatFailKeepTheDiskAsItWasUntilOneSucceeds) {
+    TempFolder folder;
+    FilePreferenceStore s(folder.Path());
+    s.SetString("a", "durable");
+    const fs::path blocker = s.PathOf("a").string() + ".tmp";
+    fs::create_directory(blocker);
+    for (const char* value : {"lost 1", "lost 2"}) {
+        s.SetString("a", value);
+        EXPECT_FALSE(s.LastWriteSucceeded());
+        EXPECT_EQ(s.GetString("a"), value);
+        EXPECT_EQ(s.GetPreviousString("a"), "durable") << "the disk's generation, not a failed one";
+        EXPECT_EQ(FilePreferenceStore(folder.Path()).GetString("a"), "durable");
+    }
+    fs::remove(blocker);
+    s.SetString("a", "latest");
+    EXPECT_TRUE(s.LastWriteSucceeded());
+    FilePreferenceStore reopened(folder.Path());
+    EXPECT_EQ(reopened.GetString("a"), "latest");
+    EXPECT_EQ(reopened.GetPreviousString("a"), "durable");
+    EXPECT_EQ(s.GetPreviousString("a"), "durable");
 }
 
 // A value the writer below can produce: its generation number, then a body

@@ -12,6 +12,7 @@
 #include "devtools/fakes/FakeClock.h"
 #include "engine/Clock.h"
 #include "devtools/fakes/MemoryPreferenceStore.h"
+#include "engine/EventStepper.h"
 #include "engine/Random.h"
 #include "engine/Resources.h"
 #include "engine/Scheduler.h"
@@ -66,6 +67,16 @@ public:
         const int frames = static_cast<int>(seconds * 60 + 0.5);
         for (int i = 0; i < frames; ++i) Frame();
     }
+    // The same span as a headless run nobody watches plays it: each step goes
+    // straight to the next frame anything needs (EventStepper).
+    void RunUnwatched(double seconds) {
+        const double until = clock.Time() + seconds - kFrameSeconds / 2;
+        while (clock.Time() < until) {
+            const int64_t frames = stepper.Next(*world, scheduler, clock.FrameCount(), until);
+            clock.Advance(static_cast<double>(frames) * kFrameSeconds, frames);
+            world->Step(clock.DeltaTime());
+        }
+    }
     std::string ActiveScene() const { return world->ActiveScene() ? world->ActiveScene()->Name() : ""; }
     // Boots, agrees to the privacy panel if it shows, and waits for the mine.
     void BootIntoMine() {
@@ -85,6 +96,7 @@ public:
     Audio audio{Audio::Options{false, 16}};
     FakeNotificationService notifications;
     Scheduler scheduler{clock};
+    EventStepper stepper{kFrameSeconds};
     std::unique_ptr<World> world = std::make_unique<World>();
     GameServices services{clock, random, store, audio, notifications, {}, {}};
 

@@ -84,10 +84,55 @@ INSTANTIATE_TEST_SUITE_P(
                        s.SetString(PLAYER_PEF::SAVE_GAME_DATA, "{\"Cash\": ");
                    },
                    DATA_TEXT::SAVE_NOTICE::RESTORED},
+        // A document lacking what every save holds is damage, never a quiet new game.
+        NoticeCase{"EmptyDocument", [](PreferenceStore& s) { s.SetString(PLAYER_PEF::SAVE_GAME_DATA, "{}"); },
+                   DATA_TEXT::SAVE_NOTICE::REPAIRED},
+        NoticeCase{"EmptyDocumentWithAGoodBackup",
+                   [](PreferenceStore& s) {
+                       s.SetString(PLAYER_PEF::SAVE_GAME_DATA, GoodSave());
+                       s.SetString(PLAYER_PEF::SAVE_GAME_DATA, "{}");
+                   },
+                   DATA_TEXT::SAVE_NOTICE::RESTORED},
+        NoticeCase{"SavedByAClockTenYearsAhead",
+                   [](PreferenceStore& s) {
+                       SavegameData save;
+                       save.Mines.emplace_back();
+                       save.Mines[0].MineLastTimeVisit = kStageStart + 3652 * kTicksPerDay;
+                       s.SetString(PLAYER_PEF::SAVE_GAME_DATA, WriteSavegameJson(save));
+                   },
+                   DATA_TEXT::SAVE_NOTICE::CLOCK_RESET},
         NoticeCase{"UnreadableSettings",
                    [](PreferenceStore& s) { s.SetString(PLAYER_PEF::SETTING_DATA, "[1, 2"); },
                    DATA_TEXT::SAVE_NOTICE::SETTINGS}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A folder that cannot be written fails the very first save, before the
+// game object exists: the player hears of it after the damage notice, and
+// once only, however many autosaves fail after it.
+TEST(Toast, SavingThatFailsIsToldOnceAfterAnyOtherNotice) {
+    ShellStage stage([](MemoryPreferenceStore& s) {
+        s.SetString(PLAYER_PEF::SAVE_GAME_DATA, "{}");
+        s.FailNextWrites(1'000'000);
+    });
+    stage.BootIntoMine();
+    ToastController& toast = *stage.Game().ToastController;
+    EXPECT_EQ(toast.Text(), Text(DATA_TEXT::SAVE_NOTICE::REPAIRED));
+    stage.Run(3.5);
+    EXPECT_TRUE(toast.Showing());
+    EXPECT_EQ(toast.Text(), Text(DATA_TEXT::SAVE_NOTICE::WRITE_FAILED));
+    stage.Run(3.5);
+    EXPECT_FALSE(toast.Showing());
+
+    stage.Run(GameController::kAutosaveSeconds * 2);  // two autosaves fail too
+    EXPECT_TRUE(stage.Data().SaveFailing());
+    EXPECT_FALSE(toast.Showing());
+
+    stage.store.FailNextWrites(0);
+    stage.Save().SuperCash = 321;
+    stage.Run(GameController::kAutosaveSeconds);
+    EXPECT_FALSE(stage.Data().SaveFailing());
+    EXPECT_EQ(stage.StoredSave()->SuperCash, 321);
+}
 
 TEST(LoadingOverlay, SpinsAndCyclesItsDotsEveryHalfSecond) {
     ShellStage stage;

@@ -12,6 +12,9 @@ inline constexpr double CURRENT_VERSION = 3.2;
 // Idle cash is offered only after this long away, and paid for at most this long.
 inline constexpr std::int64_t IDLE_MIN_SECONDS = 60;
 inline constexpr std::int64_t IDLE_MAX_SECONDS = 2'592'000;
+// The longest an advert boost runs from the moment it is extended (eight
+// single boosts; the odd fraction is the tables' own).
+inline constexpr double AD_BOOST_MAX_SECONDS = 115199.9934464;
 
 // The screen as the game lays it out: designed at 1080 x 1920, 100 pixels per
 // world unit, fitted to the device's width. The defaults are the values before

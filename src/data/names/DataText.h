@@ -517,6 +517,10 @@ inline const TextKey RESTORED{"SAVE_NOTICE.RESTORED"};
 inline const TextKey REPAIRED{"SAVE_NOTICE.REPAIRED"};
 inline const TextKey LOST{"SAVE_NOTICE.LOST"};
 inline const TextKey SETTINGS{"SAVE_NOTICE.SETTINGS"};
+// Told on start when saved stamps lay in the future: the device's clock was wrong.
+inline const TextKey CLOCK_RESET{"SAVE_NOTICE.CLOCK_RESET"};
+// Told once when saving keeps failing (a full or read-only storage); the game keeps trying.
+inline const TextKey WRITE_FAILED{"SAVE_NOTICE.WRITE_FAILED"};
 }  // namespace SAVE_NOTICE
 
 // The station upgrade dialog.

@@ -9,10 +9,11 @@ class FakeClock : public Clock {
 public:
     explicit FakeClock(Ticks wallStart = kUnixEpochTicks) : Clock(wallStart), wall_(wallStart) {}
 
-    // One frame of `seconds` real time; the wall clock moves along with it.
-    void Advance(double seconds) {
+    // One step of `seconds` real time, standing for `frames` frames; the wall
+    // clock moves along with it.
+    void Advance(double seconds, int64_t frames = 1) {
         wall_ += TicksFromSeconds(seconds);
-        StepFrame(seconds, seconds, wall_);
+        StepFrame(seconds, seconds, wall_, frames);
     }
     // Moves the wall clock alone, as a device clock change or a night away does;
     // the next frame reads it.

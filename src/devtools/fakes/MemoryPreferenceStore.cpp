@@ -21,6 +21,8 @@ int64_t MemoryPreferenceStore::GetInt(std::string_view key, int64_t fallback) co
 }
 
 void MemoryPreferenceStore::Set(std::string_view key, PreferenceValue value) {
+    lastWriteOk_ = failuresLeft_ == 0;
+    if (failuresLeft_ > 0) --failuresLeft_;
     auto it = values_.find(key);
     if (it == values_.end()) {
         previous_.erase(std::string(key));

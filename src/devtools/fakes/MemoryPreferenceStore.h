@@ -21,12 +21,19 @@ public:
     void DeleteKey(std::string_view key) override;
     void DeleteAll() override;
     std::optional<std::string> GetPreviousString(std::string_view key) const override;
+    bool LastWriteSucceeded() const override { return lastWriteOk_; }
+
+    // The next `count` writes are kept in memory but reported as failed, as
+    // the file store does on a full disk; 0 lets writes succeed again.
+    void FailNextWrites(int count) { failuresLeft_ = count; }
 
 private:
     void Set(std::string_view key, PreferenceValue value);
 
     std::map<std::string, PreferenceValue, std::less<>> values_;
     std::map<std::string, PreferenceValue, std::less<>> previous_;
+    int failuresLeft_ = 0;
+    bool lastWriteOk_ = true;
 };
 
 }  // namespace dv

@@ -35,6 +35,10 @@ void SkeletonAnimation::Update() {
     Advance(GetWorld().DeltaTime());
 }
 
+double SkeletonAnimation::NextFrameNeeded(double) {
+    return kNoFrameNeeded;
+}
+
 void SkeletonAnimation::SetSkeleton(std::string_view resourcePath) {
     skeleton_.path = std::string(resourcePath);
     pose_ = std::make_unique<SkeletonPose>(LoadSkeleton(resourcePath));

@@ -80,6 +80,8 @@ public:
 protected:
     void Awake() override;
     void Update() override;
+    // A pose is a function of the time played, so a longer step poses it as the frames would have.
+    double NextFrameNeeded(double now) override;
 
 private:
     void OnComplete(const TrackEntry& entry) override;

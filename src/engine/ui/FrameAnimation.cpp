@@ -65,6 +65,13 @@ void FrameAnimation::Play() {
     if (playing_) Show(0);
 }
 
+// A looping one shows the frame its time gives; a one-shot's last frame runs its completion.
+double FrameAnimation::NextFrameNeeded(double now) {
+    if (!playing_ || loop_) return kNoFrameNeeded;
+    if (frameRate_ <= 0) return now;
+    return now + std::max(0.0, (FrameCount() - 1) / static_cast<double>(frameRate_) - elapsed_);
+}
+
 void FrameAnimation::Update() {
     if (!playing_) return;
     elapsed_ += GetWorld().DeltaTime();

@@ -46,6 +46,7 @@ public:
 protected:
     void Awake() override;
     void Update() override;
+    double NextFrameNeeded(double now) override;
 
 private:
     void Show(int index);

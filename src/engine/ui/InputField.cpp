@@ -96,6 +96,10 @@ void InputField::SetInteractable(bool on) {
     if (!on) Blur();
 }
 
+double InputField::NextFrameNeeded(double now) {
+    return focused_ ? now : kNoFrameNeeded;
+}
+
 void InputField::Update() {
     if (!focused_) return;
     // A press anywhere else lets the keyboard go.

@@ -55,6 +55,7 @@ public:
 protected:
     void Awake() override;
     void Update() override;
+    double NextFrameNeeded(double now) override;
     void OnDisable() override { Blur(); }
     void OnDestroy() override { Blur(); }
     void OnPointerDown(const PointerEvent&) override { scroll_.Reset(); }

@@ -61,15 +61,14 @@ void LayOut(GameObject& object) {
 }
 
 void LayOutCanvases(World& world) {
-    for (Scene* scene : world.Scenes())
-        for (GameObject* root : scene->GetRootGameObjects())
-            for (Canvas* canvas : root->GetComponentsInChildren<Canvas>()) {
-                GameObject& object = canvas->GetGameObject();
-                // A canvas inside another is laid out with the outer one.
-                if (object.Parent() && object.Parent()->GetComponentInParent<Canvas>()) continue;
-                FitFromLeaves(object);
-                Place(object, kCanvasBox);
-            }
+    for (Canvas* canvas : Canvas::Of(world)) {
+        GameObject& object = canvas->GetGameObject();
+        if (!object.ActiveInHierarchy() || !object.GetScene()) continue;
+        // A canvas inside another is laid out with the outer one.
+        if (object.Parent() && object.Parent()->GetComponentInParent<Canvas>()) continue;
+        FitFromLeaves(object);
+        Place(object, kCanvasBox);
+    }
 }
 
 }  // namespace dv

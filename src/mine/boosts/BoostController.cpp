@@ -85,6 +85,12 @@ void BoostController::Update() {
     BankEndedBoosts(DataManager::Instance().SavegameData(), Now());
 }
 
+double BoostController::NextFrameNeeded(double) {
+    if (!DataManager::Exists()) return kNoFrameNeeded;
+    const std::optional<Ticks> end = NextBoostEnd(DataManager::Instance().SavegameData());
+    return end ? GameServices::Current().clock.TimeAtWall(*end) : kNoFrameNeeded;
+}
+
 DV_REGISTER_COMPONENT(BoostController);
 DV_GAME_COMPONENT(BoostController);
 

@@ -46,6 +46,7 @@ public:
 
 protected:
     void Update() override;
+    double NextFrameNeeded(double now) override;
 };
 
 }  // namespace dv

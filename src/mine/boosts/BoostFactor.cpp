@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "data/NumberFormatter.h"
+#include "data/names/Const.h"
 #include "data/names/DataResources.h"
 
 namespace dv {
@@ -12,7 +13,6 @@ namespace dv {
 namespace {
 
 constexpr double kAdSingleBaseSeconds = 14399.9991808;
-constexpr double kAdMaxBaseSeconds = 115199.9934464;
 
 Ticks WholeSecondTicks(double seconds) {
     return static_cast<Ticks>(std::floor(seconds)) * kTicksPerSecond;
@@ -59,7 +59,7 @@ double AdBoostSingleSeconds(double singleBonusPercent) {
     return (1 + singleBonusPercent / 100) * kAdSingleBaseSeconds;
 }
 double AdBoostMaxSeconds(double maxBonusPercent) {
-    return (1 + maxBonusPercent / 100) * kAdMaxBaseSeconds;
+    return (1 + maxBonusPercent / 100) * CONST::AD_BOOST_MAX_SECONDS;
 }
 
 AdBoostSpan ExtendAdBoost(AdBoostSpan saved, Ticks now, double singleSeconds, double maxSeconds) {

@@ -86,6 +86,10 @@ void MineBoostController::Update() {
     if (game && game->BoostController) ShowBoosts(game->BoostController->Factors());
 }
 
+double MineBoostController::NextFrameNeeded(double) {
+    return kNoFrameNeeded;
+}
+
 void MineBoostController::ShowBoosts(const BoostFactors& boosts) {
     const int64_t adSeconds = boosts.adRemain / kTicksPerSecond;
     Show(BoostButtonCaption(), adSeconds > 0 ? NumberFormatter::FormatTimeString(adSeconds, false)

@@ -39,6 +39,8 @@ public:
 protected:
     void Start() override;
     void Update() override;
+    // The factors change only where a boost starts or ends, and those steps are frames of their own.
+    double NextFrameNeeded(double now) override;
 
 private:
     // The top menu's boost button, found once it exists (it shows after the second shaft).

@@ -47,4 +47,14 @@ void BankEndedBoosts(SavegameData& save, Ticks now) {
     if (itemEnded) RemoveEndedItemBoosts({save.BoostMultipleEndTime, save.BoostMultipleStartTime}, now);
 }
 
+std::optional<Ticks> NextBoostEnd(const SavegameData& save) {
+    std::optional<Ticks> next;
+    const auto consider = [&next](Ticks end) {
+        if (end != 0 && (!next || end < *next)) next = end;
+    };
+    for (const auto& entry : save.BoostMultipleEndTime) consider(entry.second);
+    for (const MineSavegame& mine : save.Mines) consider(mine.MineBoostx2EndTime);
+    return next;
+}
+
 }  // namespace dv

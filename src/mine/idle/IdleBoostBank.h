@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/Ticks.h"
 #include "mine/idle/IdleBoostExtra.h"
 
@@ -18,5 +20,7 @@ IdleBoostPeriod SavedIdleBoostPeriod(const MineSavegame& mine, const SavegameDat
 // nobody looked at is banked and cleared the same way, so it cannot be counted twice or left behind to
 // shorten a later advert.
 void BankEndedBoosts(SavegameData& save, Ticks now);
+// The earliest end of a running boost (an item's or a mine's advert boost) that BankEndedBoosts waits for.
+std::optional<Ticks> NextBoostEnd(const SavegameData& save);
 
 }  // namespace dv

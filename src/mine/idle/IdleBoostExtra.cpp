@@ -16,8 +16,8 @@ bool Ended(const BoostSpan& span, Ticks now) {
 
 double IdleBoostExtra(const IdleBoostPeriod& p) {
     if (p.lastVisit == 0 || p.idleRate == 0) return 0;
-    if (p.now - p.lastVisit < CONST::IDLE_MIN_SECONDS * kTicksPerSecond) return 0;
-    const Ticks from = std::max(p.lastVisit, p.now - CONST::IDLE_MAX_SECONDS * kTicksPerSecond);
+    if (SubtractTicks(p.now, p.lastVisit) < CONST::IDLE_MIN_SECONDS * kTicksPerSecond) return 0;
+    const Ticks from = std::max(p.lastVisit, SubtractTicks(p.now, CONST::IDLE_MAX_SECONDS * kTicksPerSecond));
     const Ticks to = p.now;
 
     auto clip = [&](const BoostSpan& s) {

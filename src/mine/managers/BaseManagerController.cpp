@@ -110,6 +110,11 @@ void BaseManagerController::Update() {
     UpdateFromSavegame();
 }
 
+double BaseManagerController::NextFrameNeeded(double now) {
+    if (state_ == EffectState::Ready) return kNoFrameNeeded;
+    return now + std::max(remaining_, 0.0);
+}
+
 bool BaseManagerController::IsShown() const {
     if (!isEmpty_ || Tier() > 1) return true;
     const std::vector<int>& levels = DataManager::Instance().CurrentMineSavegame().CorridorLevel;

@@ -70,6 +70,8 @@ public:
 protected:
     void Start() override;
     void Update() override;
+    // Between changes of the saved game, which come with frames of their own, only the skill's clock moves it.
+    double NextFrameNeeded(double now) override;
 
     // The station's assigned manager in `mine`; null when none or when the
     // assignment names a manager no longer hired.

@@ -2,8 +2,10 @@
 
 #include <cmath>
 
+#include "engine/Clock.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
+#include "services/GameServices.h"
 
 namespace dv {
 
@@ -16,7 +18,13 @@ void ButtonMenuHightlight::Update() {
     if (!background) return;
     Transform& t = background->GetTransform();
     // Kept within one turn: a float angle that only grows loses its fraction after a long session.
-    t.SetLocalRotation(std::fmod(t.LocalRotation() + kTurn, 360.f));
+    const auto frames = static_cast<float>(GameServices::Current().clock.FramesThisStep());
+    t.SetLocalRotation(std::fmod(t.LocalRotation() + kTurn * frames, 360.f));
+}
+
+// It only turns, a set angle a frame, and a longer step turns it as far.
+double ButtonMenuHightlight::NextFrameNeeded(double) {
+    return kNoFrameNeeded;
 }
 
 DV_REGISTER_COMPONENT(ButtonMenuHightlight);

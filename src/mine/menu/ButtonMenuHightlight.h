@@ -17,6 +17,7 @@ public:
 
 protected:
     void Update() override;
+    double NextFrameNeeded(double now) override;
 };
 
 }  // namespace dv

@@ -13,11 +13,13 @@
 #include "data/names/DataText.h"
 #include "data/names/IapPackageId.h"
 #include "data/names/Scene.h"
+#include "engine/Clock.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"
 #include "engine/Resources.h"
 #include "engine/RichTextLabel.h"
+#include "engine/Ticks.h"
 #include "engine/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
@@ -347,6 +349,16 @@ void TopMenuController::UpdateCameraButtons() {
     if (GameObject* down = cameraDown_.Get()) down->SetActive(y > TierTopHeight() + 2.f);
 }
 
+double TopMenuController::NextFrameNeeded(double now) {
+    if (!mine_) return kNoFrameNeeded;
+    double next = now + static_cast<double>(kInvestorFrames + 1 - countTimes_) * kFrameSeconds;
+    if (Advanced() && !wanted_[static_cast<size_t>(Button::DailyReward)]) {
+        const Clock& clock = GameServices::Current().clock;
+        next = std::min(next, clock.TimeAtWall(NextLocalTime(clock.NowTicks(), 0)));
+    }
+    return next;
+}
+
 void TopMenuController::Update() {
     if (!mine_) return;
     if (ScrollCamera* camera = camera_.Get()) {
@@ -365,7 +377,8 @@ void TopMenuController::Update() {
         SetWanted(Button::DailyReward, daily);
         LayoutSideButtons();
     }
-    if (++countTimes_ > kInvestorFrames) {
+    countTimes_ += static_cast<int>(GameServices::Current().clock.FramesThisStep());
+    if (countTimes_ > kInvestorFrames) {
         countTimes_ = 0;
         if (GameController* game = GetGameController(); game && game->AudioController)
             game->AudioController->PlayOneShot(DATA_RESOURCES::AUDIO::EFFECT_ALERT);

@@ -97,6 +97,9 @@ public:
 
 protected:
     void Update() override;
+    // The investor's count of frames, and the next local midnight while the daily reward waits; the
+    // rest follows the saved game and the dialogs, which change on frames of their own.
+    double NextFrameNeeded(double now) override;
     void OnLanguageChanged() override;
 
 private:

@@ -370,6 +370,15 @@ void MileStoneLockController::Update() {
     TintButton(ButtonWatchAd);
 }
 
+// The countdown's text and bar follow the clock whenever a frame is drawn; only the wait's end acts.
+double MileStoneLockController::NextFrameNeeded(double now) {
+    MineSavegame* record = Record();
+    if (!record || record->MileStoneStartTime == 0) return kNoFrameNeeded;
+    TierRockTimeline timeline(*record, duration_);
+    if (timeline.State() != UnlockState::WatingForUnlock) return kNoFrameNeeded;
+    return now + timeline.RemainingSeconds(Now());
+}
+
 DV_REGISTER_COMPONENT(MileStoneLockController);
 
 }  // namespace dv

@@ -59,6 +59,7 @@ public:
 
 protected:
     void Update() override;
+    double NextFrameNeeded(double now) override;
     void OnLanguageChanged() override;
 
 private:

@@ -16,8 +16,13 @@ public:
 protected:
     void Start() override;
     void Update() override;
+    double NextFrameNeeded(double now) override;
 
 private:
+    // Where it turns round, and how far it drifts in one frame.
+    float LeftEdge() const;
+    float FrameDrift() const;
+
     float width_ = 3.8f;
     float pace_ = 1.f;
 };

@@ -117,4 +117,8 @@ void CabinLook::LateUpdate() {
     }
 }
 
+double CabinLook::NextFrameNeeded(double) {
+    return kNoFrameNeeded;
+}
+
 }  // namespace dv

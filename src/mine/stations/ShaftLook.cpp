@@ -232,4 +232,9 @@ void ShaftLook::TipBox(double seconds) {
     tilt_ = tip;
 }
 
+// Its lights take their frame from the game time when drawn.
+double ShaftLook::NextFrameNeeded(double) {
+    return kNoFrameNeeded;
+}
+
 }  // namespace dv

@@ -43,6 +43,8 @@ public:
 
 protected:
     void Update() override;
+    // It shows its station's state, which changes only on the frames the station's routines run.
+    double NextFrameNeeded(double now) override;
 
 private:
     void Build(int continent, std::string_view mineName, Random& random);

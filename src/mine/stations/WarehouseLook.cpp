@@ -211,4 +211,8 @@ void WarehouseLook::LateUpdate() {
     }
 }
 
+double WarehouseLook::NextFrameNeeded(double) {
+    return kNoFrameNeeded;
+}
+
 }  // namespace dv

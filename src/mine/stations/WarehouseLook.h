@@ -51,6 +51,8 @@ public:
 
 protected:
     void LateUpdate() override;
+    // It shows its station's state, which changes only on the frames the station's routines run.
+    double NextFrameNeeded(double now) override;
 
 private:
     struct Cart {

@@ -68,6 +68,13 @@ TEST(IdleBoostExtra, TableOfAbsences) {
     }
 }
 
+// The earliest stamp there is: the time away saturates instead of wrapping
+// round to "not away at all", and is clipped to thirty days like any long absence.
+TEST(IdleBoostExtra, AStampAtTheStartOfTimeIsALongAbsence) {
+    IdleBoostPeriod p{kEarliestTicks, kNow, kRate, {}, {{2, kEarliestTicks, kNow + kHour}}};
+    EXPECT_NEAR(IdleBoostExtra(p), 30 * 24 * kHourCash, 1e-6 * kHourCash);
+}
+
 TEST(IdleBoostExtra, BankingEndedBoostsThenOfferingTheRestPaysTheSame) {
     const IdleBoostPeriod all{Ago(12),
                               kNow,
