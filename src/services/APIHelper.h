@@ -39,6 +39,8 @@ public:
 
 protected:
     void Update() override { client_.Poll(); }
+    // Frames only while a request is under way: a quiet client lets a headless run jump.
+    double NextFrameNeeded(double now) override { return client_.Pending() ? now : kNoFrameNeeded; }
 
 private:
     WebClient client_;

@@ -52,7 +52,8 @@ public:
     // Moves every transfer on as far as it can without waiting, then runs the
     // callbacks of those that ended, in the order they ended.
     void Poll();
-    size_t Pending() const { return transfers_.size(); }
+    // Requests whose callback has not run yet.
+    size_t Pending() const { return transfers_.size() + refused_.size(); }
 
     // Whether the address is one this client fetches at all (http or https).
     static bool AllowedAddress(const std::string& url);

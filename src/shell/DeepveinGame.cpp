@@ -20,6 +20,7 @@
 #include "engine/World.h"
 #include "engine/demo/DemoScene.h"
 #include "services/GameServices.h"
+#include "services/DesktopNotificationService.h"
 #include "services/LoggingNotificationService.h"
 #include "shell/DeveloperFlags.h"
 #include "shell/LanguageSetting.h"
@@ -33,7 +34,7 @@ struct BootState {
     std::string language;
     std::string apiBaseUrl;
     std::string apiCaFile;
-    LoggingNotificationService notifications;
+    std::unique_ptr<LocalNotificationService> notifications;
     std::optional<GameServices> services;
 #ifdef DEEPVEIN_DEVELOPER_TOOLS
     DeveloperOptions developer;
@@ -73,12 +74,17 @@ void Boot(Application& app, BootState& state) {
     Clock& clock = app.GetClock();
     DataManager::Create(app.Preferences(), std::move(tables), [&clock] { return clock.NowTicks(); });
     UseStartLanguage(world, state.language);
+    // A headless run has no desktop to show reminders on: they are logged.
+    if (app.Options().headless)
+        state.notifications = std::make_unique<LoggingNotificationService>();
+    else
+        state.notifications = std::make_unique<DesktopNotificationService>(LibnotifyShow());
     state.services.emplace(GameServices{
         .clock = clock,
         .random = app.GetRandom(),
         .preferences = app.Preferences(),
         .audio = app.GetAudio(),
-        .notifications = state.notifications,
+        .notifications = *state.notifications,
         .setTargetFrameRate = [&app](int fps) { app.SetTargetFrameRate(fps); },
         .setNeverSleep = [&app](bool on) { app.SetNeverSleep(on); },
     });

@@ -77,7 +77,7 @@ SavegameData LateMine() {
     mine.CorridorLevel.assign(30, 800);
     mine.ElevatorLevel = 2400;
     mine.GroundLevel = 2400;
-    save.Cash = 9.99e20;
+    save.Continents[ContinentType::Grass].Cash = 9.99e20;
     save.SuperCash = 99'900;
     return save;
 }
