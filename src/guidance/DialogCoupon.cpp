@@ -147,8 +147,8 @@ void DialogCoupon::AskToWipe() {
     auto* confirm = dialogs ? dialogs->Get<DialogConfirmPurchase>(DialogId::DialogConfirmPurchase) : nullptr;
     if (!confirm) return;
     OnHide();
-    confirm->OnShow(Text(DATA_TEXT::COUPON::WIPE_TITLE), Text(DATA_TEXT::COUPON::WIPE_WARNING),
-                    Text(DATA_TEXT::COUPON::WIPE_CONFIRM), "Images/UI/Purchase/Lock", 1.f);
+    confirm->OnShow(Text(DATA_TEXT::COUPON::WIPE_TITLE), Text(DATA_TEXT::COUPON::WIPE_CONFIRM),
+                    Text(DATA_TEXT::COUPON::WIPE_WARNING), "Images/UI/Purchase/Lock", 0.6f);
     // The wipe destroys every dialog, this one and the confirmation with it:
     // it runs on the next frame, from the central object, not from their taps.
     confirm->OnClickConfirm = [] {

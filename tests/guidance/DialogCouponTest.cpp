@@ -125,7 +125,7 @@ TEST_F(DialogCouponTest, TheConfiguredWordsStayOnTheDeviceAndTheWipeAsksFirst) {
         stage.Game().DialogController->Get<DialogConfirmPurchase>(DialogId::DialogConfirmPurchase);
     EXPECT_TRUE(confirm->isShowing());
     EXPECT_FALSE(dialog->isShowing());
-    EXPECT_EQ(confirm->TextDescription->Text(), Text(DATA_TEXT::COUPON::WIPE_WARNING));
+    EXPECT_EQ(confirm->TextConfirm->Text(), Text(DATA_TEXT::COUPON::WIPE_WARNING));
     stage.Run(0.5);
     EXPECT_EQ(stage.StoredSave()->SuperCash, 1234);  // asking wipes nothing
 
