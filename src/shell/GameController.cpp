@@ -14,15 +14,16 @@
 #include "engine/World.h"
 #include "model/MineModel.h"
 #include "model/ProductionData.h"
+#include "services/APIHelper.h"
 #include "services/AdsManager.h"
 #include "services/AnalyticController.h"
 #include "services/AudioController.h"
+#include "services/GameServices.h"
 #include "services/LocalNotificationController.h"
 #include "shell/BaseDialog.h"
 #include "shell/CashFlyEffect.h"
 #include "shell/DialogController.h"
 #include "shell/GameComponents.h"
-#include "services/GameServices.h"
 #include "shell/IMineController.h"
 #include "shell/LoadingController.h"
 #include "shell/ShaftReminder.h"
@@ -69,6 +70,7 @@ void GameController::Awake() {
     ToastController = Owned<dv::ToastController>(self);
     CashFlyEffect = Owned<dv::CashFlyEffect>(self);
     LocalNotificationController = Owned<dv::LocalNotificationController>(self);
+    APIHelper = Owned<dv::APIHelper>(self);
     GameComponents::BindAll(*this);
 
     productionData_ = std::make_unique<ProductionData>(data.Tables());
@@ -334,6 +336,11 @@ void GameController::StopLoading() {
 }
 
 void GameController::Update() {
+    if (resetRequested_) {
+        resetRequested_ = false;
+        DeleteDataAndReset();
+        return;
+    }
     HandleBackButton();
 }
 
