@@ -183,8 +183,11 @@ void Application::Step(int64_t frames) {
     // Counted in steps, so a long run does not drift by a rounding error per step.
     steps_ += static_cast<uint64_t>(clock_->FramesThisStep());
     simulated_ = static_cast<double>(steps_) * kStepSeconds;
-    if (impl_->script)
+    if (impl_->script) {
         for (const PointerAction& action : impl_->script->Step(simulated_)) input_->Enqueue(action);
+        for (std::string& text : impl_->script->TakeTyped())
+            textInput_->Enqueue({TextInput::Action::Kind::Text, std::move(text)});
+    }
     world_->Step(clock_->DeltaTime());
     // A whole number of steps never lands exactly on a decimal time; half a step of slack.
     if (options_.quitAfter && simulated_ + kStepSeconds / 2 >= *options_.quitAfter) Quit();

@@ -50,10 +50,11 @@ Script ParseScript(std::string_view text) {
         ScriptEvent event;
         event.at = NonNegative(e, "at", index);
         const int kinds = int(e.contains("tap")) + int(e.contains("drag")) + int(e.contains("back")) +
-                          int(e.contains("zoom"));
+                          int(e.contains("type")) + int(e.contains("zoom"));
         if (kinds != 1)
             throw std::runtime_error(fmt::format(
-                "script event {}: needs exactly one of \"tap\", \"drag\", \"back\", \"zoom\"", index));
+                "script event {}: needs exactly one of \"tap\", \"drag\", \"back\", \"type\", \"zoom\"",
+                index));
         if (e.contains("tap")) {
             event.kind = ScriptEvent::Kind::Tap;
             event.from = Target(e["tap"], "\"tap\"", index);
@@ -66,6 +67,11 @@ Script ParseScript(std::string_view text) {
             event.from = Target(d["from"], "\"from\"", index);
             event.to = Target(d["to"], "\"to\"", index);
             event.seconds = NonNegative(d, "seconds", index);
+        } else if (e.contains("type")) {
+            if (!e["type"].is_string())
+                throw std::runtime_error(fmt::format("script event {}: \"type\" needs a text", index));
+            event.kind = ScriptEvent::Kind::Text;
+            event.text = e["type"].get<std::string>();
         } else if (e.contains("zoom")) {
             const json& z = e["zoom"];
             if (!z.is_number_integer() || (z != 1 && z != -1))
@@ -137,6 +143,10 @@ std::vector<PointerAction> ScriptPlayer::Step(double now) {
         const ScriptEvent& e = script_.events[next_++];
         if (e.kind == ScriptEvent::Kind::Back) {
             out.push_back({K::Back, {}});
+            continue;
+        }
+        if (e.kind == ScriptEvent::Kind::Text) {
+            typed_.push_back(e.text);
             continue;
         }
         if (e.kind == ScriptEvent::Kind::Zoom) {

@@ -16,6 +16,7 @@
 #include "engine/World.h"
 #include "model/MineModel.h"
 #include "model/ProductionData.h"
+#include "services/APIHelper.h"
 #include "services/AdsManager.h"
 #include "services/AnalyticController.h"
 #include "services/AudioController.h"
@@ -71,6 +72,7 @@ void GameController::Awake() {
     ToastController = Owned<dv::ToastController>(self);
     CashFlyEffect = Owned<dv::CashFlyEffect>(self);
     LocalNotificationController = Owned<dv::LocalNotificationController>(self);
+    APIHelper = Owned<dv::APIHelper>(self);
     GameComponents::BindAll(*this);
 
     productionData_ = std::make_unique<ProductionData>(data.Tables());
@@ -343,6 +345,11 @@ void GameController::StopLoading() {
 }
 
 void GameController::Update() {
+    if (resetRequested_) {
+        resetRequested_ = false;
+        DeleteDataAndReset();
+        return;
+    }
     HandleBackButton();
 }
 

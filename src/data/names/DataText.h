@@ -455,6 +455,33 @@ inline const TextKey LIKE{"SETTINGS.LIKE"};
 inline const TextKey COUPON_BUSY{"SETTINGS.COUPON_BUSY"};
 inline const TextKey COUPON_EMPTY{"SETTINGS.COUPON_EMPTY"};
 inline const TextKey COUPON_USED{"SETTINGS.COUPON_USED"};
+// Row labels of the settings dialog.
+inline const TextKey SOUND{"SETTINGS.SOUND"};
+inline const TextKey MUSIC{"SETTINGS.MUSIC"};
+inline const TextKey NOTIFICATION{"SETTINGS.NOTIFICATION"};
+inline const TextKey HELP{"SETTINGS.HELP"};
+inline const TextKey LANGUAGE{"SETTINGS.LANGUAGE"};
+// Each table's own name for its language, shown on the language row.
+inline const TextKey LANGUAGE_NAME{"SETTINGS.LANGUAGE_NAME"};
+}  // namespace SETTINGS
+
+// The coupon dialog and the wipe it can ask for.
+namespace COUPON {
+inline const TextKey PLACEHOLDER{"COUPON.PLACEHOLDER"};
+inline const TextKey SEND{"COUPON.SEND"};
+inline const TextKey CHECKING{"COUPON.CHECKING"};
+inline const TextKey NOT_SET_UP{"COUPON.NOT_SET_UP"};
+// {0}: the super cash the coupon paid.
+inline const TextKey ACCEPTED{"COUPON.ACCEPTED"};
+inline const TextKey WIPE_TITLE{"COUPON.WIPE_TITLE"};
+// Says everything that is lost.
+inline const TextKey WIPE_WARNING{"COUPON.WIPE_WARNING"};
+inline const TextKey WIPE_CONFIRM{"COUPON.WIPE_CONFIRM"};
+}  // namespace COUPON
+
+// The settings row that opens the coupon dialog.
+namespace SETTINGS {
+inline const TextKey COUPON{"SETTINGS.COUPON"};
 }  // namespace SETTINGS
 
 // Tutorial speech lines, by step.
