@@ -31,8 +31,9 @@ namespace dv {
 namespace {
 
 // Asks fontconfig for a pattern and keeps the answer only if it really has
-// Han glyphs (fontconfig always answers something, often a Latin font).
-std::pair<std::string, int> Match(FcConfig* config, FcPattern* pattern) {
+// Han glyphs (fontconfig always answers something, often a Latin font) and,
+// when `boldOnly`, a real bold weight rather than the regular face.
+std::pair<std::string, int> Match(FcConfig* config, FcPattern* pattern, bool boldOnly = false) {
     FcConfigSubstitute(config, pattern, FcMatchPattern);
     FcDefaultSubstitute(pattern);
     FcResult result = FcResultNoMatch;
@@ -42,9 +43,12 @@ std::pair<std::string, int> Match(FcConfig* config, FcPattern* pattern) {
         FcChar8* file = nullptr;
         FcCharSet* chars = nullptr;
         int index = 0;
+        int weight = 0;
+        FcPatternGetInteger(match, FC_WEIGHT, 0, &weight);
         if (FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch &&
             FcPatternGetCharSet(match, FC_CHARSET, 0, &chars) == FcResultMatch &&
-            FcCharSetHasChar(chars, 0x91D1) && FcCharSetHasChar(chars, U'A')) {
+            FcCharSetHasChar(chars, 0x91D1) && FcCharSetHasChar(chars, U'A') &&
+            (!boldOnly || weight >= FC_WEIGHT_BOLD)) {
             FcPatternGetInteger(match, FC_INDEX, 0, &index);
             out = {reinterpret_cast<const char*>(file), index};
         }
@@ -56,17 +60,45 @@ std::pair<std::string, int> Match(FcConfig* config, FcPattern* pattern) {
 
 }  // namespace
 
+namespace {
+
+// One family drawn for both scripts, so Latin and Chinese on a line look alike:
+// Noto Sans CJK SC has a real bold weight for titles and buttons; WenQuanYi
+// Micro Hei, the older choice, is emboldened.
+constexpr const char* kFamilies[] = {"Noto Sans CJK SC", "WenQuanYi Micro Hei"};
+
+}  // namespace
+
 std::pair<std::string, int> FontLibrary::LocateCjkFont() {
+    return LocateFace(false);
+}
+
+std::pair<std::string, int> FontLibrary::LocateFace(bool bold) {
     if (!FcInit()) return {};
     FcConfig* config = FcConfigGetCurrent();
-    FcPattern* byName = FcNameParse(reinterpret_cast<const FcChar8*>("WenQuanYi Micro Hei"));
-    auto found = Match(config, byName);
-    if (found.first.empty()) {
-        FcPattern* byLang = FcPatternCreate();
-        FcPatternAddString(byLang, FC_LANG, reinterpret_cast<const FcChar8*>("zh-cn"));
-        found = Match(config, byLang);
+    for (const char* family : kFamilies) {
+        const std::string name = std::string(family) + (bold ? ":weight=bold" : ":weight=regular");
+        FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(name.c_str()));
+        // Only the family asked for: a fallback of fontconfig's would mix two looks.
+        FcPatternAddBool(pattern, FC_SCALABLE, FcTrue);
+        auto found = Match(config, pattern, bold);
+        if (!found.first.empty() && SameFamily(found.first, found.second, family)) return found;
     }
-    return found;
+    if (bold) return {};
+    FcPattern* byLang = FcPatternCreate();
+    FcPatternAddString(byLang, FC_LANG, reinterpret_cast<const FcChar8*>("zh-cn"));
+    return Match(config, byLang);
+}
+
+bool FontLibrary::SameFamily(const std::string& file, int index, const char* family) {
+    FcPattern* face = FcFreeTypeQuery(reinterpret_cast<const FcChar8*>(file.c_str()), index, nullptr, nullptr);
+    if (!face) return false;
+    bool same = false;
+    FcChar8* name = nullptr;
+    for (int i = 0; FcPatternGetString(face, FC_FAMILY, i, &name) == FcResultMatch; ++i)
+        same = same || std::string(reinterpret_cast<const char*>(name)) == family;
+    FcPatternDestroy(face);
+    return same;
 }
 
 FontLibrary::FontLibrary() = default;
@@ -81,6 +113,8 @@ void FontLibrary::SetFontFile(std::string path, int faceIndex) {
     for (auto& [key, font] : fonts_) TTF_CloseFont(font);
     fonts_.clear();
     data_.clear();
+    boldData_.clear();
+    boldFile_.clear();
     file_ = std::move(path);
     faceIndex_ = faceIndex;
     located_ = true;
@@ -92,7 +126,8 @@ void FontLibrary::EnsureLoaded() const {
         if (const char* env = std::getenv("DEEPVEIN_FONT"); env && *env) {
             file_ = env;
         } else {
-            std::tie(file_, faceIndex_) = LocateCjkFont();
+            std::tie(file_, faceIndex_) = LocateFace(false);
+            std::tie(boldFile_, boldFaceIndex_) = LocateFace(true);
         }
         if (file_.empty()) log::Error("text: no font with Chinese glyphs found (install fonts-wqy-microhei)");
     }
@@ -103,6 +138,12 @@ void FontLibrary::EnsureLoaded() const {
             log::Error("text: cannot read font {}", file_);
             file_.clear();
         }
+    }
+    if (boldData_.empty() && !boldFile_.empty()) {
+        std::ifstream f(boldFile_, std::ios::binary);
+        boldData_.assign(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+        // Without its bold file the regular face is emboldened instead.
+        if (boldData_.empty()) boldFile_.clear();
     }
     if (!ttfStarted_ && TTF_Init() == 0) ttfStarted_ = true;
 }
@@ -122,11 +163,13 @@ TTF_Font* FontLibrary::Font(int sizePx, bool bold, int outlinePx) const {
     EnsureLoaded();
     TTF_Font* font = nullptr;
     if (!data_.empty() && ttfStarted_ && sizePx > 0) {
-        SDL_RWops* rw = SDL_RWFromConstMem(data_.data(), static_cast<int>(data_.size()));
-        font = TTF_OpenFontIndexRW(rw, 1, sizePx, faceIndex_);
+        const bool boldFace = bold && !boldData_.empty();
+        const auto& data = boldFace ? boldData_ : data_;
+        SDL_RWops* rw = SDL_RWFromConstMem(data.data(), static_cast<int>(data.size()));
+        font = TTF_OpenFontIndexRW(rw, 1, sizePx, boldFace ? boldFaceIndex_ : faceIndex_);
         if (font) {
             TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
-            if (bold) TTF_SetFontStyle(font, TTF_STYLE_BOLD);
+            if (bold && !boldFace) TTF_SetFontStyle(font, TTF_STYLE_BOLD);
             if (outlinePx > 0) TTF_SetFontOutline(font, outlinePx);
         } else {
             log::Error("text: cannot open {} at {} px: {}", file_, sizePx, TTF_GetError());

@@ -13,13 +13,15 @@ typedef struct _TTF_Font TTF_Font;
 
 namespace dv {
 
-// The game's one typeface (a CJK font with Latin glyphs), opened at every
-// pixel size and weight the labels ask for. The file is read once and each
-// size is opened from memory.
+// The game's one typeface (a CJK family with its own Latin glyphs), opened at
+// every pixel size and weight the labels ask for. The files are read once and
+// each size is opened from memory.
 //
 // Where the font comes from, first match wins: SetFontFile (a setting),
 // the DEEPVEIN_FONT environment variable, then fontconfig's pick for
-// "WenQuanYi Micro Hei" or any font that covers Simplified Chinese.
+// "Noto Sans CJK SC" (regular and its real bold), "WenQuanYi Micro Hei", or
+// any font that covers Simplified Chinese. Bold is the family's bold face
+// where it has one, else the regular face emboldened.
 // With no font at all, layout still works on estimated sizes and nothing
 // is drawn: the game runs, it just shows no text.
 class FontLibrary : public FontMetrics {
@@ -34,7 +36,7 @@ public:
     const std::string& FontFile();
     bool Available();
 
-    // Null when no font could be opened. Bold is the regular face emboldened;
+    // Null when no font could be opened. Bold is the bold face (see above);
     // an outline font draws each glyph's stroke `outlinePx` wide instead.
     TTF_Font* Font(int sizePx, bool bold, int outlinePx = 0) const;
 
@@ -46,6 +48,10 @@ public:
     static std::pair<std::string, int> LocateCjkFont();
 
 private:
+    // The regular or the bold face of the first family installed; a bold
+    // face is found only where the family has one.
+    static std::pair<std::string, int> LocateFace(bool bold);
+    static bool SameFamily(const std::string& file, int index, const char* family);
     void EnsureLoaded() const;
 
     // Filled on first use, so layout (which only reads) can open sizes lazily.
@@ -53,6 +59,9 @@ private:
     mutable std::string file_;
     mutable int faceIndex_ = 0;
     mutable std::vector<unsigned char> data_;
+    mutable std::string boldFile_;
+    mutable int boldFaceIndex_ = 0;
+    mutable std::vector<unsigned char> boldData_;
     mutable bool ttfStarted_ = false;
     mutable std::map<std::tuple<int, bool, int>, TTF_Font*> fonts_;
 };

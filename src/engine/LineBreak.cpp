@@ -44,10 +44,27 @@ bool IsSpace(char32_t cp) {
     return cp == U' ' || cp == U'\t' || cp == 0x3000;
 }
 
+bool OpensTitle(char32_t cp) {
+    return cp == 0x300A || cp == 0x3008;
+}
+bool ClosesTitle(char32_t cp) {
+    return cp == 0x300B || cp == 0x3009;
+}
+
+namespace {
+bool IsLatinLetter(char32_t cp) {
+    return (cp >= U'A' && cp <= U'Z') || (cp >= U'a' && cp <= U'z') || (cp >= 0xC0 && cp <= 0x24F && cp != 0xD7 && cp != 0xF7);
+}
+bool IsHyphen(char32_t cp) {
+    return cp == U'-' || cp == 0x2010;
+}
+}  // namespace
+
 bool CanBreakBetween(char32_t before, char32_t after) {
     if (IsSpace(after)) return false;
     if (NoBreakBefore(after) || NoBreakAfter(before)) return false;
     if (IsSpace(before)) return true;
+    if (IsHyphen(before) && IsLatinLetter(after)) return true;
     return IsIdeographic(before) || IsIdeographic(after);
 }
 

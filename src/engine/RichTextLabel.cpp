@@ -199,6 +199,43 @@ std::optional<LocalRect> RichTextLabel::CaretBox(TextureCache& textures, size_t 
     return LocalRect{b.left + x, b.top - line->top - line->height, 0, line->height};
 }
 
+std::optional<LocalRect> RichTextLabel::TextBounds(TextureCache& textures, float pixelsPerUnit) const {
+    if (Text().empty()) return std::nullopt;
+    const Block b = Place(textures.Text(), textures, pixelsPerUnit);
+    const TextLayout& layout = *b.layout;
+    if (layout.lines.empty()) return std::nullopt;
+    float left = layout.lines.front().left, right = left;
+    for (const LaidLine& line : layout.lines) {
+        left = std::min(left, line.left);
+        right = std::max(right, line.left + line.width);
+    }
+    // Up and down, what the letters cover, not the font's line spacing: an
+    // ideograph or a capital with its descender spans about 0.9 of the size
+    // above the baseline and 0.2 below, in every font the game uses.
+    float top = layout.height, bottom = 0;
+    for (const LaidRun& run : layout.runs) {
+        top = std::min(top, run.baseline - 0.92f * run.sizePx);
+        bottom = std::max(bottom, run.baseline + 0.22f * run.sizePx);
+    }
+    for (const LaidSprite& sprite : layout.sprites) {
+        top = std::min(top, sprite.y);
+        bottom = std::max(bottom, sprite.y + sprite.height);
+    }
+    if (bottom <= top) return std::nullopt;
+    return LocalRect{b.left + left / b.scale, b.top - bottom / b.scale, (right - left) / b.scale,
+                     (bottom - top) / b.scale};
+}
+
+const TextLayout& RichTextLabel::Lines(TextureCache& textures, float pixelsPerUnit) const {
+    return *Place(textures.Text(), textures, pixelsPerUnit).layout;
+}
+
+std::optional<LocalRect> RichTextLabel::Box() const {
+    const Frame frame = BoxFrame();
+    if (!frame.width || !frame.height) return std::nullopt;
+    return LocalRect{*frame.left, *frame.bottom, *frame.width, *frame.height};
+}
+
 std::optional<LocalRect> RichTextLabel::LocalBounds(const DrawContext& context) const {
     const Frame frame = BoxFrame();
     if (frame.width && frame.height)

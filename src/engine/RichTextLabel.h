@@ -76,6 +76,15 @@ public:
     int MaxVisibleCharacters() const { return maxVisible_; }
     void SetMaxVisibleCharacters(int count) { maxVisible_ = count; }
 
+    // Where the text's letters land, in local units, laid out as they are drawn
+    // at `pixelsPerUnit` (1 on a canvas, 100 in the world); and the box they
+    // are meant to stay in, when the label has one on both axes. Fit checks
+    // compare the two.
+    std::optional<LocalRect> TextBounds(TextureCache& textures, float pixelsPerUnit) const;
+    std::optional<LocalRect> Box() const;
+    // The lines as laid out at `pixelsPerUnit`, in layout pixels.
+    const TextLayout& Lines(TextureCache& textures, float pixelsPerUnit) const;
+
     void Draw(Painter& painter, const DrawContext& context, const Affine2& localToScreen) const override;
     std::optional<LocalRect> LocalBounds(const DrawContext& context) const override;
 

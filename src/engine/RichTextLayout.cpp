@@ -59,7 +59,7 @@ private:
                         atoms_.push_back({cp, style, e, GlyphAdvance(cp, st), visible++});
                     break;
                 case RichElement::Kind::Sprite: {
-                    const float h = st.line.ascent + st.line.descent;
+                    const float h = SpriteHeight(st);
                     float aspect = metrics_.SpriteAspect(el.atlas, el.name);
                     if (!(aspect > 0) || !std::isfinite(aspect)) aspect = 1.f;
                     atoms_.push_back({linebreak::kObjectReplacement, style, e, h * aspect, visible++});
@@ -71,6 +71,13 @@ private:
             }
         }
         out_.visibleCount = visible;
+    }
+
+    // An inline icon is as tall as the text, but no taller than 1.25 of its
+    // size: fonts that leave room for stacked accents (Noto's CJK faces span
+    // 1.45) would otherwise make every icon a fifth bigger than its words.
+    static float SpriteHeight(const ResolvedStyle& st) {
+        return std::min(st.line.ascent + st.line.descent, 1.25f * static_cast<float>(st.sizePx));
     }
 
     float GlyphAdvance(char32_t cp, const ResolvedStyle& st) const {
@@ -89,28 +96,61 @@ private:
         return metrics_.Kerning(a.cp, b.cp, st.sizePx, st.bold);
     }
 
+    // Per atom: whether it stands inside a pair of title marks (《用户协议》),
+    // which a line never breaks.
+    std::vector<bool> InsideTitles() const {
+        std::vector<bool> inside(atoms_.size(), false);
+        int depth = 0;
+        for (size_t i = 0; i < atoms_.size(); ++i) {
+            const char32_t cp = atoms_[i].cp;
+            if (cp == kHardBreak) depth = 0;
+            inside[i] = depth > 0;
+            if (linebreak::OpensTitle(cp)) ++depth;
+            if (linebreak::ClosesTitle(cp) && depth > 0) --depth;
+        }
+        return inside;
+    }
+
+    // Whether what follows `from` to the end of its paragraph is a lone
+    // character, with at most a closing mark after it ("七", "置。").
+    bool LoneCharacterFrom(size_t from) const {
+        std::vector<char32_t> left;
+        for (size_t k = from; k < atoms_.size() && atoms_[k].cp != kHardBreak; ++k)
+            if (!linebreak::IsSpace(atoms_[k].cp)) left.push_back(atoms_[k].cp);
+        return left.size() == 1 || (left.size() == 2 && linebreak::NoBreakBefore(left[1]));
+    }
+
     void BreakLines() {
         const size_t n = atoms_.size();
         const bool wrap = options_.maxWidth > 0;
+        const std::vector<bool> inTitle = InsideTitles();
         size_t start = 0;
         size_t i = 0;
         float width = 0;
         size_t lastBreak = 0;  // 0: none yet on this line (a break before the first atom is no break)
+        size_t breakBefore = 0;  // the break opportunity before `lastBreak`, 0 when none
         while (i < n) {
             const Atom& a = atoms_[i];
             if (a.cp == kHardBreak) {
                 ranges_.push_back({start, i, i});
                 start = ++i;
                 width = 0;
-                lastBreak = 0;
+                lastBreak = breakBefore = 0;
                 continue;
             }
-            if (i > start && linebreak::CanBreakBetween(atoms_[i - 1].cp, a.cp)) lastBreak = i;
+            if (i > start && !inTitle[i] && linebreak::CanBreakBetween(atoms_[i - 1].cp, a.cp)) {
+                breakBefore = lastBreak;
+                lastBreak = i;
+            }
             const float adv = a.advance + (i > start ? Kern(i - 1, i) : 0.f);
             if (wrap && i > start && !linebreak::IsSpace(a.cp) && width + adv > options_.maxWidth) {
                 size_t b = i;
+                const bool cut = lastBreak <= start;
                 if (lastBreak > start) {
                     b = lastBreak;
+                    // A character alone on a paragraph's last line ("置。") reads as
+                    // a mistake: the break before takes one more down with it.
+                    if (breakBefore > start && LoneCharacterFrom(b)) b = breakBefore;
                 } else if (linebreak::NoBreakBefore(a.cp)) {
                     // A word wider than the line is cut, but never in front of a
                     // closing mark: the characters before it go down with it, and
@@ -125,12 +165,12 @@ private:
                         continue;
                     }
                 }
-                ranges_.push_back({start, b, n});
+                ranges_.push_back({start, b, n, cut});
                 start = b;
                 while (start < n && linebreak::IsSpace(atoms_[start].cp)) ++start;
                 i = start;
                 width = 0;
-                lastBreak = 0;
+                lastBreak = breakBefore = 0;
                 continue;
             }
             width += adv;
@@ -156,6 +196,7 @@ private:
             // An empty line keeps the height of the size it was written in.
             if (!any) m = r.breakAtom < atoms_.size() ? styles_[atoms_[r.breakAtom].style].line : base;
             line.top = top;
+            line.cutsWord = r.cut;
             line.height = std::max(m.lineSkip, m.ascent + m.descent);
             line.baseline = top + m.ascent;
 
@@ -202,8 +243,10 @@ private:
             const float x = line.left + la.xs[k - la.begin];
             if (a.cp == linebreak::kObjectReplacement) {
                 const auto& el = elements_[a.element];
-                const float h = st.line.ascent + st.line.descent;
-                out_.sprites.push_back({el.atlas, el.name, x, line.baseline - st.line.ascent, a.advance, h,
+                const float h = SpriteHeight(st);
+                // Placed as the font's ascent and descent would be, shrunk alike.
+                const float above = st.line.ascent * h / std::max(1.f, st.line.ascent + st.line.descent);
+                out_.sprites.push_back({el.atlas, el.name, x, line.baseline - above, a.advance, h,
                                         st.color, a.visible});
                 run = nullptr;
                 continue;
@@ -221,6 +264,7 @@ private:
     struct Range {
         size_t begin, end;
         size_t breakAtom;  // the hard break that ended the line, or past the end
+        bool cut = false;  // ended inside a word, there being no place to break it
     };
 
     const std::vector<RichElement>& elements_;

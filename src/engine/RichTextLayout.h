@@ -60,6 +60,7 @@ struct LaidLine {
     float top = 0, height = 0, baseline = 0;  // baseline from the block's top
     float left = 0, width = 0;                // after alignment; trailing spaces not counted
     std::u32string text;                      // the line's characters, sprites as U+FFFC
+    bool cutsWord = false;                    // wrapped inside a word too wide for the line
 };
 
 struct TextLayout {

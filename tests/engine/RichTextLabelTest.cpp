@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <SDL.h>
 #include <SDL_image.h>
 #include <fmt/format.h>
@@ -145,9 +147,10 @@ TEST(RichTextLabel, SpriteTagDrawsItsPictureAtTextHeight) {
     const Box green =
         LabelStage::Find(p, [](const uint8_t* c) { return c[1] > 200 && c[0] < 60 && c[2] < 60; });
     ASSERT_GT(green.count, 0);
+    // As tall as the text, but never more than 1.25 of its size.
     const auto line = s.stage.textures.Text().Fonts().Line(60, false);
     const int height = green.bottom - green.top + 1;
-    EXPECT_NEAR(height, line.ascent + line.descent, 2);
+    EXPECT_NEAR(height, std::min(line.ascent + line.descent, 1.25f * 60), 2);
     EXPECT_NEAR(green.right - green.left + 1, 2 * height, 3);
 }
 

@@ -55,19 +55,26 @@ TEST_P(WrapTest, BreaksLines) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, WrapTest,
     testing::Values(WrapCase{"NoWrapWithoutWidth", "一二三四五六七八", 0, {"一二三四五六七八"}},
-                    WrapCase{"BreaksBetweenHan", "一二三四五六七", 30, {"一二三", "四五六", "七"}},
+                    WrapCase{"BreaksBetweenHan", "一二三四五六七八", 30, {"一二三", "四五六", "七八"}},
+                    WrapCase{"NoLoneCharacterOnTheLastLine", "一二三四五六七", 30, {"一二三", "四五", "六七"}},
+                    WrapCase{"NoLoneCharacterAndStopOnTheLastLine", "不收集您的姓名、电话或位置。", 120,
+                             {"不收集您的姓名、电话或", "位置。"}},
                     WrapCase{"ExactFitStays", "一二三四", 40, {"一二三四"}},
                     WrapCase{"FullStopPullsPreviousDown", "一二三四。五", 40, {"一二三", "四。五"}},
                     WrapCase{"CommaPullsPreviousDown", "重置技能树，并恢复", 50, {"重置技能", "树，并恢复"}},
                     WrapCase{"QuestionMarkFullWidth", "恢复所有消耗？好", 60, {"恢复所有消", "耗？好"}},
-                    WrapCase{"ClosingQuoteAndBracket", "一二三」四五", 30, {"一二", "三」四", "五"}},
-                    WrapCase{"ClosingParenAfterPunct", "一二三四）", 40, {"一二三", "四）"}},
-                    WrapCase{"EllipsisNeverStarts", "一二三四…", 40, {"一二三", "四…"}},
+                    WrapCase{"ClosingQuoteAndBracket", "一二三」四五六", 30, {"一二", "三」四", "五六"}},
+                    WrapCase{"ClosingParenAfterPunct", "一二三四五）", 40, {"一二三", "四五）"}},
+                    WrapCase{"EllipsisNeverStarts", "一二三四五…", 40, {"一二三", "四五…"}},
                     WrapCase{"TwoClosingMarksStayTogether", "一二三。」", 40, {"一二", "三。」"}},
                     WrapCase{"OpeningBracketNeverEnds", "一二「三四", 30, {"一二", "「三四"}},
-                    WrapCase{"AsciiPunctuationAfterHan", "一二三四!", 40, {"一二三", "四!"}},
+                    WrapCase{"AsciiPunctuationAfterHan", "一二三四五!", 40, {"一二三", "四五!"}},
                     WrapCase{"AsciiColonAfterHan", "增强增强: 5", 40, {"增强增", "强: 5"}},
                     WrapCase{"LatinWordsAtSpaces", "gold mine full", 50, {"gold mine", "full"}},
+                    WrapCase{"LatinWordsAtHyphens", "walking-speed boost", 50, {"walking-", "speed", "boost"}},
+                    WrapCase{"NoBreakAfterALeadingMinus", "cost -25%", 30, {"cost", "-25%"}},
+                    WrapCase{"TitleMarksKeepTheirTitle", "请同意《用户协议》后开始", 60,
+                             {"请同意", "《用户协议》", "后开始"}},
                     WrapCase{"SpacesAtBreakConsumed", "ab    cd", 20, {"ab", "cd"}},
                     WrapCase{"LongWordCut", "abcdefghij", 20, {"abcd", "efgh", "ij"}},
                     WrapCase{"LongWordCutNotBeforeComma", "abcd,e", 20, {"abc", "d,e"}},
@@ -103,15 +110,15 @@ TEST(RichTextLayout, AlignsEachLineInTheBox) {
         float width;
         std::vector<float> lefts;
     };
-    // "一二三" / "四": 30 and 10 wide.
+    // "一二三" / "四五": 30 and 20 wide.
     const Case cases[] = {
         {TextAlign::Left, 30, {0, 0}},
-        {TextAlign::Center, 30, {0, 10}},
-        {TextAlign::Right, 30, {0, 20}},
-        {TextAlign::Center, 35, {2.5f, 12.5f}},
+        {TextAlign::Center, 30, {0, 5}},
+        {TextAlign::Right, 30, {0, 10}},
+        {TextAlign::Center, 35, {2.5f, 7.5f}},
     };
     for (const auto& c : cases) {
-        const auto layout = Lay("一二三四", c.width, c.align);
+        const auto layout = Lay("一二三四五", c.width, c.align);
         ASSERT_EQ(layout.lines.size(), 2u);
         EXPECT_FLOAT_EQ(layout.lines[0].left, c.lefts[0]) << static_cast<int>(c.align) << " " << c.width;
         EXPECT_FLOAT_EQ(layout.lines[1].left, c.lefts[1]) << static_cast<int>(c.align) << " " << c.width;

@@ -25,7 +25,10 @@ void LevelTextController::Init(StationController& station, DialogId dialog, int 
     station_ = &station;
     dialog_ = dialog;
     auto* label = GetWorld().CreateObject("Text", &GetGameObject())->AddComponent<RichTextLabel>();
-    label->SetFontSize(0.3f);
+    label->SetFontSize(0.27f);
+    // Inside the rim of the badge's round face, where its two lines are narrowest.
+    label->SetSize({0.64f, 0.8f});
+    label->SetWrap(false);
     // Dark on the badge's light face, which white text would vanish into.
     label->SetColor(Color::FromBytes(90, 50, 20));
     label->SetSortingOrder(sortingOrder + 1);
