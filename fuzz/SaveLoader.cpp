@@ -46,7 +46,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     dv::MemoryPreferenceStore store;
     store.SetString("SaveGameData", text);
     const auto loaded = dv::LoadDocument<dv::SavegameData>(
-        store, "SaveGameData", 1, [](std::string_view t, std::vector<std::string>& missing) { return dv::ReadSavegameJson(t, &missing); },
+        store, "SaveGameData", 1,
+        [](std::string_view t, std::vector<std::string>& missing) {
+            return dv::ReadSavegameJson(t, &missing);
+        },
         [](dv::SavegameData& d) { return dv::FixSavegame(d, limits).damage; });
     if (store.GetString("SaveGameData") != text) Broken("loading overwrote the stored save");
     if (loaded.report.TellPlayer() && store.GetString(loaded.report.keptAsideKey) != text)

@@ -43,7 +43,8 @@ void LogLoad(const char* what, const LoadReport& report) {
     if (!report.TellPlayer()) return;
     // Damage the store caught in the file itself was set aside there, as a file beside the store's own.
     if (report.keptAsideKey.empty())
-        log::Warn("{} was damaged ({}); the damaged file is kept beside the store's files", what, report.problem);
+        log::Warn("{} was damaged ({}); the damaged file is kept beside the store's files", what,
+                  report.problem);
     else
         log::Warn("{} was damaged ({}); the stored text is kept under \"{}\"", what, report.problem,
                   report.keptAsideKey);
@@ -52,7 +53,8 @@ void LogLoad(const char* what, const LoadReport& report) {
 
 void DataManager::InitSettingData() {
     auto loaded = LoadDocument<dv::SettingData>(
-        store_, PLAYER_PEF::SETTING_DATA, now_(), [](std::string_view text, std::vector<std::string>&) { return ReadSettingJson(text); },
+        store_, PLAYER_PEF::SETTING_DATA, now_(),
+        [](std::string_view text, std::vector<std::string>&) { return ReadSettingJson(text); },
         [](dv::SettingData&) { return std::vector<std::string>{}; });
     settings_ = std::move(loaded.value);
     settingLoad_ = std::move(loaded.report);
@@ -64,7 +66,9 @@ void DataManager::InitSettingData() {
 void DataManager::InitSaveGameData() {
     auto loaded = LoadDocument<dv::SavegameData>(
         store_, PLAYER_PEF::SAVE_GAME_DATA, now_(),
-        [](std::string_view text, std::vector<std::string>& missing) { return ReadSavegameJson(text, &missing); },
+        [](std::string_view text, std::vector<std::string>& missing) {
+            return ReadSavegameJson(text, &missing);
+        },
         [this](dv::SavegameData& data) {
             FixupReport report = FixSavegame(data, limits_);
             for (const auto& change : report.tableChanges) log::Info("Saved game adapted: {}", change);

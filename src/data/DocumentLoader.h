@@ -39,11 +39,12 @@ struct LoadedDocument {
 
 // Reads the document stored under `key`. `read` turns a text into the record,
 // adding to its list what it found amiss yet could read past (members cut off);
-// `fix` repairs a record read (or made) and returns the damage it found. A document that does not read, or needs
-// repairs no game would need, is never lost: its text is copied to
+// `fix` repairs a record read (or made) and returns the damage it found. A document that does not read, or
+// needs repairs no game would need, is never lost: its text is copied to
 // "<key>.corrupt.<stamp>" (and a backup not used to "<key>.corrupt.<stamp>.previous")
 // before anything else can overwrite it. Then the previous generation is tried,
-// then the repaired document, then defaults.
+// then the repaired document (or the repaired backup, when it needed fewer
+// repairs), then defaults.
 template <class T>
 LoadedDocument<T> LoadDocument(PreferenceStore& store, std::string_view key, int64_t stamp,
                                const std::function<T(std::string_view, std::vector<std::string>&)>& read,
@@ -51,6 +52,7 @@ LoadedDocument<T> LoadDocument(PreferenceStore& store, std::string_view key, int
     struct Attempt {
         std::optional<T> value;
         std::string problem;
+        size_t damage = 0;  // how many things the repair changed
     };
     const auto attempt = [&](std::string_view text) {
         Attempt a;
@@ -60,6 +62,7 @@ LoadedDocument<T> LoadDocument(PreferenceStore& store, std::string_view key, int
             const std::vector<std::string> repaired = fix(value);
             damage.insert(damage.end(), repaired.begin(), repaired.end());
             if (!damage.empty()) a.problem = damage.front();
+            a.damage = damage.size();
             a.value = std::move(value);
         } catch (const SaveFormatError& e) {
             a.problem = e.what();
@@ -106,7 +109,9 @@ LoadedDocument<T> LoadDocument(PreferenceStore& store, std::string_view key, int
         return result;
     }
     if (previous && *previous != text) store.SetString(result.report.keptAsideKey + ".previous", *previous);
-    if (current.value) {
+    // Both need repairs: the newer one, unless it lost more than the backup
+    // (a document cut down to "{}" against a backup with one bad level).
+    if (current.value && (!backup.value || current.damage <= backup.damage)) {
         result.value = std::move(*current.value);
         result.report.outcome = LoadOutcome::Repaired;
     } else if (backup.value) {

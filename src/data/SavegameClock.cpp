@@ -75,8 +75,8 @@ std::vector<std::string> ResetWrongClock(SavegameData& data, Ticks now) {
             r.Note(where + "MineBoostx2EndTime", mine.MineBoostx2EndTime);
             mine.MineBoostx2EndTime = advertLimit;
         }
-        for (auto* managers :
-             {&mine.CorridorManagerDictionary, &mine.ElevatorManagerDictionary, &mine.GroundManagerDictionary})
+        for (auto* managers : {&mine.CorridorManagerDictionary, &mine.ElevatorManagerDictionary,
+                               &mine.GroundManagerDictionary})
             for (auto& [buyOrder, manager] : *managers)
                 r.Past(manager.TimeActiveSkill, fmt::format("{}manager {} skill", where, buyOrder));
     }

@@ -64,7 +64,8 @@ void NoNegativeStamps(SavegameData& data, FixupReport& report) {
                                {"ExpeditionLastBoostTime", &data.ExpeditionLastBoostTime}})
         NotNegative(*stamp, what, report);
     for (auto* stamps : {&data.BoostMultipleEndTime, &data.BoostMultipleStartTime})
-        for (auto& [multiple, stamp] : *stamps) NotNegative(stamp, fmt::format("boost x{} time", multiple), report);
+        for (auto& [multiple, stamp] : *stamps)
+            NotNegative(stamp, fmt::format("boost x{} time", multiple), report);
 }
 
 // A multiple no item gives (1e308 makes every delivery infinite) is refused:
@@ -148,7 +149,8 @@ void FixMine(MineSavegame& mine, int order, const SavegameLimits& limits, FixupR
     for (auto* managers :
          {&mine.CorridorManagerDictionary, &mine.ElevatorManagerDictionary, &mine.GroundManagerDictionary})
         for (auto& [buyOrder, manager] : *managers)
-            NotNegative(manager.TimeActiveSkill, fmt::format("{}: manager {} skill time", where, buyOrder), report);
+            NotNegative(manager.TimeActiveSkill, fmt::format("{}: manager {} skill time", where, buyOrder),
+                        report);
 
     // A manager whose kind left the table cannot be shown or run; an
     // assignment to it then reads as no manager.

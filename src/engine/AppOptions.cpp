@@ -1,7 +1,7 @@
 #include "engine/AppOptions.h"
 
-#include <CLI/CLI.hpp>
 #include <fmt/format.h>
+#include <CLI/CLI.hpp>
 
 #include <charconv>
 #include <cmath>
@@ -81,7 +81,8 @@ OptionsResult ParseOptions(int argc, const char* const* argv, const ExtraOptions
         ->type_name("FILE");
     // Empty would quietly mean the player's own folder: a test run must never land there.
     app.add_option("--data-dir", o.dataDir, "Folder for saves and settings")
-        ->check([](const std::string& v) { return v.empty() ? std::string("must not be empty") : std::string(); })
+        ->check(
+            [](const std::string& v) { return v.empty() ? std::string("must not be empty") : std::string(); })
         ->type_name("DIR");
     app.add_option("--gallery", o.galleryDir,
                    "Write a PNG contact sheet of every widget kind to DIR and quit")
@@ -124,11 +125,13 @@ OptionsResult ParseOptions(int argc, const char* const* argv, const ExtraOptions
     if (notFinite) return refuse(std::string(notFinite) + ": must be a finite number");
     // Beyond this the clock would leave the calendar a saved stamp can hold.
     if (std::abs(o.timeOffsetSeconds) > kMaxTimeOffsetSeconds)
-        return refuse(fmt::format("--time-offset: must be within ±{:.0f} seconds (100 years)", kMaxTimeOffsetSeconds));
+        return refuse(
+            fmt::format("--time-offset: must be within ±{:.0f} seconds (100 years)", kMaxTimeOffsetSeconds));
     for (const auto& s : screenshots) {
         o.screenshots.push_back(*ParseScreenshotRequest(s));
         if (o.quitAfter && o.screenshots.back().atSeconds > *o.quitAfter)
-            return refuse(fmt::format("--screenshot {}: the run quits first (--quit-after {})", s, *o.quitAfter));
+            return refuse(
+                fmt::format("--screenshot {}: the run quits first (--quit-after {})", s, *o.quitAfter));
     }
     return result;
 }

@@ -33,9 +33,10 @@ struct AppOptions {
     // Headless: step every 1/60 s frame instead of jumping from one moment
     // something happens to the next (the two give the same run; this checks it).
     bool everyFrame = false;
-    double timeOffsetSeconds = 0;     // added to the wall clock at start-up, at most kMaxTimeOffsetSeconds either way
-    std::string galleryDir;           // set: write the gallery's contact sheets there and quit
-    std::string fontFile;             // empty: DEEPVEIN_FONT, else fontconfig's CJK font
+    // Added to the wall clock at start-up, at most kMaxTimeOffsetSeconds either way.
+    double timeOffsetSeconds = 0;
+    std::string galleryDir;  // set: write the gallery's contact sheets there and quit
+    std::string fontFile;    // empty: DEEPVEIN_FONT, else fontconfig's CJK font
 };
 
 // A hundred years of 365.25 days.

@@ -49,7 +49,7 @@ private:
     struct Entry {
         std::optional<PreferenceValue> current;
         std::optional<PreferenceValue> previous;
-        bool damaged = false;  // the main file failed its check and was set aside
+        bool damaged = false;    // the main file failed its check and was set aside
         bool unwritten = false;  // `current` never reached the disk: the main file still holds `previous`
     };
     const Entry& Load(std::string_view key) const;

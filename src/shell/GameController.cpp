@@ -80,7 +80,8 @@ void GameController::Awake() {
     UpdateStatIncreaseModel();
     OnWorkshopChangeCallback.Add(this, [this] { UpdateStatIncreaseModel(); });
     data.OnSaveFailed.Add(this, [this] {
-        Scheduler::Of(GetWorld()).Start(*this, TellPlayerAfterOtherNotices(DATA_TEXT::SAVE_NOTICE::WRITE_FAILED));
+        Scheduler::Of(GetWorld())
+            .Start(*this, TellPlayerAfterOtherNotices(DATA_TEXT::SAVE_NOTICE::WRITE_FAILED));
     });
 
     GetWorld().SceneLoaded().Add(this, [this](const std::string& name) { OnSceneLoaded(name); });
@@ -97,7 +98,8 @@ void GameController::Start() {
     if (!data.ClockResets().empty())
         scheduler.Start(*this, TellPlayerAfterOtherNotices(DATA_TEXT::SAVE_NOTICE::CLOCK_RESET));
     // Saving may have failed already at start-up, before anyone listened.
-    if (data.SaveFailing()) scheduler.Start(*this, TellPlayerAfterOtherNotices(DATA_TEXT::SAVE_NOTICE::WRITE_FAILED));
+    if (data.SaveFailing())
+        scheduler.Start(*this, TellPlayerAfterOtherNotices(DATA_TEXT::SAVE_NOTICE::WRITE_FAILED));
     scheduler.Start(*this, Autosave());
     GetWorld().LoadScene(SCENE::LOAD);
 }
@@ -124,12 +126,15 @@ void GameController::TellPlayerOfDamagedDocuments() {
             if (data.SettingLoad().TellPlayer()) notice = DATA_TEXT::SAVE_NOTICE::SETTINGS;
             break;
     }
-    if (notice && ToastController) ToastController->StartToast(std::string(Text(*notice)));
+    if (!notice) return;
+    log::Info("notice: {}", notice->Name());
+    if (ToastController) ToastController->StartToast(std::string(Text(*notice)));
 }
 
 // After any notice already showing, so the player reads each of them.
 Routine GameController::TellPlayerAfterOtherNotices(TextKey notice) {
     while (ToastController && ToastController->Showing()) co_await NextFrame{};
+    log::Info("notice: {}", notice.Name());
     // Read when it shows, in the language in use by then.
     if (ToastController) ToastController->StartToast(std::string(Text(notice)));
 }

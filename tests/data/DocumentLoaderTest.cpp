@@ -4,14 +4,14 @@
 
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "SaveFixtures.h"
 #include "data/DocumentLoader.h"
 #include "data/SavegameJson.h"
-#include "engine/FilePreferenceStore.h"
-#include <nlohmann/json.hpp>
 #include "devtools/fakes/MemoryPreferenceStore.h"
+#include "engine/FilePreferenceStore.h"
 
 namespace dv {
 namespace {
@@ -22,7 +22,10 @@ constexpr int64_t kStamp = 638712000000000000;
 LoadedDocument<SavegameData> Load(PreferenceStore& store) {
     const SavegameLimits limits = test::FixtureLimits();
     return LoadDocument<SavegameData>(
-        store, kKey, kStamp, [](std::string_view text, std::vector<std::string>& missing) { return ReadSavegameJson(text, &missing); },
+        store, kKey, kStamp,
+        [](std::string_view text, std::vector<std::string>& missing) {
+            return ReadSavegameJson(text, &missing);
+        },
         [&](SavegameData& data) { return FixSavegame(data, limits).damage; });
 }
 
@@ -45,7 +48,7 @@ TEST(DocumentLoader, DamagedSaveIsKeptAsideAndTheBackupOrRepairOrDefaultsTakeOve
     const struct {
         const char* what;
         std::string text;
-        bool readable;  // parses, so it can be repaired when there is no backup
+        bool readable;              // parses, so it can be repaired when there is no backup
         size_t minesRepaired = 15;  // mines the repair keeps when there is no backup
     } cases[] = {
         {"truncated mid-write", good.substr(0, good.size() / 2), false},
@@ -73,14 +76,15 @@ TEST(DocumentLoader, DamagedSaveIsKeptAsideAndTheBackupOrRepairOrDefaultsTakeOve
         {"boost multiple 1e308", Replace(good, "\"10\": 638718048000000005", "\"1e308\": 638718048000000005"),
          true},
         {"negative super cash", Replace(good, "\"SuperCash\": 98765.0", "\"SuperCash\": -5000.0"), true},
-        {"negative net worth", Replace(good, "\"CashNetworth\": 9.87654321098765e+145", "\"CashNetworth\": -1e30"),
-         true},
-        {"active card of no station", Replace(good, "\"CurrentActiveGroundCard\": 19", "\"CurrentActiveGroundCard\": -7"),
-         true},
-        {"negative item count", Replace(good, "\"Inventory\": {\n    \"1\": 4", "\"Inventory\": {\n    \"1\": -2"),
-         true},
+        {"negative net worth",
+         Replace(good, "\"CashNetworth\": 9.87654321098765e+145", "\"CashNetworth\": -1e30"), true},
+        {"active card of no station",
+         Replace(good, "\"CurrentActiveGroundCard\": 19", "\"CurrentActiveGroundCard\": -7"), true},
+        {"negative item count",
+         Replace(good, "\"Inventory\": {\n    \"1\": 4", "\"Inventory\": {\n    \"1\": -2"), true},
         {"stamp before the calendar",
-         Replace(good, "\"MineLastTimeVisit\": 638712000000000089", "\"MineLastTimeVisit\": -9223372036854775808"),
+         Replace(good, "\"MineLastTimeVisit\": 638712000000000089",
+                 "\"MineLastTimeVisit\": -9223372036854775808"),
          true},
     };
     for (const auto& c : cases) {
@@ -110,12 +114,44 @@ TEST(DocumentLoader, DamagedSaveIsKeptAsideAndTheBackupOrRepairOrDefaultsTakeOve
             EXPECT_TRUE(loaded.report.TellPlayer());
             EXPECT_EQ(store.GetString(asideKey), c.text);
             if (c.readable) {
-                EXPECT_EQ(loaded.value.Mines.size(), c.minesRepaired) << "the repair keeps the player's mines";
+                EXPECT_EQ(loaded.value.Mines.size(), c.minesRepaired)
+                    << "the repair keeps the player's mines";
             } else {
                 EXPECT_EQ(loaded.value.Mines.size(), 1u);
                 EXPECT_EQ(loaded.value.Continents[ContinentType::Grass].Cash, 10);
             }
         }
+    }
+}
+
+// When the backup needs repairs too, the one that lost less is played on:
+// the newer one on a tie, the backup against a document cut down to nothing.
+TEST(DocumentLoader, WhenBothNeedRepairsTheOneThatLostLessIsUsed) {
+    const std::string good = test::ReadSaveFixture("late-game.json");
+    const std::string oneBadLevel = Replace(good, "\"ElevatorLevel\": 2400", "\"ElevatorLevel\": 2000000000");
+    const std::string twoBadLevels =
+        Replace(oneBadLevel, "\"GroundLevel\": 2400", "\"GroundLevel\": 2000000000");
+    // The newer document, told apart by its super cash.
+    const std::string newerOneBadLevel = Replace(oneBadLevel, "\"SuperCash\": 98765.0", "\"SuperCash\": 5.0");
+    const struct {
+        const char* what;
+        std::string previous, current;
+        bool backupWins;
+    } cases[] = {
+        {"an empty document against a backup with one bad level", oneBadLevel, "{}", true},
+        {"the newer one on a tie", oneBadLevel, newerOneBadLevel, false},
+        {"the backup lost more", twoBadLevels, newerOneBadLevel, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        MemoryPreferenceStore store;
+        store.SetString(kKey, c.previous);
+        store.SetString(kKey, c.current);
+        const auto loaded = Load(store);
+        EXPECT_EQ(loaded.report.outcome, LoadOutcome::Repaired);
+        const SavegameData expected = ReadSavegameJson(c.backupWins ? c.previous : c.current);
+        EXPECT_EQ(loaded.value.SuperCash, expected.SuperCash);
+        EXPECT_EQ(loaded.value.Mines.size(), 15u) << "the player's mines";
     }
 }
 

@@ -25,9 +25,8 @@ TEST(SavegameClock, StampsOfThingsDoneThatLieAheadCountFromNow) {
         bool reset;
         std::function<void(const SavegameData&)> check;
     } cases[] = {
-        {"a visit ten years ahead",
-         [](SavegameData& d) { d.Mines[0].MineLastTimeVisit = kNow + kTenYears; }, true,
-         [](const SavegameData& d) { EXPECT_EQ(d.Mines[0].MineLastTimeVisit, kNow); }},
+        {"a visit ten years ahead", [](SavegameData& d) { d.Mines[0].MineLastTimeVisit = kNow + kTenYears; },
+         true, [](const SavegameData& d) { EXPECT_EQ(d.Mines[0].MineLastTimeVisit, kNow); }},
         {"a visit a minute ahead is a clock a minute off",
          [](SavegameData& d) { d.Mines[0].MineLastTimeVisit = kNow + 60 * kTicksPerSecond; }, false,
          [](const SavegameData& d) { EXPECT_EQ(d.Mines[0].MineLastTimeVisit, kNow + 60 * kTicksPerSecond); }},

@@ -163,7 +163,8 @@ TEST_F(IdleCashKill, TheClockSetBackADayAndForwardAgainTakesNothingAndOffersNoth
     // The visit saved a day "ahead" counts from the device's clock, as after a
     // clock that was wrong at the save, and is remembered in case it was not.
     EXPECT_GE(afterBack.Mines.at(0).MineLastTimeVisitAhead, afterOffer.Mines.at(0).MineLastTimeVisit);
-    EXPECT_NE(back.errors.find("The clock was wrong when the game was saved"), std::string::npos) << back.errors;
+    EXPECT_NE(back.errors.find("The clock was wrong when the game was saved"), std::string::npos)
+        << back.errors;
 
     // Forward again: the day in between is not offered a second time.
     const GameRun forward = run("0");

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "ManagedMine.h"
 #include "data/PlayerPrefKeys.h"
 #include "data/SavegameData.h"
 #include "data/SavegameJson.h"
@@ -38,22 +39,10 @@ inline std::optional<SavedGame> LoadSavedGame(const std::filesystem::path& dataD
     return saved;
 }
 
-// One managed mine (a shaft, the elevator and the warehouse, each with its
-// manager) whose last earning was `awaySeconds` before the device's clock.
+// One managed mine whose last earning was `awaySeconds` before the device's clock.
 inline SavegameData AwayMine(int64_t awaySeconds) {
-    SavegameData save;
-    save.Mines.resize(1);
-    MineSavegame& mine = save.Mines[0];
-    mine.CorridorLevel = {1};
-    mine.ElevatorLevel = 1;
-    mine.GroundLevel = 1;
-    mine.CorridorManagerDictionary.Set(1, ManagerSavegame{10, "a", 1, 0});
-    mine.CorridorCurrentManager.Set(1, 1);
-    mine.ElevatorManagerDictionary.Set(1, ManagerSavegame{5, "b", 1, 0});
-    mine.ElevatorCurrentManager = 1;
-    mine.GroundManagerDictionary.Set(1, ManagerSavegame{0, "c", 1, 0});
-    mine.GroundCurrentManager = 1;
-    mine.MineLastTimeVisit = SystemClock::SystemNowTicks() - awaySeconds * kTicksPerSecond;
+    SavegameData save = ManagedMineSave();
+    save.Mines[0].MineLastTimeVisit = SystemClock::SystemNowTicks() - awaySeconds * kTicksPerSecond;
     return save;
 }
 

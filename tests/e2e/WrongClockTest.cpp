@@ -56,7 +56,8 @@ TEST(WrongClock, StampsFromAClockThatWasWrongAreResetAndIdleCashPaysAgain) {
                EXPECT_LE(saved.Mines.at(0).MineLastTimeVisit, Now() + kClockToleranceTicks);
                EXPECT_LE(saved.LastLoginTime, static_cast<double>(Now() + kClockToleranceTicks));
            }},
-          {2 * 3600, [](const GameRun& run, const SavegameData&) {
+          {2 * 3600,
+           [](const GameRun& run, const SavegameData&) {
                EXPECT_NE(run.errors.find(kOffered), std::string::npos) << run.errors;
            }}}},
         {"stamps at the start of time and an advert boost ten years long",
@@ -67,7 +68,8 @@ TEST(WrongClock, StampsFromAClockThatWasWrongAreResetAndIdleCashPaysAgain) {
              save.BoostMultipleStartTime.Set(2, std::numeric_limits<int64_t>::min());
              save.BoostMultipleEndTime.Set(2, std::numeric_limits<int64_t>::max());
          },
-         {{0, [](const GameRun&, const SavegameData& saved) {
+         {{0,
+           [](const GameRun&, const SavegameData& saved) {
                EXPECT_GE(saved.Mines.at(0).MineLastTimeVisit, 0);
                EXPECT_GE(saved.DailyRewardLastTime, 0);
                EXPECT_LE(saved.Mines[0].MineBoostx2EndTime, Now() + 115200 * kTicksPerSecond);
@@ -86,9 +88,9 @@ TEST(WrongClock, StampsFromAClockThatWasWrongAreResetAndIdleCashPaysAgain) {
         }
         for (const Step& step : c.steps) {
             SCOPED_TRACE("offset " + std::to_string(step.offsetSeconds) + " s");
-            const GameRun run = RunGame({"--headless", "--seed", "3", "--speed", "max", "--quit-after", "5",
-                                         "--time-offset", std::to_string(step.offsetSeconds), "--data-dir",
-                                         dir.string()});
+            const GameRun run =
+                RunGame({"--headless", "--seed", "3", "--speed", "max", "--quit-after", "5", "--time-offset",
+                         std::to_string(step.offsetSeconds), "--data-dir", dir.string()});
             ASSERT_EQ(run.exitCode, 0) << run.errors;
             const auto saved = LoadSavedGame(dir);
             ASSERT_TRUE(saved) << run.errors;

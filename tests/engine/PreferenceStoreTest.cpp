@@ -14,9 +14,9 @@
 #include <string>
 #include <thread>
 
+#include "devtools/fakes/MemoryPreferenceStore.h"
 #include "engine/AtomicFile.h"
 #include "engine/FilePreferenceStore.h"
-#include "devtools/fakes/MemoryPreferenceStore.h"
 
 namespace dv {
 namespace {
@@ -165,6 +165,19 @@ TEST(FilePreferenceStore, DamagedFileIsSetAsideAndTheBackupServes) {
              fs::remove(p);
              fs::create_directory(p);
          }},
+        // Only regular files of a sane size are read: a pipe would hang the
+        // start, a link to a device would read for ever.
+        {"a pipe",
+         [](const fs::path& p) {
+             fs::remove(p);
+             ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0);
+         }},
+        {"a link to an endless device",
+         [](const fs::path& p) {
+             fs::remove(p);
+             fs::create_symlink("/dev/zero", p);
+         }},
+        {"a file of 65 MiB", [](const fs::path& p) { fs::resize_file(p, 65u << 20); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -261,41 +274,6 @@ TEST(FilePreferenceStore, FailedWriteIsReported) {
     s.SetString("a", "2");
     EXPECT_FALSE(s.LastWriteSucceeded());
     EXPECT_FALSE(fs::exists(folder.Path() / "inner"));
-}
-
-// Only regular files of a sane size are read: a pipe in the file's place
-// would hang the start, a link to a device would read for ever. Each is set
-// aside like any damaged file, and the backup serves.
-TEST(FilePreferenceStore, OddFilesInAKeysPlaceAreSetAsideNotRead) {
-    const struct {
-        const char* what;
-        std::function<void(const fs::path&)> plant;
-    } cases[] = {
-        {"a pipe", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); }},
-        {"a link to an endless device", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); }},
-        {"a folder", [](const fs::path& p) { fs::create_directory(p); }},
-        {"a file of 65 MiB", [](const fs::path& p) {
-             std::ofstream(p, std::ios::binary).close();
-             fs::resize_file(p, 65u << 20);
-         }},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        TempFolder folder;
-        fs::path path;
-        {
-            FilePreferenceStore s(folder.Path());
-            s.SetString("a", "good");
-            s.SetString("a", "latest");
-            path = s.PathOf("a");
-        }
-        fs::remove(path);
-        c.plant(path);
-        FilePreferenceStore reopened(folder.Path());
-        EXPECT_EQ(reopened.GetString("a"), "good");
-        EXPECT_TRUE(reopened.WasDamaged("a"));
-        EXPECT_FALSE(fs::exists(fs::symlink_status(path))) << "set aside";
-    }
 }
 
 // A full disk, as root too: a folder where the temporary file must go makes

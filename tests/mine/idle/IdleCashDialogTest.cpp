@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "ManagedMine.h"
 #include "data/NumberFormatter.h"
 #include "engine/DrawList.h"
 #include "engine/Input.h"
@@ -27,22 +28,9 @@ constexpr Ticks kSecond = kTicksPerSecond;
 template <class Edit>
 auto ManagedMine(bool warehouseManager, Edit edit) {
     return [=](MemoryPreferenceStore& store) {
-        SavegameData save;
-        save.Mines.resize(1);
-        MineSavegame& mine = save.Mines[0];
-        mine.CorridorLevel = {1};
-        mine.ElevatorLevel = 1;
-        mine.GroundLevel = 1;
-        mine.CorridorManagerDictionary.Set(1, ManagerSavegame{10, "a", 1, 0});
-        mine.CorridorCurrentManager.Set(1, 1);
-        mine.ElevatorManagerDictionary.Set(1, ManagerSavegame{5, "b", 1, 0});
-        mine.ElevatorCurrentManager = 1;
-        if (warehouseManager) {
-            mine.GroundManagerDictionary.Set(1, ManagerSavegame{0, "c", 1, 0});
-            mine.GroundCurrentManager = 1;
-        }
+        SavegameData save = test::ManagedMineSave(warehouseManager);
         save.Continents[ContinentType::Grass].Cash = 1000;
-        edit(mine);
+        edit(save.Mines[0]);
         store.SetString(PLAYER_PEF::SAVE_GAME_DATA, WriteSavegameJson(save));
     };
 }
