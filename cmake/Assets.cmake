@@ -5,6 +5,7 @@ find_program(RSVG_CONVERT rsvg-convert REQUIRED)
 
 file(GLOB_RECURSE DEEPVEIN_PLAIN_ASSETS CONFIGURE_DEPENDS
   RELATIVE ${PROJECT_SOURCE_DIR}/assets
+  ${PROJECT_SOURCE_DIR}/assets/Config/*
   ${PROJECT_SOURCE_DIR}/assets/Data/*
   ${PROJECT_SOURCE_DIR}/assets/Images/*.json
   ${PROJECT_SOURCE_DIR}/assets/Prefabs/*

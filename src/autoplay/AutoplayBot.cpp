@@ -7,6 +7,7 @@
 #include "autoplay/moves/AdvertBoost.h"
 #include "autoplay/moves/AgreeToPrivacy.h"
 #include "autoplay/moves/BreakRock.h"
+#include "autoplay/moves/BuyNextMine.h"
 #include "autoplay/moves/BuyBestUpgrade.h"
 #include "autoplay/moves/CloseDialog.h"
 #include "autoplay/moves/HireInManagerDialog.h"
@@ -37,6 +38,7 @@ AutoplayBot::AutoplayBot(Application& app, AutoplaySettings settings)
     moves_.push_back(std::make_unique<LevelUpInDialog>());
     moves_.push_back(std::make_unique<HireInManagerDialog>());
     moves_.push_back(std::make_unique<CloseDialog>());
+    moves_.push_back(std::make_unique<BuyNextMine>());
     moves_.push_back(std::make_unique<BreakRock>());
     moves_.push_back(std::make_unique<HireManagers>());
     moves_.push_back(std::make_unique<BuyBestUpgrade>());

@@ -25,6 +25,7 @@ Progress Progress::Read(MineModel& mine, const MineSavegame& record, double play
     const DataManager& data = DataManager::Instance();
     Progress p;
     p.playSeconds = playSeconds;
+    p.mine = data.SavegameData().CurrentMine;
     p.cash = data.Cash();
     p.earned = data.CashNetWorth();
     p.superCash = data.SuperCash();
@@ -48,9 +49,10 @@ std::string Progress::LogLine() const {
     const int levels = std::accumulate(shaftLevels.begin(), shaftLevels.end(), 0);
     const int deepest = shaftLevels.empty() ? 0 : *std::max_element(shaftLevels.begin(), shaftLevels.end());
     return fmt::format(
-        "autoplay {:>12} play={:.0f}s cash={} earned={} income={}/s shafts={} shaft-levels={} (top {}) "
+        "autoplay {:>12} play={:.0f}s mine={} cash={} earned={} income={}/s shafts={} shaft-levels={} (top "
+        "{}) "
         "elevator={} warehouse={} managers={} rocks={} rock-state={} super-cash={}",
-        FormatPlayTime(playSeconds), playSeconds, Amount(cash), Amount(earned), Amount(income), shafts,
+        FormatPlayTime(playSeconds), playSeconds, mine, Amount(cash), Amount(earned), Amount(income), shafts,
         levels, deepest, elevatorLevel, warehouseLevel, managers, rocksBroken, rockState, Amount(superCash));
 }
 

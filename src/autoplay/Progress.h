@@ -12,6 +12,7 @@ struct MineSavegame;
 // what the progress log prints and the summary sums up.
 struct Progress {
     double playSeconds = 0;  // game time played in this run
+    int mine = 0;            // the mine in play, by mine order
     double cash = 0;
     double earned = 0;  // the continent's cash earned in all (its net worth)
     double superCash = 0;

@@ -123,6 +123,14 @@ void DataTables::BuildIndexes() {
             check.Require(r.SuperCashGained >= 0, i, "SuperCashGained", "must not be negative");
             MineFactorsEntityParams.GetOrAdd(r.MineNumber).Set(r.PrestigeCount, &r);
         }
+        // Whether a mine can prestige is read off the number of its rows, so a gap in the counts
+        // would send the next prestige to a row that does not exist.
+        for (const auto& [mine, counts] : MineFactorsEntityParams)
+            for (const auto& [count, row] : counts)
+                if (count >= static_cast<int>(counts.size()))
+                    check.Fail(
+                        static_cast<std::size_t>(row - rows.data()), "PrestigeCount",
+                        fmt::format("mine number {} has no row for a prestige count below {}", mine, count));
     }
     {
         const auto& rows = CorridorEntity.Params;

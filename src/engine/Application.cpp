@@ -183,8 +183,11 @@ void Application::Step(int64_t frames) {
     // Counted in steps, so a long run does not drift by a rounding error per step.
     steps_ += static_cast<uint64_t>(clock_->FramesThisStep());
     simulated_ = static_cast<double>(steps_) * kStepSeconds;
-    if (impl_->script)
+    if (impl_->script) {
         for (const PointerAction& action : impl_->script->Step(simulated_)) input_->Enqueue(action);
+        for (std::string& text : impl_->script->TakeTyped())
+            textInput_->Enqueue({TextInput::Action::Kind::Text, std::move(text)});
+    }
     world_->Step(clock_->DeltaTime());
     // A whole number of steps never lands exactly on a decimal time; half a step of slack.
     if (options_.quitAfter && simulated_ + kStepSeconds / 2 >= *options_.quitAfter) Quit();
@@ -336,6 +339,25 @@ void Application::SetPaused(bool paused) {
     world_->ApplicationPause(paused);
 }
 
+namespace {
+
+// The desktop's stand-in for a pinch: + (also = on the same key, and the keypad's) and -.
+std::optional<PointerAction::Kind> ZoomKeyFor(SDL_Keycode key) {
+    switch (key) {
+        case SDLK_PLUS:
+        case SDLK_EQUALS:
+        case SDLK_KP_PLUS:
+            return PointerAction::Kind::ZoomIn;
+        case SDLK_MINUS:
+        case SDLK_KP_MINUS:
+            return PointerAction::Kind::ZoomOut;
+        default:
+            return std::nullopt;
+    }
+}
+
+}  // namespace
+
 void Application::PumpEvents() {
     using K = PointerAction::Kind;
     SDL_Event e;
@@ -392,6 +414,10 @@ void Application::PumpEvents() {
                 if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK)
                     input_->Enqueue({K::Back, {}});
                 if (e.key.keysym.sym == SDLK_F11) target_->ToggleFullscreen();
+                if (const auto zoom = ZoomKeyFor(e.key.keysym.sym)) input_->Enqueue({*zoom, {}});
+                break;
+            case SDL_MOUSEWHEEL:
+                if (e.wheel.y != 0) input_->Enqueue({e.wheel.y > 0 ? K::ZoomIn : K::ZoomOut, {}});
                 break;
             case SDL_MOUSEBUTTONDOWN:
                 if (e.button.button == SDL_BUTTON_LEFT && !impl_->finger)

@@ -22,6 +22,7 @@ Input* Input::Current() {
 
 void Input::BeginFrame() {
     backPressed_ = false;
+    zoomSteps_ = 0;
     std::vector<PointerAction> actions;
     actions.swap(queue_);
     for (size_t i = 0; i < actions.size(); ++i) {
@@ -43,6 +44,10 @@ void Input::Apply(const PointerAction& action) {
     using K = PointerAction::Kind;
     if (action.kind == K::Back) {
         backPressed_ = true;
+        return;
+    }
+    if (action.kind == K::ZoomIn || action.kind == K::ZoomOut) {
+        zoomSteps_ += action.kind == K::ZoomIn ? 1 : -1;
         return;
     }
     position_ = action.screen;
@@ -89,6 +94,8 @@ void Input::Apply(const PointerAction& action) {
             return;
         }
         case K::Back:
+        case K::ZoomIn:
+        case K::ZoomOut:
             return;
     }
 }

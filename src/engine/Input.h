@@ -41,6 +41,8 @@ public:
     bool PointerHeld() const { return pressed_; }
     PixelPoint PointerPosition() const { return position_; }
     bool BackPressed() const { return backPressed_; }
+    // Zoom steps asked this frame: wheel notches or + / - presses, in minus out.
+    int ZoomSteps() const { return zoomSteps_; }
     // The object whose target got the current press, or null.
     GameObject* PressedObject() const { return pressedObject_.Get(); }
 
@@ -53,6 +55,7 @@ private:
     bool pressed_ = false;
     bool overUi_ = false;
     bool backPressed_ = false;
+    int zoomSteps_ = 0;
     PixelPoint position_;
     PixelPoint pressAt_;
     Vector2 lastPosition_;

@@ -7,7 +7,8 @@ namespace dv {
 // One raw input step, already mapped to screen canvas pixels. Mouse, touch
 // and scripted gestures all become these, so they share one code path.
 struct PointerAction {
-    enum class Kind { Down, Move, Up, Back };
+    // ZoomIn and ZoomOut: one step of the mouse wheel or of the + and - keys.
+    enum class Kind { Down, Move, Up, Back, ZoomIn, ZoomOut };
     Kind kind = Kind::Down;
     PixelPoint screen;
     bool operator==(const PointerAction& o) const {

@@ -49,10 +49,12 @@ Script ParseScript(std::string_view text) {
         if (!e.is_object()) throw std::runtime_error(fmt::format("script event {}: not an object", index));
         ScriptEvent event;
         event.at = NonNegative(e, "at", index);
-        const int kinds = int(e.contains("tap")) + int(e.contains("drag")) + int(e.contains("back"));
+        const int kinds = int(e.contains("tap")) + int(e.contains("drag")) + int(e.contains("back")) +
+                          int(e.contains("type")) + int(e.contains("zoom"));
         if (kinds != 1)
-            throw std::runtime_error(
-                fmt::format("script event {}: needs exactly one of \"tap\", \"drag\", \"back\"", index));
+            throw std::runtime_error(fmt::format(
+                "script event {}: needs exactly one of \"tap\", \"drag\", \"back\", \"type\", \"zoom\"",
+                index));
         if (e.contains("tap")) {
             event.kind = ScriptEvent::Kind::Tap;
             event.from = Target(e["tap"], "\"tap\"", index);
@@ -65,6 +67,18 @@ Script ParseScript(std::string_view text) {
             event.from = Target(d["from"], "\"from\"", index);
             event.to = Target(d["to"], "\"to\"", index);
             event.seconds = NonNegative(d, "seconds", index);
+        } else if (e.contains("type")) {
+            if (!e["type"].is_string())
+                throw std::runtime_error(fmt::format("script event {}: \"type\" needs a text", index));
+            event.kind = ScriptEvent::Kind::Text;
+            event.text = e["type"].get<std::string>();
+        } else if (e.contains("zoom")) {
+            const json& z = e["zoom"];
+            if (!z.is_number_integer() || (z != 1 && z != -1))
+                throw std::runtime_error(
+                    fmt::format("script event {}: \"zoom\" is 1 (in) or -1 (out)", index));
+            event.kind = ScriptEvent::Kind::Zoom;
+            event.zoom = z.get<int>();
         } else {
             event.kind = ScriptEvent::Kind::Back;
         }
@@ -129,6 +143,14 @@ std::vector<PointerAction> ScriptPlayer::Step(double now) {
         const ScriptEvent& e = script_.events[next_++];
         if (e.kind == ScriptEvent::Kind::Back) {
             out.push_back({K::Back, {}});
+            continue;
+        }
+        if (e.kind == ScriptEvent::Kind::Text) {
+            typed_.push_back(e.text);
+            continue;
+        }
+        if (e.kind == ScriptEvent::Kind::Zoom) {
+            out.push_back({e.zoom > 0 ? K::ZoomIn : K::ZoomOut, {}});
             continue;
         }
         const auto from = Resolve(e.from);

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -17,12 +18,14 @@ namespace dv {
 using ScriptTarget = std::variant<std::string, PixelPoint>;
 
 struct ScriptEvent {
-    enum class Kind { Tap, Drag, Back };
+    enum class Kind { Tap, Drag, Back, Text, Zoom };
     Kind kind = Kind::Tap;
     double at = 0;  // simulated seconds since start-up
     ScriptTarget from;
     ScriptTarget to;     // drags only
     double seconds = 0;  // drags only: how long the pointer takes from `from` to `to`
+    std::string text;    // text only: what is typed into the focused input field
+    int zoom = 0;        // zooms only: 1 in, -1 out
 };
 
 struct Script {
@@ -46,6 +49,11 @@ public:
     // The actions due at this simulated time; call once per simulation step.
     std::vector<PointerAction> Step(double now);
 
+    // The texts typed by the events handled in the last Step, in order, for
+    // the focused input field; like a back press, typing waits for a gesture
+    // under way, so a tap that focuses a field comes first.
+    std::vector<std::string> TakeTyped() { return std::exchange(typed_, {}); }
+
     bool Finished() const;
     // The simulated second of the next step that has actions: the very next
     // one (`now`) while a gesture is under way, else the next event's time.
@@ -65,6 +73,7 @@ private:
     PixelPoint from_;
     PixelPoint to_;
     std::vector<std::string> misses_;
+    std::vector<std::string> typed_;
 };
 
 }  // namespace dv

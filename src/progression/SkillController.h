@@ -15,6 +15,8 @@ public:
     double AdBoostx2Factor = 0;
     double AdSingleBoostx2Duration = 0;
     double AdMaxBoostx2Duration = 0;
+    // Taken off every prestige price, in percent.
+    double PrestigeCostReduction = 0;
 
     // What an advert multiplies the idle offer by.
     double AdCurrentx2IdleCashFactor() const { return (Adx2IdleCashFactor / 100 + 1) * kBaseAdvertFactor; }

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "services/DeveloperOptions.h"
+#include "services/ServiceConfig.h"
 
 namespace dv {
 
@@ -29,6 +31,9 @@ struct GameServices {
     // canvas into any window, so on the desktop this is the design size.
     int screenPixelWidth = 1080;
     int screenPixelHeight = 1920;
+    ServiceConfig config{};
+    // Opens an address in the player's browser; empty where there is none.
+    std::function<void(const std::string& url)> openUrl{};
 #ifdef DEEPVEIN_DEVELOPER_TOOLS
     DeveloperOptions developer{};
     // The running game's developer switches; all off when nothing is installed.

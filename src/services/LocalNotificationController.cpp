@@ -50,4 +50,8 @@ void LocalNotificationController::CancelAllNotification() {
 
 DV_REGISTER_COMPONENT(LocalNotificationController);
 
+void LocalNotificationController::OnApplicationPause(bool paused) {
+    GameServices::Current().notifications.SetInBackground(paused);
+}
+
 }  // namespace dv

@@ -29,6 +29,10 @@ public:
     // game held; the saved ids stay.
     void CancelAllNotification();
     void RegisterForNotifications() {}
+
+protected:
+    // Tells the device's service, which on a desktop shows reminders only while the game is away.
+    void OnApplicationPause(bool paused) override;
 };
 
 }  // namespace dv

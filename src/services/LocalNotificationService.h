@@ -28,6 +28,9 @@ public:
     // An id that is unknown or already shown is ignored.
     virtual void Cancel(int64_t id) = 0;
     virtual void CancelAll() = 0;
+    // The game went to the background or came back; a phone's service needs
+    // not know, a desktop's shows reminders only while the game is away.
+    virtual void SetInBackground(bool /*background*/) {}
 };
 
 }  // namespace dv

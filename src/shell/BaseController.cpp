@@ -27,9 +27,9 @@
 #include "engine/World.h"
 #include "model/ItemBoost.h"
 #include "model/MineModel.h"
+#include "services/GameServices.h"
 #include "shell/CashFlyEffect.h"
 #include "shell/GameController.h"
-#include "services/GameServices.h"
 #include "shell/ReceiveEffect.h"
 #include "shell/ToastController.h"
 
@@ -127,7 +127,8 @@ bool BaseController::UseCash(double cash, int continent) {
     }
     if (!CheckEnoughCash(cash, continent)) {
         const size_t c = Index(ContinentOrGrass(continent));
-        Toast(FormatText(DATA_TEXT::NOT_ENOUGH_CASH, SPRITES::SPRITE[static_cast<size_t>(GetCoinType(continent))],
+        Toast(FormatText(DATA_TEXT::NOT_ENOUGH_CASH,
+                         SPRITES::SPRITE[static_cast<size_t>(GetCoinType(continent))],
                          Text(DATA_TEXT::CASH::LIST[c])));
         return false;
     }
@@ -149,13 +150,21 @@ std::string BaseController::CoinStringByInstantTime(double seconds) {
 }
 
 std::string BaseController::CurrentCashSprite() {
-    return std::string(SPRITES::SPRITE[static_cast<size_t>(CurrentCoinType())]);
+    return CashSprite(CurrentContinent());
+}
+
+std::string BaseController::CashSprite(int continent) {
+    return std::string(SPRITES::SPRITE[static_cast<size_t>(GetCoinType(continent))]);
+}
+
+std::string BaseController::ResourceSprite(int continent, int mineIndex) {
+    const size_t mine = static_cast<size_t>(std::clamp(mineIndex, 0, MINES_PER_CONTINENT - 1));
+    return std::string(SPRITES::RESOURCE[Index(ContinentOrGrass(continent))][mine]);
 }
 
 std::string BaseController::CurrentResourceSprite() {
     const SavegameData& save = Save();
-    const size_t mine = static_cast<size_t>(std::clamp(save.CurrentMineIndex(), 0, MINES_PER_CONTINENT - 1));
-    return std::string(SPRITES::RESOURCE[Index(ContinentOrGrass(save.CurrentContinent()))][mine]);
+    return ResourceSprite(save.CurrentContinent(), save.CurrentMineIndex());
 }
 
 std::string BaseController::CoinStringMultipleCash() {
@@ -294,7 +303,8 @@ void BaseController::AddItem(int itemID, bool showEffect, int count, std::functi
             std::min<int64_t>(static_cast<int64_t>(owned) + count, std::numeric_limits<int>::max()));
     }
     if (!showEffect) return;
-    CreateReceiveEffect(std::string(Text(DATA_TEXT::RECEIVE)), **row, CurrentContinent(), std::move(callback));
+    CreateReceiveEffect(std::string(Text(DATA_TEXT::RECEIVE)), **row, CurrentContinent(),
+                        std::move(callback));
     if (GameController* game = GetGameController()) game->InvokeOnItemChangeCallback();
 }
 

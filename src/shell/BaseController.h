@@ -72,6 +72,9 @@ public:
     // One cash icon of the current continent, three from two days on.
     static std::string CoinStringByInstantTime(double seconds);
     static std::string CurrentCashSprite();
+    // The rich-text icon of a continent's cash, and of a mine's resource.
+    static std::string CashSprite(int continent);
+    static std::string ResourceSprite(int continent, int mineIndex);
     static std::string CurrentResourceSprite();
     static std::string CoinStringMultipleCash();
 

@@ -1,5 +1,6 @@
 #include "shell/DeepveinGame.h"
 
+#include <SDL.h>
 #include <CLI/CLI.hpp>
 
 #include <memory>
@@ -14,13 +15,15 @@
 #include "engine/AssetError.h"
 #include "engine/Clock.h"
 #include "engine/Languages.h"
+#include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/World.h"
 #include "engine/demo/DemoScene.h"
-#include "services/LoggingNotificationService.h"
 #include "services/GameServices.h"
-#include "shell/LanguageSetting.h"
+#include "services/DesktopNotificationService.h"
+#include "services/LoggingNotificationService.h"
 #include "shell/DeveloperFlags.h"
+#include "shell/LanguageSetting.h"
 
 namespace dv {
 namespace {
@@ -29,7 +32,9 @@ struct BootState {
     bool demo = false;
     std::string assetDir;
     std::string language;
-    LoggingNotificationService notifications;
+    std::string apiBaseUrl;
+    std::string apiCaFile;
+    std::unique_ptr<LocalNotificationService> notifications;
     std::optional<GameServices> services;
 #ifdef DEEPVEIN_DEVELOPER_TOOLS
     DeveloperOptions developer;
@@ -69,18 +74,31 @@ void Boot(Application& app, BootState& state) {
     Clock& clock = app.GetClock();
     DataManager::Create(app.Preferences(), std::move(tables), [&clock] { return clock.NowTicks(); });
     UseStartLanguage(world, state.language);
+    // A headless run has no desktop to show reminders on: they are logged.
+    if (app.Options().headless)
+        state.notifications = std::make_unique<LoggingNotificationService>();
+    else
+        state.notifications = std::make_unique<DesktopNotificationService>(LibnotifyShow());
     state.services.emplace(GameServices{
         .clock = clock,
         .random = app.GetRandom(),
         .preferences = app.Preferences(),
         .audio = app.GetAudio(),
-        .notifications = state.notifications,
+        .notifications = *state.notifications,
         .setTargetFrameRate = [&app](int fps) { app.SetTargetFrameRate(fps); },
         .setNeverSleep = [&app](bool on) { app.SetNeverSleep(on); },
     });
 #ifdef DEEPVEIN_DEVELOPER_TOOLS
     state.services->developer = state.developer;
 #endif
+    state.services->config = LoadServiceConfig(Resources::Root() / "Config" / "Services.json");
+    if (!state.apiBaseUrl.empty()) state.services->config.apiBaseUrl = state.apiBaseUrl;
+    if (!state.apiCaFile.empty()) state.services->config.caFile = state.apiCaFile;
+    // A headless run has no one to read the page, and must not start a browser.
+    const bool headless = app.Options().headless;
+    state.services->openUrl = [headless](const std::string& url) {
+        if (headless || SDL_OpenURL(url.c_str()) != 0) log::Info("browser: {} not opened", url);
+    };
     GameServices::Install(&*state.services);
     world.LoadScene(SCENE::INIT);
 }
@@ -105,6 +123,13 @@ Game DeepveinGame() {
         cli.add_option("--language", state->language,
                        "Show the game in this language for this run (zh-Hans, en); the saved setting stays")
             ->type_name("LANGUAGE");
+        cli.add_option(
+               "--api-base", state->apiBaseUrl,
+               "Base address of the game's web service (https://host:port/), instead of Config/Services.json")
+            ->type_name("URL");
+        cli.add_option("--api-ca", state->apiCaFile,
+                       "Certificate authority to trust for the web service (a self-hosted one's own)")
+            ->type_name("FILE");
     };
     game.prepare = [state](Application& app) {
         LoadLanguages(*state);

@@ -8,21 +8,24 @@
 #include "data/names/Scene.h"
 #include "engine/Clock.h"
 #include "engine/ComponentRegistry.h"
+#include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
+#include "engine/Scene.h"
 #include "engine/Scheduler.h"
 #include "engine/World.h"
 #include "model/MineModel.h"
 #include "model/ProductionData.h"
+#include "services/APIHelper.h"
 #include "services/AdsManager.h"
 #include "services/AnalyticController.h"
 #include "services/AudioController.h"
+#include "services/GameServices.h"
 #include "services/LocalNotificationController.h"
 #include "shell/BaseDialog.h"
 #include "shell/CashFlyEffect.h"
 #include "shell/DialogController.h"
 #include "shell/GameComponents.h"
-#include "services/GameServices.h"
 #include "shell/IMineController.h"
 #include "shell/LoadingController.h"
 #include "shell/ShaftReminder.h"
@@ -69,6 +72,7 @@ void GameController::Awake() {
     ToastController = Owned<dv::ToastController>(self);
     CashFlyEffect = Owned<dv::CashFlyEffect>(self);
     LocalNotificationController = Owned<dv::LocalNotificationController>(self);
+    APIHelper = Owned<dv::APIHelper>(self);
     GameComponents::BindAll(*this);
 
     productionData_ = std::make_unique<ProductionData>(data.Tables());
@@ -286,6 +290,13 @@ bool GameController::CreateNewMine() {
 void GameController::PrestigeMine(int index) {
     dv::SavegameData& save = DataManager::Instance().SavegameData();
     if (index < 0 || static_cast<size_t>(index) >= save.Mines.size()) return;
+    // The mine on screen is built over the record and the model replaced here: its scene goes to
+    // sleep first, so nothing of it runs on them before the move to the restarted mine replaces it.
+    if (index == save.CurrentMine && mineController_) {
+        if (Scene* scene = mineController_->GetGameObject().GetScene())
+            for (GameObject* root : scene->GetRootGameObjects()) root->SetActive(false);
+        mineController_ = nullptr;
+    }
     const MineSavegame& old = save.Mines[static_cast<size_t>(index)];
     MineSavegame fresh;
     fresh.ContinentIndex = old.ContinentIndex;
@@ -339,6 +350,11 @@ void GameController::StopLoading() {
 }
 
 void GameController::Update() {
+    if (resetRequested_) {
+        resetRequested_ = false;
+        DeleteDataAndReset();
+        return;
+    }
     HandleBackButton();
 }
 

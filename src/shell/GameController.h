@@ -15,6 +15,7 @@ namespace dv {
 
 class AdsManager;
 class AnalyticController;
+class APIHelper;
 class AudioController;
 class BoostController;
 class CashFlyEffect;
@@ -54,6 +55,7 @@ public:
     Handle<dv::ToastController> ToastController;
     Handle<dv::CashFlyEffect> CashFlyEffect;
     Handle<dv::LocalNotificationController> LocalNotificationController;
+    Handle<dv::APIHelper> APIHelper;
 
     // The loaded mine scene's controller; null without a mine scene. The
     // controller is a behaviour implementing IMineController and sets itself.
@@ -102,12 +104,16 @@ public:
 
     // Buys the next mine in mine order; answers false when all fifteen are owned.
     bool CreateNewMine();
-    // Starts the mine again with one more prestige; everything else of it is dropped.
+    // Starts the mine again with one more prestige; everything else of it is dropped. The mine
+    // on screen stops at once: the caller goes to it (GoToMine) for its new scene.
     void PrestigeMine(int index);
     // Saves, then enters the mine through the loading screen.
     void GoToMine(int mineIndex);
     // Wipes the store and boots again with a fresh central game object.
     void DeleteDataAndReset();
+    // The same at the start of the next frame: for a tap in a dialog that the
+    // wipe destroys, so that nothing of the tap runs on a wiped game.
+    void RequestDeleteDataAndReset() { resetRequested_ = true; }
 
     void StartLoading();
     void StopLoading();
@@ -141,6 +147,7 @@ private:
 
     std::unique_ptr<ProductionData> productionData_;
     Handle<Behaviour> mineController_;
+    bool resetRequested_ = false;
 };
 
 }  // namespace dv

@@ -110,6 +110,23 @@ TEST(DataTablesInMemory, RowsFilledByHandAreCheckedLikeFiles) {
     EXPECT_EQ(t.ElevatorParams.size(), 2u);
 }
 
+TEST(DataTablesInMemory, MineFactorCountsWithAGapAreRefusedAtTheirRow) {
+    DataTables t;
+    // Mine number 1 jumps from count 0 to count 2: its one prestige would look for row 1.
+    t.MineFactorsEntity.Params = {{0, 0, 0, 1, 0}, {1, 0, 10, 2, 5}, {0, 1, 5, 3, 0}, {2, 1, 50, 9, 5}};
+    try {
+        t.BuildIndexes();
+        ADD_FAILURE() << "gap in the prestige counts accepted";
+    } catch (const TableError& error) {
+        EXPECT_EQ(error.File(), "Data/Mine.csv");
+        EXPECT_EQ(error.Line(), 5);
+        EXPECT_EQ(error.Column(), 1);
+    }
+    t.MineFactorsEntity.Params[3].PrestigeCount = 1;
+    t.BuildIndexes();
+    EXPECT_EQ(t.MineFactorsEntityParams.At(1).size(), 2u);
+}
+
 TEST_F(FixtureTables, ItemIndexes) {
     const auto& t = *tables_;
     EXPECT_EQ(Keys(t.ItemDictionary), (std::vector<int>{1, 7, 5, 6, 9, 12}));

@@ -34,6 +34,9 @@ constexpr Promise kPromises[] = {
     {"first manager", " manager hired", 3 * 60},
     {"five shafts", " shaft 5 bought", 30 * 60},
     {"first rock paid", " rock paid", 3 * 3600},
+    // Not a promise of the pacing (its calendar puts the price at a day): the bot's continuous play
+    // covers the price within the six hours, and the run goes on in the second mine.
+    {"second mine", " mine 1 bought", 6 * 3600},
 };
 
 // The play time of the first event line ending in `event`, if any.
@@ -73,12 +76,17 @@ TEST(AutoplayLegs, SixHoursOfPlayInLegsKeepTheSaveSoundAndKeepTheBalancePromises
         ASSERT_GE(lines.size(), 2u);
         if (before) {
             // The restart picked up where the last leg stopped.
+            EXPECT_EQ(lines.front().mine, before->mine);
             EXPECT_EQ(lines.front().shafts, before->shafts);
             EXPECT_GE(lines.front().earned, before->earned);
         }
         for (size_t i = 1; i < lines.size(); ++i) {
             EXPECT_GE(lines[i].earned, lines[i - 1].earned) << "at " << lines[i].play << " s";
-            EXPECT_GE(lines[i].shafts, lines[i - 1].shafts) << "at " << lines[i].play << " s";
+            // A new mine starts without shafts; within one mine they only grow.
+            if (lines[i].mine == lines[i - 1].mine)
+                EXPECT_GE(lines[i].shafts, lines[i - 1].shafts) << "at " << lines[i].play << " s";
+            else
+                EXPECT_GT(lines[i].mine, lines[i - 1].mine) << "at " << lines[i].play << " s";
         }
         for (size_t i = 0; i < std::size(kPromises); ++i)
             if (!kept[i])
@@ -89,7 +97,9 @@ TEST(AutoplayLegs, SixHoursOfPlayInLegsKeepTheSaveSoundAndKeepTheBalancePromises
         EXPECT_EQ(test::BadAmounts(saved->text), std::vector<std::string>{});
         ASSERT_FALSE(saved->data.Mines.empty());
         int shafts = 0;
-        for (int level : saved->data.Mines[0].CorridorLevel) shafts += level > 0;
+        ASSERT_EQ(saved->data.CurrentMine, lines.back().mine);
+        for (int level : saved->data.Mines.at(static_cast<size_t>(saved->data.CurrentMine)).CorridorLevel)
+            shafts += level > 0;
         EXPECT_EQ(shafts, lines.back().shafts);
 
         before = lines.back();

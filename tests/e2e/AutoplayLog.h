@@ -9,6 +9,7 @@ namespace dv::test {
 
 struct ProgressLine {
     double play = 0;  // seconds of game time in that run
+    int mine = 0;     // mine order of the mine in play
     double cash = 0;
     double earned = 0;
     double income = 0;
@@ -36,6 +37,7 @@ inline std::vector<ProgressLine> ProgressLines(const std::string& log) {
             const std::string value = word.substr(eq + 1);
             const double number = std::strtod(value.c_str(), nullptr);
             if (key == "play") p.play = number;
+            if (key == "mine") p.mine = static_cast<int>(number);
             if (key == "cash") p.cash = number;
             if (key == "earned") p.earned = number;
             if (key == "income") p.income = number;

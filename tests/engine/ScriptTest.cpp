@@ -27,7 +27,8 @@ INSTANTIATE_TEST_SUITE_P(
                     R"({"events": [{"tap": [1]}]})",  // point of one number
                     R"({"events": [{"tap": [1, "y"]}]})",
                     R"({"events": [{"drag": {"from": "A"}}]})",  // no end
-                    R"({"events": [{"drag": {"from": "A", "to": "B", "seconds": -2}}]})"));
+                    R"({"events": [{"drag": {"from": "A", "to": "B", "seconds": -2}}]})",
+                    R"({"events": [{"type": 42}]})"));  // typing needs a text
 
 TEST(Script, EventsAreOrderedByTime) {
     const Script s = ParseScript(R"({"events": [{"at": 2, "back": true}, {"at": 0.5, "tap": [10, 20]}]})");
@@ -81,6 +82,17 @@ TEST(ScriptPlayer, AGestureDueDuringAnotherWaitsForIt) {
     EXPECT_EQ(steps[2].back().kind, K::Up);
     EXPECT_EQ(steps[3], (std::vector<PointerAction>{{K::Down, {5, 5}}}));
     EXPECT_EQ(steps[4], (std::vector<PointerAction>{{K::Up, {5, 5}}}));
+}
+
+TEST(ScriptPlayer, TypingFollowsTheTapBeforeItAndNeedsNoPointer) {
+    ScriptPlayer player(ParseScript(R"({"events": [{"at": 0, "tap": [5, 5]}, {"at": 0, "type": "Ab&金"}]})"),
+                        {});
+    EXPECT_EQ(player.Step(0), (std::vector<PointerAction>{{K::Down, {5, 5}}}));
+    EXPECT_TRUE(player.TakeTyped().empty());
+    EXPECT_EQ(player.Step(0.1), (std::vector<PointerAction>{{K::Up, {5, 5}}}));
+    EXPECT_TRUE(player.Step(0.2).empty());
+    EXPECT_EQ(player.TakeTyped(), std::vector<std::string>{"Ab&金"});
+    EXPECT_TRUE(player.Finished());
 }
 
 TEST(ScriptPlayer, AMissingObjectIsSkippedAndReported) {

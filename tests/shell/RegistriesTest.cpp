@@ -11,6 +11,7 @@
 #include "engine/Resources.h"
 #include "mine/boosts/BoostController.h"
 #include "progression/SkillController.h"
+#include "services/APIHelper.h"
 #include "services/AdsManager.h"
 #include "services/AnalyticController.h"
 #include "services/AudioController.h"
@@ -87,6 +88,7 @@ TEST(Registries, TheCentralObjectHoldsEveryComponentItOwns) {
         {"ToastController", bool(game.ToastController)},
         {"CashFlyEffect", bool(game.CashFlyEffect)},
         {"LocalNotificationController", bool(game.LocalNotificationController)},
+        {"APIHelper", bool(game.APIHelper)},
     };
     for (const auto& [name, found] : owned) EXPECT_TRUE(found) << name;
 }

@@ -53,6 +53,7 @@ int main(int argc, char** argv) {
     const std::vector<std::pair<std::string, double>> goals{
         {"laboratory price earned", dv::MISC_PARAMS::PRICE_UNLOCK_LABORATORY},
         {"second mine's price earned", tables.MineFactorsEntityParams.At(1).At(0)->Cost},
+        {"first prestige's price earned", tables.MineFactorsEntityParams.At(0).At(1)->Cost},
         {"Sand continent's price earned", dv::MISC_PARAMS::PRICE_CONTINENT_SAND}};
 
     std::vector<std::unique_ptr<EfficientPlayer>> plays;
@@ -70,6 +71,7 @@ int main(int argc, char** argv) {
                                          "rock 3 paid",
                                          "laboratory price earned",
                                          "second mine's price earned",
+                                         "first prestige's price earned",
                                          "Sand continent's price earned"};
     std::printf("%-32s %14s %14s   %14s %14s\n", "Grass mine 0", "time", "income/s", "mine 1 time",
                 "mine 2 time");
@@ -97,6 +99,12 @@ int main(int argc, char** argv) {
         Duration(stretchUntil).c_str(), Duration(stretch).c_str(), Duration(secondMineAt).c_str(),
         Duration(first.LongestStretchWithoutNews(0, stretchUntil)).c_str());
     std::printf("after 30 days: %d shafts, income %.3g/s\n", first.Shafts(), first.ActiveIncome());
+    // The Sakura continent is paid in Sand cash: Sand's mine 0 from the day Sand is bought.
+    EfficientPlayer sand(data, tables, 1, 0,
+                         {{"Sakura continent's price earned", dv::MISC_PARAMS::PRICE_CONTINENT_SAKURA}});
+    sand.Play(horizon);
+    std::printf("Sakura continent's price (in Sand cash) earned by Sand mine 0: %s after Sand is bought\n",
+                Duration(When(sand, "Sakura continent's price earned")).c_str());
 
     // Mine 0 of each continent from a fresh start, each buying its own
     // continent's income research with skill points bought for its own cash.

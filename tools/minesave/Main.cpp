@@ -3,15 +3,18 @@
 // playing to them. The privacy consent is stored as given, so the game opens
 // straight into the mine.
 //
-//   minesave DATA_DIR [--mine M] [--shafts N] [--level L] [--cash C] [--rock R]
+//   minesave DATA_DIR [--mine M] [--shafts N] [--level L] [--cash C] [--rock R] [--managers K]
 //
 // M is the mine's order, 0–14 (five per continent: 0 Grass, 5 Sand, 10 Sakura);
 // every mine before it is bought too, as the map would have required. When the
 // last shaft has a tier rock below it (5, 10, …, 25), R says how far that rock
 // is: 0 not paid for (the default), 1 paid and waiting for ten minutes, 2 ready
-// to break, 3 broken (the next shaft is on offer).
+// to break, 3 broken (the next shaft is on offer). K of the first shafts get
+// a manager (the first one every shaft is offered), for pictures of manager lists.
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -28,8 +31,10 @@
 namespace {
 
 int Usage() {
-    std::fputs("usage: minesave DATA_DIR [--mine 0-14] [--shafts 0-30] [--level L] [--cash C] [--rock 0-3]\n",
-               stderr);
+    std::fputs(
+        "usage: minesave DATA_DIR [--mine 0-14] [--shafts 0-30] [--level L] [--cash C] [--rock 0-3] "
+        "[--managers K]\n",
+        stderr);
     return 2;
 }
 
@@ -43,21 +48,33 @@ bool ParseInt(std::string_view text, long lo, long hi, long& out) {
     return true;
 }
 
+// A finite amount within [0, hi]; cash deep into the game runs far past any integer type.
+bool ParseAmount(std::string_view text, double hi, double& out) {
+    char* end = nullptr;
+    const std::string s(text);
+    const double v = std::strtod(s.c_str(), &end);
+    if (s.empty() || *end != '\0' || !std::isfinite(v) || v < 0 || v > hi) return false;
+    out = v;
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     // A flag where the folder belongs (minesave --help) is a slip, not a folder to write a save into.
     if (argc < 2 || argv[1][0] == '-') return Usage();
     const std::filesystem::path dir = argv[1];
-    long mine = 0, shafts = 1, level = 1, cash = 1000, rock = 0;
+    long mine = 0, shafts = 1, level = 1, rock = 0, managers = 0;
+    double cash = 1000;
     for (int i = 2; i + 1 < argc; i += 2) {
         const std::string_view flag = argv[i], value = argv[i + 1];
-        const bool ok = flag == "--mine"     ? ParseInt(value, 0, 14, mine)
-                        : flag == "--shafts" ? ParseInt(value, 0, 30, shafts)
-                        : flag == "--level"  ? ParseInt(value, 1, 800, level)
-                        : flag == "--cash"   ? ParseInt(value, 0, 1'000'000'000'000L, cash)
-                        : flag == "--rock"   ? ParseInt(value, 0, 3, rock)
-                                             : false;
+        const bool ok = flag == "--mine"       ? ParseInt(value, 0, 14, mine)
+                        : flag == "--shafts"   ? ParseInt(value, 0, 30, shafts)
+                        : flag == "--level"    ? ParseInt(value, 1, 800, level)
+                        : flag == "--cash"     ? ParseAmount(value, 1e200, cash)
+                        : flag == "--rock"     ? ParseInt(value, 0, 3, rock)
+                        : flag == "--managers" ? ParseInt(value, 0, 30, managers)
+                                               : false;
         if (!ok) return Usage();
     }
     if (argc % 2 != 0) return Usage();
@@ -80,12 +97,20 @@ int main(int argc, char** argv) {
         if (rock == 1)
             current.MileStoneStartTime = dv::SystemClock::SystemNowTicks() - 600 * dv::kTicksPerSecond;
     }
+    // The shaft manager every new player is offered first.
+    constexpr int kFirstShaftManager = 21;
+    for (long tier = 1; tier <= std::min(managers, shafts); ++tier) {
+        const int order = static_cast<int>(tier - 1);
+        current.CorridorManagerDictionary.Set(order, {kFirstShaftManager, "", order, 0});
+        current.CorridorCurrentManager.Set(static_cast<int>(tier), order);
+        current.CorridorManagerOrder = order + 1;
+    }
     current.ElevatorLevel = shafts > 0 ? static_cast<int>(level) : 0;
     current.GroundLevel = shafts > 0 ? static_cast<int>(level) : 0;
     save.CurrentMine = static_cast<int>(mine);
     save.CurrentMineUnlocked = static_cast<int>(mine);
     save.CurrentContinentUnlocked = save.CurrentContinent();
-    for (dv::ContinentSavegame& continent : save.Continents) continent.Cash = static_cast<double>(cash);
+    for (dv::ContinentSavegame& continent : save.Continents) continent.Cash = cash;
 
     std::filesystem::create_directories(dir);
     dv::FilePreferenceStore store(dir);

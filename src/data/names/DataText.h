@@ -330,6 +330,9 @@ inline const TextKey COLLECT_TITLE{"WORLD_MAP.COLLECT_TITLE"};
 inline const TextKey COLLECT_AD{"WORLD_MAP.COLLECT_AD"};
 inline const TextKey BOOST_ALL_AD{"WORLD_MAP.BOOST_ALL_AD"};
 inline const TextKey TOTAL_PREFIX{"WORLD_MAP.TOTAL_PREFIX"};
+// On a mine not reachable yet.
+inline const TextKey UNKNOWN{"WORLD_MAP.UNKNOWN"};
+inline const TextKey ENTER{"WORLD_MAP.ENTER"};
 }  // namespace WORLD_MAP
 
 // Prestige dialog.
@@ -338,6 +341,7 @@ inline const TextKey MINE_SUFFIX{"PRESTIGE.MINE_SUFFIX"};
 inline const TextKey RESTART{"PRESTIGE.RESTART"};
 inline const TextKey REWARD_TITLE{"PRESTIGE.REWARD_TITLE"};
 inline const TextKey REWARD_PREFIX{"PRESTIGE.REWARD_PREFIX"};
+inline const TextKey BUTTON{"PRESTIGE.BUTTON"};
 }  // namespace PRESTIGE
 
 // Chests.
@@ -451,6 +455,33 @@ inline const TextKey LIKE{"SETTINGS.LIKE"};
 inline const TextKey COUPON_BUSY{"SETTINGS.COUPON_BUSY"};
 inline const TextKey COUPON_EMPTY{"SETTINGS.COUPON_EMPTY"};
 inline const TextKey COUPON_USED{"SETTINGS.COUPON_USED"};
+// Row labels of the settings dialog.
+inline const TextKey SOUND{"SETTINGS.SOUND"};
+inline const TextKey MUSIC{"SETTINGS.MUSIC"};
+inline const TextKey NOTIFICATION{"SETTINGS.NOTIFICATION"};
+inline const TextKey HELP{"SETTINGS.HELP"};
+inline const TextKey LANGUAGE{"SETTINGS.LANGUAGE"};
+// Each table's own name for its language, shown on the language row.
+inline const TextKey LANGUAGE_NAME{"SETTINGS.LANGUAGE_NAME"};
+}  // namespace SETTINGS
+
+// The coupon dialog and the wipe it can ask for.
+namespace COUPON {
+inline const TextKey PLACEHOLDER{"COUPON.PLACEHOLDER"};
+inline const TextKey SEND{"COUPON.SEND"};
+inline const TextKey CHECKING{"COUPON.CHECKING"};
+inline const TextKey NOT_SET_UP{"COUPON.NOT_SET_UP"};
+// {0}: the super cash the coupon paid.
+inline const TextKey ACCEPTED{"COUPON.ACCEPTED"};
+inline const TextKey WIPE_TITLE{"COUPON.WIPE_TITLE"};
+// Says everything that is lost.
+inline const TextKey WIPE_WARNING{"COUPON.WIPE_WARNING"};
+inline const TextKey WIPE_CONFIRM{"COUPON.WIPE_CONFIRM"};
+}  // namespace COUPON
+
+// The settings row that opens the coupon dialog.
+namespace SETTINGS {
+inline const TextKey COUPON{"SETTINGS.COUPON"};
 }  // namespace SETTINGS
 
 // Tutorial speech lines, by step.

@@ -4,8 +4,8 @@
 
 #include "data/DataManager.h"
 #include "data/DataTables.h"
-#include "data/MineSavegame.h"
 #include "data/MineName.h"
+#include "data/MineSavegame.h"
 #include "data/NumberFormatter.h"
 #include "data/TableKeys.h"
 #include "data/names/AdPlacement.h"
@@ -26,12 +26,14 @@
 #include "mine/MineController.h"
 #include "mine/ScrollCamera.h"
 #include "mine/idle/DialogInvester.h"
+#include "model/PrestigeStep.h"
+#include "progression/prestige/DialogPrestige.h"
 #include "services/AudioController.h"
+#include "services/GameServices.h"
 #include "shell/BaseDialog.h"
 #include "shell/DialogController.h"
 #include "shell/DialogNotEnoughSuperCash.h"
 #include "shell/GameController.h"
-#include "services/GameServices.h"
 
 namespace dv {
 namespace {
@@ -260,13 +262,10 @@ void TopMenuController::UpdateCheckButtonList() {
     const auto& rows = data.Tables().MineFactorsEntityParams;
     for (size_t order = 0; order < save.Mines.size(); ++order) {
         const MineSavegame& mine = save.Mines[order];
-        const int mineIndex = static_cast<int>(order) % MINES_PER_CONTINENT;
-        const auto* perMine = rows.Find(mineIndex);
-        if (!perMine || mine.PrestigeCount >= static_cast<int>(perMine->size()) - 1) continue;
-        const auto* next = perMine->Find(mine.PrestigeCount + 1);
+        // The notice weighs the table's price, before any laboratory reduction.
+        const auto step = NextPrestigeStep(rows, mine.MineIndex, mine.PrestigeCount, 0);
         // The price is paid in the cash of the mine's own continent.
-        const int continent = static_cast<int>(order) / MINES_PER_CONTINENT;
-        if (next && *next && data.CashByContinent(continent) >= (*next)->Cost) {
+        if (step && CheckEnoughCash(step->fullCost, mine.ContinentIndex)) {
             currentPrestigeAvailableMineOrder_ = static_cast<int>(order);
             break;
         }
@@ -445,6 +444,12 @@ void TopMenuController::Press(Button button) {
             SetWanted(button, false);
             LayoutSideButtons();
             DialogInvester::Open();
+            return;
+        case Button::PrestigeMine:
+            DialogPrestige::Open(currentPrestigeAvailableMineOrder_);
+            return;
+        case Button::PrestigeGroup:
+            DialogPrestige::Open(DataManager::Instance().SavegameData().CurrentMine);
             return;
         case Button::Laboratory:
             SetWanted(button, false);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/Behaviour.h"
 
 namespace dv {
@@ -19,12 +21,15 @@ protected:
     double NextFrameNeeded(double now) override;
 
 private:
-    // Where it turns round, and how far it drifts in one frame.
+    // Where it turns round; where it is `frames` frames after it last set off.
     float LeftEdge() const;
-    float FrameDrift() const;
+    float XAfter(int64_t frames) const;
+    void SetOff(float x);
 
     float width_ = 3.8f;
     float pace_ = 1.f;
+    float setOffX_ = 0;
+    int64_t framesOut_ = 0;
 };
 
 }  // namespace dv

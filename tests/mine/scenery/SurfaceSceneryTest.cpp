@@ -118,6 +118,32 @@ TEST(SurfaceScenery, CloudsComeRoundFromOffScreen) {
     for (size_t i = 0; i < drifting.size(); ++i) EXPECT_GT(wraps[i], 0) << drifting[i]->Name();
 }
 
+// Coming round draws from the game's random source, which the rest of the
+// game shares: stepped frame by frame or as a headless run jumps, the clouds
+// must come round on the same frames and end where the other ends.
+TEST(SurfaceScenery, CloudsComeRoundOnTheSameFramesWhenTimeJumps) {
+    // One stage at a time: the game's services (clock, random source) are installed per stage.
+    struct End {
+        int64_t frames;
+        std::vector<float> xs;
+        double nextDraw;
+        bool operator==(const End&) const = default;
+    };
+    const auto play = [](bool jump) {
+        SceneryStage stage(0);
+        jump ? stage.RunUnwatched(600) : stage.Run(600);
+        End end{stage.clock.FrameCount(), {}, 0};
+        for (GameObject* o : stage.Named("Cloud")) end.xs.push_back(SceneryStage::X(o));
+        for (GameObject* o : stage.Named("Bird")) end.xs.push_back(SceneryStage::X(o));
+        end.nextDraw = stage.random.Value();
+        return end;
+    };
+    const End single = play(false), jumped = play(true);
+    EXPECT_EQ(jumped.frames, single.frames);
+    EXPECT_EQ(jumped.xs, single.xs);
+    EXPECT_EQ(jumped.nextDraw, single.nextDraw);
+}
+
 TEST(SurfaceScenery, PetalsFallBetweenTheSkyAndTheGround) {
     SceneryStage stage(2);
     const auto petals = stage.Named("Petal");

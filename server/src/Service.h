@@ -1,0 +1,39 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "Store.h"
+
+namespace httplib {
+class Server;
+}
+
+namespace dvservice {
+
+struct TlsFiles {
+    std::string certificate;
+    std::string privateKey;
+};
+
+// The game's web service: "coupon.php", "update.php" and "getInfo.php" as form
+// posts, answering JSON (docs/formats.md). Plain http without TLS files,
+// https with them.
+class Service {
+public:
+    explicit Service(Store& store, const TlsFiles* tls = nullptr);
+    ~Service();
+
+    // Binds `host`:`port` (0: any free port) and answers the bound port, or -1.
+    int Bind(const std::string& host, int port);
+    // Serves until Stop(); blocks the calling thread.
+    void Serve();
+    void Stop();
+
+private:
+    void Route();
+    Store& store_;
+    std::unique_ptr<httplib::Server> server_;
+};
+
+}  // namespace dvservice

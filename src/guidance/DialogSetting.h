@@ -1,0 +1,56 @@
+#pragma once
+
+#include "engine/ComponentRegistry.h"
+#include "engine/Handle.h"
+#include "shell/BaseDialog.h"
+
+namespace dv {
+
+class Button;
+class DialogSettingItem;
+class GameObject;
+
+// The mine's settings: sound, music and reminders switched on and off (each
+// change written at once), the privacy and agreement texts to read again,
+// the maker's and the help pages, the one-time reward for visiting the
+// maker's page, the language the game is read in, and the coupon entry.
+class DialogSetting : public BaseDialog {
+public:
+    static void Describe(PropertyTable<DialogSetting>& t);
+
+    // Super cash a first visit of the maker's page pays.
+    static constexpr double kPageReward = 200;
+
+    Handle<DialogSettingItem> ItemSound;
+    Handle<DialogSettingItem> ItemMusic;
+    Handle<DialogSettingItem> ItemNotification;
+    Handle<DialogSettingItem> ItemPage;
+    Handle<DialogSettingItem> ItemStat;
+    // Opens the privacy text, as the row always has; the language choice is ItemLanguageChoice.
+    Handle<DialogSettingItem> ItemLanguage;
+    Handle<DialogSettingItem> ItemHelp;
+    Handle<DialogSettingItem> ItemLanguageChoice;
+    Handle<DialogSettingItem> ItemCoupon;
+    Handle<Button> UserPrivacyButton;
+    Handle<Button> UserAgreementButton;
+    Handle<GameObject> UserPrivacy;
+    Handle<GameObject> UserAgreement;
+
+    void UpdateFromSetting();
+
+    void ToggleSound();
+    void ToggleMusic();
+    void ToggleNotification();
+    void VisitPage();
+    void OpenHelp();
+    void ShowPanel(GameObject* panel, bool shown);
+    // The next language the game has a table for, in their sorted order.
+    void NextLanguage();
+    void OpenCoupon();
+
+protected:
+    void Awake() override;
+    void OnLanguageChanged() override;
+};
+
+}  // namespace dv
