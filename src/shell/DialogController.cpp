@@ -64,22 +64,22 @@ int DialogController::GetNumberActiveDialog() const {
     return count;
 }
 
-void DialogController::OnDialogShow(BaseDialog& dialog) {
-    OnDialogHide(dialog);
-    shown_.emplace_back(&dialog);
-}
+void DialogController::OnDialogShow(BaseDialog&) {}
 
-void DialogController::OnDialogHide(BaseDialog& dialog) {
-    std::erase_if(shown_, [&dialog](const Handle<BaseDialog>& d) { return !d || d.Get() == &dialog; });
-}
+void DialogController::OnDialogHide(BaseDialog&) {}
 
 bool DialogController::HandleBackButton() {
-    std::erase_if(shown_, [](const Handle<BaseDialog>& d) { return !d || !d->isShowing(); });
-    if (shown_.empty()) return false;
-    BaseDialog& newest = *shown_.back();
-    if (!newest.ClosesOnBack()) return false;
-    newest.OnHide();
-    return true;
+    // A dialog moves to the end of its siblings whenever it shows, so the
+    // newest shown one is the last showing child.
+    const GameObject& self = GetGameObject();
+    for (size_t i = self.ChildCount(); i-- > 0;) {
+        BaseDialog* dialog = self.Child(i)->GetComponent<BaseDialog>();
+        if (!dialog || !dialog->isShowing()) continue;
+        if (!dialog->ClosesOnBack()) return false;
+        dialog->OnHide();
+        return true;
+    }
+    return false;
 }
 
 }  // namespace dv

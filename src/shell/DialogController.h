@@ -48,8 +48,6 @@ private:
     BaseDialog* createDialog(const DialogEntry& entry);
 
     std::vector<Handle<BaseDialog>> listDialogs_;
-    // The shown dialogs, oldest first.
-    std::vector<Handle<BaseDialog>> shown_;
     std::array<Handle<BaseDialog>, DIALOG_COUNT> cache_;
 };
 
