@@ -6,11 +6,15 @@
 
 #include "data/NumberFormatter.h"
 #include "data/names/DataResources.h"
+#include "data/names/Tags.h"
+#include "effects/EffectLayer.h"
+#include "engine/ui/Image.h"
 #include "engine/RichTextLabel.h"
 #include "mine/stations/CorridorWorkerController.h"
 #include "mine/MineController.h"
 #include "model/CorridorModel.h"
 #include "model/MineModel.h"
+#include "shell/ReceiveEffect.h"
 #include "shell/ShellStage.h"
 
 namespace dv::test {
@@ -163,6 +167,51 @@ TEST(MineScene, TheTopMenuShowsTheContinentCashAsItChanges) {
     EXPECT_EQ(TopLabel(stage, "TextCash").Text(), NumberFormatter::MinifyFormat(stage.Data().GrassCash()));
     EXPECT_NE(TopLabel(stage, "TextCash").Text(), "1M");
     EXPECT_EQ(TopLabel(stage, "TextSuperCash").Text(), "0");
+}
+
+}  // namespace
+}  // namespace dv::test
+
+namespace dv::test {
+namespace {
+
+// Rewards earned in the mine show on its effect layer, over any dialog, and their coins fly to the
+// counters of the mine's top bar.
+TEST(MineScene, RewardsShowOnTheEffectLayerAndFlyToTheTopBar) {
+    struct Case {
+        int continent;
+    };
+    for (const Case c : {Case{0}, Case{2}}) {
+        SCOPED_TRACE(c.continent);
+        ShellStage stage([&](MemoryPreferenceStore& store) {
+            SavegameData save;
+            save.Mines.resize(static_cast<size_t>(c.continent * 5 + 1));
+            MineSavegame& mine = save.Mines.back();
+            mine.ContinentIndex = c.continent;
+            mine.CorridorLevel = {1};
+            save.CurrentMine = c.continent * 5;
+            store.SetString(PLAYER_PEF::SAVE_GAME_DATA, WriteSavegameJson(save));
+        });
+        stage.BootIntoMine();
+        World& world = stage.GetWorld();
+        GameObject* layer = world.FindWithTag(TAG::EFFECT);
+        ASSERT_NE(layer, nullptr);
+        EXPECT_NE(layer->GetComponent<EffectLayer>(), nullptr);
+        EXPECT_EQ(layer->GetComponent<EffectLayer>(), EffectLayer::Of(world));
+        GameObject* cash = world.FindWithTag(TAG::CASH_ICON[static_cast<size_t>(c.continent)]);
+        ASSERT_NE(cash, nullptr);
+        EXPECT_EQ(cash->Name(), "CashTypeIcon");
+        ASSERT_NE(world.FindWithTag(TAG::SUPER_CASH_ICON), nullptr);
+
+        ReceiveEffect* popUp = Mine(stage).CreateReceiveEffectSuperCash("获取", 50);
+        ASSERT_NE(popUp, nullptr) << "the mine pays rewards, so it shows them";
+        EXPECT_EQ(popUp->GetGameObject().Parent(), layer);
+        EXPECT_EQ(popUp->Flight()->Target(), world.FindWithTag(TAG::SUPER_CASH_ICON));
+        for (auto* image : popUp->GetGameObject().GetComponentsInChildren<Image>(true))
+            EXPECT_GE(image->SortingOrder(), EffectLayer::kSortingOrder) << "over the dialogs";
+        stage.Run(ReceiveEffect::kTapGuardSeconds + ReceiveEffect::kShowSeconds + 0.5);
+        EXPECT_TRUE(layer->GetComponentsInChildren<ReceiveEffect>(true).empty());
+    }
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "data/names/DataText.h"
 #include "data/names/IapPackageId.h"
 #include "data/names/Scene.h"
+#include "data/names/Tags.h"
 #include "engine/Clock.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
@@ -149,6 +150,9 @@ void TopMenuController::Init(MineController& mine, ScrollCamera* camera) {
         count->SetText(record.PrestigeCount > 0 ? std::to_string(record.PrestigeCount) : "");
     for (const char* icon : {"CashTypeIcon", "IdleCashIcon"})
         if (RichTextLabel* label = Label(icon)) label->SetText(CurrentCashSprite());
+    // The coins of a cash reward fly to the icon of the continent that received them.
+    if (GameObject* icon = Find("CashTypeIcon"))
+        icon->SetTag(std::string(TAG::CASH_ICON[Index(ContinentOrGrass(CurrentContinent()))]));
 
     for (size_t i = 0; i < kButtons; ++i) {
         const auto button = static_cast<Button>(i);
@@ -190,6 +194,8 @@ void TopMenuController::Init(MineController& mine, ScrollCamera* camera) {
         game->OnMineCashChangeCallback.Add(this, [this] { OnCashChange(); });
         game->OnMineSuperCashChangeCallback.Add(this, [this] { OnSuperCashChange(); });
     }
+    cashCounter_.SetLabel(Label("TextCash"));
+    superCashCounter_.SetLabel(Label("TextSuperCash"));
     OnCashChange();
     OnSuperCashChange();
     OnBuyNewShaft();
@@ -316,14 +322,19 @@ void TopMenuController::ShowIdleCash(double idlePerSecond) {
                    std::string(Text(DATA_TEXT::MINES::IDLE_PER_SECOND)));
 }
 
+double TopMenuController::CounterCash() {
+    DataManager& data = DataManager::Instance();
+    // An idle offer is paid the moment it is shown, so that a kill cannot lose it, but the player
+    // collects it only when the offer closes: until then the counter leaves it out.
+    return std::max(data.Cash() - data.CurrentMineSavegame().PendingIdleOffer, 0.0);
+}
+
 void TopMenuController::OnCashChange() {
-    if (RichTextLabel* label = Label("TextCash"))
-        label->SetText(NumberFormatter::MinifyFormat(DataManager::Instance().Cash()));
+    cashCounter_.Show(CounterCash());
 }
 
 void TopMenuController::OnSuperCashChange() {
-    if (RichTextLabel* label = Label("TextSuperCash"))
-        label->SetText(NumberFormatter::MinifyFormat(DataManager::Instance().SuperCash()));
+    superCashCounter_.Show(DataManager::Instance().SuperCash());
 }
 
 float TopMenuController::TierTopHeight() const {
