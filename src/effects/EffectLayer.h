@@ -9,8 +9,8 @@ class World;
 
 // The layer a scene's rewards are shown on: a full-screen object on the
 // interface canvas that reward pop-ups and flying coins are put under (the
-// shell finds it by its tag, TAG::EFFECT, which it gives itself). Every scene
-// that pays rewards carries one. What goes under it draws from
+// shell finds it by its tag, TAG::EFFECT, which the newest layer of the world
+// holds). Every scene that pays rewards carries one. What goes under it draws from
 // kSortingOrder up, above the dialogs (500), so a reward earned in a dialog
 // shows over that dialog, and below the toast (900).
 class EffectLayer : public Behaviour {
@@ -28,6 +28,7 @@ public:
 
 protected:
     void Awake() override;
+    void OnDestroy() override;
 };
 
 }  // namespace dv

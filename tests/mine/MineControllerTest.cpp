@@ -6,12 +6,13 @@
 
 #include "data/NumberFormatter.h"
 #include "data/names/DataResources.h"
+#include "data/names/Scene.h"
 #include "data/names/Tags.h"
 #include "effects/EffectLayer.h"
-#include "engine/ui/Image.h"
 #include "engine/RichTextLabel.h"
-#include "mine/stations/CorridorWorkerController.h"
+#include "engine/ui/Image.h"
 #include "mine/MineController.h"
+#include "mine/stations/CorridorWorkerController.h"
 #include "model/CorridorModel.h"
 #include "model/MineModel.h"
 #include "shell/ReceiveEffect.h"
@@ -212,6 +213,33 @@ TEST(MineScene, RewardsShowOnTheEffectLayerAndFlyToTheTopBar) {
         stage.Run(ReceiveEffect::kTapGuardSeconds + ReceiveEffect::kShowSeconds + 0.5);
         EXPECT_TRUE(layer->GetComponentsInChildren<ReceiveEffect>(true).empty());
     }
+}
+
+// The world map shown over the mine pays rewards on its own layer and flies their coins to its own
+// counters; the mine takes both back when the map goes.
+TEST(MineScene, TheWorldMapOverTheMineShowsTheRewardsUntilItGoes) {
+    ShellStage stage(SavedMine(1));
+    stage.BootIntoMine();
+    World& world = stage.GetWorld();
+    EffectLayer* mineLayer = EffectLayer::Of(world);
+    ASSERT_NE(mineLayer, nullptr);
+
+    world.LoadSceneAdditive(SCENE::WORLDMAP);
+    stage.Frame();
+    EffectLayer* mapLayer = EffectLayer::Of(world);
+    ASSERT_NE(mapLayer, nullptr);
+    EXPECT_NE(mapLayer, mineLayer);
+    EXPECT_EQ(mapLayer->GetGameObject().Root()->Name(), "WorldMapCanvas");
+    ASSERT_NE(world.FindWithTag(TAG::CASH_ICON[0]), nullptr);
+    EXPECT_EQ(world.FindWithTag(TAG::CASH_ICON[0])->Name(), "TextCash");
+    EXPECT_EQ(world.FindWithTag(TAG::SUPER_CASH_ICON), nullptr) << "the mine's counter is under the map";
+
+    world.UnloadScene(SCENE::WORLDMAP);
+    stage.Frame();
+    EXPECT_EQ(EffectLayer::Of(world), mineLayer);
+    ASSERT_NE(world.FindWithTag(TAG::CASH_ICON[0]), nullptr);
+    EXPECT_EQ(world.FindWithTag(TAG::CASH_ICON[0])->Name(), "CashTypeIcon");
+    EXPECT_NE(world.FindWithTag(TAG::SUPER_CASH_ICON), nullptr);
 }
 
 }  // namespace

@@ -150,9 +150,7 @@ void TopMenuController::Init(MineController& mine, ScrollCamera* camera) {
         count->SetText(record.PrestigeCount > 0 ? std::to_string(record.PrestigeCount) : "");
     for (const char* icon : {"CashTypeIcon", "IdleCashIcon"})
         if (RichTextLabel* label = Label(icon)) label->SetText(CurrentCashSprite());
-    // The coins of a cash reward fly to the icon of the continent that received them.
-    if (GameObject* icon = Find("CashTypeIcon"))
-        icon->SetTag(std::string(TAG::CASH_ICON[Index(ContinentOrGrass(CurrentContinent()))]));
+    SetRewardTargets(true);
 
     for (size_t i = 0; i < kButtons; ++i) {
         const auto button = static_cast<Button>(i);
@@ -302,6 +300,13 @@ void TopMenuController::ShowMineName() {
     if (RichTextLabel* name = Label("MineNameText"))
         if (std::string shown = MineName(save.CurrentContinent(), save.CurrentMineIndex()); !shown.empty())
             name->SetText(std::move(shown));
+}
+
+void TopMenuController::SetRewardTargets(bool on) {
+    // The coins of a cash reward fly to the icon of the continent that received them.
+    if (GameObject* icon = Find("CashTypeIcon"))
+        icon->SetTag(on ? std::string(TAG::CASH_ICON[Index(ContinentOrGrass(CurrentContinent()))]) : "");
+    if (GameObject* icon = Find("SuperCashIcon")) icon->SetTag(on ? std::string(TAG::SUPER_CASH_ICON) : "");
 }
 
 void TopMenuController::OnLanguageChanged() {

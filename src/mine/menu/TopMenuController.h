@@ -81,6 +81,9 @@ public:
     // The side buttons that depend on the saved game (daily reward, prestige,
     // expedition); run when the scene opens and whenever a dialog closes.
     void UpdateCheckButtonList();
+    // Whether the coins of rewards fly to this menu's counters: not while the world map, with counters
+    // of its own, is shown over the mine.
+    void SetRewardTargets(bool on);
     // The idle income label, after every recomputation.
     void ShowIdleCash(double idlePerSecond);
 
