@@ -8,6 +8,9 @@
 #include "data/NumberFormatter.h"
 #include "data/names/DataResources.h"
 #include "data/names/DataText.h"
+#include "effects/FlashEffect.h"
+#include "effects/Spotlight.h"
+#include "effects/StarBurst.h"
 #include "engine/Clock.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
@@ -220,6 +223,7 @@ bool MineController::GiveShaft(int tier) {
     levels[static_cast<size_t>(tier - 1)] = 1;
     shaft->Model().SetLevel(1);
     shaft->SetActiveMine(true);
+    PlayNewShaft(*shaft);
     OfferNextShaft();
     UpdateIdleCash();
     if (TopMenuController* menu = menu_.Get()) {
@@ -227,6 +231,29 @@ bool MineController::GiveShaft(int tier) {
         menu->OnClickBuyNewShaft();
     }
     return true;
+}
+
+void MineController::PlayNewShaft(CorridorLevelController& shaft) {
+    if (GameController* game = GetGameController(); game && game->AudioController)
+        game->AudioController->PlayOneShot(DATA_RESOURCES::AUDIO::EFFECT_MOHAMMO);
+    // Light turns over the opened tunnel, then it flashes and stars fly out of it.
+    GameObject& object = shaft.GetGameObject();
+    const Vector2 middle{kNewShaftX, kNewShaftY};
+    Spotlight::Look light;
+    light.scale = 1.1f;
+    light.seconds = kNewShaftSeconds;
+    light.sortingOrder = kEffectOrder;
+    light.tint.a = 0.6f;
+    Spotlight::Play(object, middle, light);
+    FlashEffect::Look flash;
+    flash.scale = 3.5f;
+    flash.sortingOrder = kEffectOrder + 1;
+    FlashEffect::Play(object, middle, flash);
+    StarBurst::Look stars;
+    stars.stars = 10;
+    stars.reachPixels = 320;
+    stars.sortingOrder = kEffectOrder + 2;
+    StarBurst::Play(object, middle, stars);
 }
 
 void MineController::BuildElevator() {

@@ -6,10 +6,10 @@
 
 #include "engine/CallbackList.h"
 #include "engine/Handle.h"
+#include "mine/rocks/TierRocks.h"
 #include "mine/stations/CorridorController.h"
 #include "mine/stations/ElevatorController.h"
 #include "mine/stations/GroundController.h"
-#include "mine/rocks/TierRocks.h"
 #include "shell/BaseController.h"
 #include "shell/DialogId.h"
 #include "shell/IMineController.h"
@@ -29,6 +29,11 @@ class MineController : public BaseController, public IMineController {
 public:
     // Badges draw above the stations and their workers.
     static constexpr int kBadgeOrder = 70;
+    // A bought shaft's effects play this long around its tunnel's middle, over everything in the shaft.
+    static constexpr double kNewShaftSeconds = 1.5;
+    static constexpr float kNewShaftX = 0.5f;
+    static constexpr float kNewShaftY = -0.3f;
+    static constexpr int kEffectOrder = 90;
     // A shaft's badge hangs from the timbering's beam, above the heads of diggers standing at home.
     static constexpr float kShaftBadgeY = 0.95f;
 
@@ -80,6 +85,8 @@ private:
     // Adds the next unbought shaft unless the column is full or a tier rock stands in its place.
     void OfferNextShaft();
     void OpenNextShaft();
+    // The sound and the light, flash and stars of a shaft just bought.
+    void PlayNewShaft(CorridorLevelController& shaft);
     // The tappable level badge of `station`, opening its upgrade dialog.
     static void AddLevelBadge(GameObject& parent, StationController& station, DialogId dialog, float x,
                               float y);

@@ -238,18 +238,34 @@ TEST(CountUp, ARiseCountsUpAndAFallShowsAtOnce) {
     EXPECT_DOUBLE_EQ(CountUp::Seconds(400, 40000), CountUp::kLongestSeconds);
 }
 
-TEST(CoinTrail, CoinsLandOnTheCounterOneAfterAnother) {
+TEST(CoinTrail, CoinsLandOnTheCounterOneAfterAnotherAndGoTogether) {
     EffectStage stage;
     EffectLayer* layer = stage.effects->AddComponent<EffectLayer>();
     ASSERT_EQ(EffectLayer::Of(stage.GetWorld()), layer);
     GameObject& counter = *stage.Tagged(TAG::CASH_ICON[0]);
-    const int before = stage.Coins();
-    ASSERT_EQ(CoinTrail::Fly(*layer, layer->FromWorld({2, 3}), counter, CoinType::Cash, 3), 3);
-    EXPECT_EQ(stage.Coins(), before + 3);
-    stage.Run(CoinTrail::Seconds(1) + 0.05);
-    EXPECT_EQ(stage.Coins(), before + 2) << "the first has landed";
-    stage.Run(CoinTrail::Seconds(3));
-    EXPECT_EQ(stage.Coins(), before);
+    ASSERT_EQ(CoinTrail::Fly(*layer, layer->FromWorld({2, 3}), counter, CoinType::Cash, 3, 2.0), 3);
+    Handle<GameObject> trail(stage.effects->FindChild("CoinTrail"));
+    ASSERT_TRUE(trail);
+    ASSERT_EQ(trail->ChildCount(), 3u);
+    const auto flying = [&] {
+        int n = 0;
+        for (size_t i = 0; i < trail->ChildCount(); ++i)
+            n += trail->Child(i)->GetTransform().LocalScale().x > 0;
+        return n;
+    };
+    stage.Run(CoinTrail::kStagger + 0.02);
+    EXPECT_EQ(flying(), 2) << "one after another";
+    stage.Run(CoinTrail::kFlightSeconds - CoinTrail::kStagger);
+    EXPECT_EQ(flying(), 2) << "the first has landed";
+    const Vector3 last = trail->Child(2)->GetTransform().Position();
+    const Vector3 target = counter.GetTransform().Position();
+    stage.Run(CoinTrail::Seconds(3) - CoinTrail::kFlightSeconds + 0.02);
+    EXPECT_EQ(flying(), 0);
+    EXPECT_LT(std::hypot(last.x - target.x, last.y - target.y), 400.f);
+    EXPECT_NEAR(trail->Child(2)->GetTransform().Position().x, target.x, 0.5f) << "landed on the counter";
+    EXPECT_TRUE(trail) << "the trail goes at the time it was given";
+    stage.Run(2.0 - CoinTrail::Seconds(3));
+    EXPECT_FALSE(trail);
 }
 
 TEST(EffectLayer, PlacesAWorldPointWhereTheCameraShowsIt) {

@@ -6,6 +6,7 @@
 #include "data/names/Tags.h"
 #include "effects/CoinTrail.h"
 #include "effects/EffectLayer.h"
+#include "effects/ProgressBarController.h"
 #include "engine/GameObject.h"
 #include "engine/RichTextLabel.h"
 #include "engine/Scheduler.h"
@@ -56,6 +57,7 @@ constexpr float kOreSpeed = 1.5f;
 // A loading shorter than this pours its whole heap once in its time.
 constexpr double kQuickLoadSeconds = 0.5;
 constexpr float kCarriedAmountY = 1.15f;     // over the cart, under the warehouse's badge
+constexpr float kProgressY = 1.6f;           // over the carried amount
 constexpr float kCarriedAmountAhead = 1.5f;  // clear of the transporter's face
 constexpr float kHouseAmountY = MineLayout::kGroundWalkY - 0.5f;
 }  // namespace
@@ -159,7 +161,7 @@ void WarehouseLook::ShowDelivery(GroundWorkerController&, double cash, double bo
     const auto continent = CashContinent(cash_).value_or(ContinentType::Grass);
     const GameObject* counter = GetWorld().FindWithTag(TAG::CASH_ICON[Index(continent)]);
     if (layer && counter && layer->Shows(at))
-        CoinTrail::Fly(*layer, layer->FromWorld(at), *counter, cash_, kTrailCoins);
+        CoinTrail::Fly(*layer, layer->FromWorld(at), *counter, cash_, kTrailCoins, coin->TweenDuration());
 }
 
 void WarehouseLook::SyncCarts() {
@@ -174,6 +176,7 @@ void WarehouseLook::SyncCarts() {
         load.SetActive(false);
         AmountPlate amount(worker->GetGameObject(), "CarriedAmount", cash_, -kCartX, kCarriedAmountY,
                            kSortingOrder - 10);
+        ProgressBarController::Attach(worker->GetGameObject(), {-kCartX, kProgressY}, kSortingOrder - 8);
         carts_.push_back({worker, load.GetComponent<SpriteRenderer>(), std::move(amount)});
     }
 }
