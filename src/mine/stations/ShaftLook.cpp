@@ -9,10 +9,10 @@
 #include "engine/Scheduler.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/World.h"
-#include "mine/MineLayout.h"
-#include "mine/scenery/UndergroundController.h"
 #include "mine/stations/CorridorLevelController.h"
+#include "mine/MineLayout.h"
 #include "mine/stations/StationStages.h"
+#include "mine/scenery/UndergroundController.h"
 #include "model/CorridorModel.h"
 #include "shell/BaseController.h"
 

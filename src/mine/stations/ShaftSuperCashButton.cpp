@@ -9,9 +9,9 @@
 #include "engine/GameObject.h"
 #include "engine/RichTextLabel.h"
 #include "engine/World.h"
+#include "mine/stations/CorridorLevelController.h"
 #include "mine/MineController.h"
 #include "mine/MineLayout.h"
-#include "mine/stations/CorridorLevelController.h"
 #include "shell/GameController.h"
 
 namespace dv {
