@@ -147,7 +147,19 @@ void MineController::BuildColumn() {
 void MineController::OfferNextShaft() {
     const int shafts = static_cast<int>(column_->Shafts().size());
     if (shafts >= MineLayout::kMaxTiers || (rocks_ && rocks_->Blocks(shafts))) return;
+    // One shaft on sale at a time.
+    if (column_->NumberActiveCorridor() < shafts) return;
+    if (shafts == 1 && !SecondShaftDue()) return;
     OpenNextShaft();
+}
+
+bool MineController::SecondShaftDue() const {
+    const CorridorLevelController* first = column_->Shaft(1);
+    if (!first || !first->IsActiveMine()) return false;
+    // The first shaft is upgraded before a second is sold; in the very first mine, a mine that
+    // earns while idle has shown the player enough of the loop as well.
+    if (first->Model().Level() > 1) return true;
+    return DataManager::Instance().SavegameData().CurrentMine == 0 && idlePerSecond_ > 0;
 }
 
 void MineController::OpenNextShaft() {
@@ -337,8 +349,11 @@ void MineController::CheckShowWarehouse() {
 void MineController::UpdateIdleCash() {
     if (!model_) return;
     const double idle = model_->UpdateIdleCash();
+    idlePerSecond_ = idle;
     if (TopMenuController* menu = menu_.Get()) menu->ShowIdleCash(idle);
     OnUpdateIdleCash.Invoke();
+    // A level or a manager may have earned the second shaft.
+    if (column_) OfferNextShaft();
 }
 
 bool MineController::CheckIdleTime() {

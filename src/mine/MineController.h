@@ -82,8 +82,10 @@ private:
     void BuildElevator();
     void BuildWarehouse();
     CorridorLevelController& AddShaft(bool bought);
-    // Adds the next unbought shaft unless the column is full or a tier rock stands in its place.
+    // Adds the next unbought shaft unless one is on sale already, the column is full, a tier rock stands
+    // in its place or, for the second, the first has not earned it yet.
     void OfferNextShaft();
+    bool SecondShaftDue() const;
     void OpenNextShaft();
     // The sound and the light, flash and stars of a shaft just bought.
     void PlayNewShaft(CorridorLevelController& shaft);
@@ -94,6 +96,7 @@ private:
     void CheckShowWarehouse();
 
     MineModel* model_ = nullptr;  // owned by the central game object, which outlives the scene
+    double idlePerSecond_ = 0;
     Handle<CorridorController> column_;
     Handle<ElevatorController> elevator_;
     Handle<GroundController> ground_;

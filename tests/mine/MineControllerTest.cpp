@@ -4,6 +4,7 @@
 #include <set>
 #include <string>
 
+#include "ManagedMine.h"
 #include "data/NumberFormatter.h"
 #include "data/names/DataResources.h"
 #include "data/names/Scene.h"
@@ -27,12 +28,14 @@ MineController& Mine(ShellStage& stage) {
     return *mine;
 }
 
-// A save with `bought` shafts at level 1 and the elevator and warehouse shown.
-auto SavedMine(int bought) {
-    return [bought](MemoryPreferenceStore& store) {
+// A save with `bought` shafts at level 1 (the first at 2, which puts the second on sale) and the
+// elevator and warehouse shown.
+auto SavedMine(int bought, int firstLevel = 2) {
+    return [bought, firstLevel](MemoryPreferenceStore& store) {
         SavegameData save;
         save.Mines.resize(1);
         save.Mines[0].CorridorLevel.assign(static_cast<size_t>(bought), 1);
+        if (bought > 0) save.Mines[0].CorridorLevel[0] = firstLevel;
         save.Mines[0].ElevatorLevel = bought > 0 ? 1 : 0;
         save.Mines[0].GroundLevel = bought > 0 ? 1 : 0;
         save.Continents[ContinentType::Grass].Cash = 1e6;
@@ -124,7 +127,7 @@ TEST(MineScene, AShaftIsSoldOnlyInTurnAndOnlyForEnoughCash) {
         EXPECT_FALSE(mine.BuyShaft(c.tier));
         EXPECT_DOUBLE_EQ(stage.Data().GrassCash(), c.cash);
         EXPECT_EQ(mine.Column().NumberActiveCorridor(), 1);
-        EXPECT_EQ(stage.Save().Mines[0].CorridorLevel[0], 1);
+        EXPECT_EQ(stage.Save().Mines[0].CorridorLevel[0], 2) << "untouched";
         EXPECT_LE(stage.Save().Mines[0].CorridorLevel.size(), 2u);
     }
 }
@@ -240,6 +243,33 @@ TEST(MineScene, TheWorldMapOverTheMineShowsTheRewardsUntilItGoes) {
     ASSERT_NE(world.FindWithTag(TAG::CASH_ICON[0]), nullptr);
     EXPECT_EQ(world.FindWithTag(TAG::CASH_ICON[0])->Name(), "CashTypeIcon");
     EXPECT_NE(world.FindWithTag(TAG::SUPER_CASH_ICON), nullptr);
+}
+
+// The second shaft is sold once the first has been upgraded, or once the first mine earns while idle.
+TEST(MineScene, TheSecondShaftWaitsForTheFirstToBeUpgradedOrToEarnIdle) {
+    {
+        ShellStage stage(SavedMine(1, 1));
+        stage.BootIntoMine();
+        MineController& mine = Mine(stage);
+        EXPECT_EQ(mine.Column().Shafts().size(), 1u) << "one shaft at level 1: nothing on sale yet";
+        EXPECT_FALSE(mine.NextPurchaseCashPrice().has_value());
+        EXPECT_FALSE(mine.BuyShaft(2));
+        mine.Column().Shaft(1)->LevelUp(1);
+        ASSERT_EQ(mine.Column().Shafts().size(), 2u) << "upgraded: the second is on sale";
+        EXPECT_FALSE(mine.Column().Shaft(2)->IsActiveMine());
+        EXPECT_TRUE(mine.BuyShaft(2));
+        EXPECT_EQ(mine.Column().Shafts().size(), 3u);
+    }
+    {
+        ShellStage stage([](MemoryPreferenceStore& store) {
+            store.SetString(PLAYER_PEF::SAVE_GAME_DATA, WriteSavegameJson(ManagedMineSave()));
+        });
+        stage.BootIntoMine();
+        MineController& mine = Mine(stage);
+        ASSERT_GT(stage.Save().Mines[0].IdleCash, 0);
+        ASSERT_EQ(stage.Save().Mines[0].CorridorLevel[0], 1);
+        EXPECT_EQ(mine.Column().Shafts().size(), 2u) << "the first mine earns while idle";
+    }
 }
 
 }  // namespace
