@@ -146,10 +146,9 @@ void MineController::BuildColumn() {
 
 void MineController::OfferNextShaft() {
     const int shafts = static_cast<int>(column_->Shafts().size());
+    // One shaft on sale at a time; asked before the rock, which shows itself when it blocks.
+    if (column_->NumberActiveCorridor() < shafts || (shafts == 1 && !SecondShaftDue())) return;
     if (shafts >= MineLayout::kMaxTiers || (rocks_ && rocks_->Blocks(shafts))) return;
-    // One shaft on sale at a time.
-    if (column_->NumberActiveCorridor() < shafts) return;
-    if (shafts == 1 && !SecondShaftDue()) return;
     OpenNextShaft();
 }
 
