@@ -14,6 +14,7 @@
 #include "engine/ui/Image.h"
 #include "mine/MineController.h"
 #include "mine/stations/CorridorWorkerController.h"
+#include "mine/stations/ShaftBuyButton.h"
 #include "model/CorridorModel.h"
 #include "model/MineModel.h"
 #include "shell/ReceiveEffect.h"
@@ -270,6 +271,28 @@ TEST(MineScene, TheSecondShaftWaitsForTheFirstToBeUpgradedOrToEarnIdle) {
         ASSERT_EQ(stage.Save().Mines[0].CorridorLevel[0], 1);
         EXPECT_EQ(mine.Column().Shafts().size(), 2u) << "the first mine earns while idle";
     }
+}
+
+}  // namespace
+}  // namespace dv::test
+
+namespace dv::test {
+namespace {
+
+// The shaft on sale glows while the cash covers its price.
+TEST(MineScene, TheShaftOnSaleGlowsWhileItsPriceIsThere) {
+    ShellStage stage(SavedMine(1));
+    stage.BootIntoMine();
+    MineController& mine = Mine(stage);
+    auto* button = mine.Column().Shaft(2)->GetGameObject().Find("InitGroup/ButtonNewShaft");
+    ASSERT_NE(button, nullptr);
+    auto* buy = button->GetComponent<ShaftBuyButton>();
+    ASSERT_NE(buy, nullptr);
+    EXPECT_TRUE(buy->Flashing()) << "a million covers it";
+    mine.UseCash(stage.Data().GrassCash() - mine.ShaftPrice(2) / 2);
+    EXPECT_FALSE(buy->Flashing());
+    mine.AddCash(mine.ShaftPrice(2));
+    EXPECT_TRUE(buy->Flashing());
 }
 
 }  // namespace
