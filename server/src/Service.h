@@ -24,6 +24,9 @@ public:
     explicit Service(Store& store, const TlsFiles* tls = nullptr);
     ~Service();
 
+    // Serves the files of `folder` under "/pictures/" (players' avatars the
+    // studio hosts); false when it is not a folder. Paths leaving it are refused.
+    bool ServePictures(const std::string& folder);
     // Binds `host`:`port` (0: any free port) and answers the bound port, or -1.
     int Bind(const std::string& host, int port);
     // Serves until Stop(); blocks the calling thread.

@@ -20,6 +20,7 @@ class AudioController;
 class BoostController;
 class CashFlyEffect;
 class DialogController;
+class FriendsController;
 class IMineController;
 class LoadingController;
 class LocalNotificationController;
@@ -56,6 +57,7 @@ public:
     Handle<dv::CashFlyEffect> CashFlyEffect;
     Handle<dv::LocalNotificationController> LocalNotificationController;
     Handle<dv::APIHelper> APIHelper;
+    Handle<dv::FriendsController> FriendsController;
 
     // The loaded mine scene's controller; null without a mine scene. The
     // controller is a behaviour implementing IMineController and sets itself.
