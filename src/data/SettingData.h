@@ -41,7 +41,8 @@ public:
     friend bool operator==(const SettingData& a, const SettingData& b) {
         return a.hasLikeFanpage_ == b.hasLikeFanpage_ && a.sound_ == b.sound_ && a.music_ == b.music_ &&
                a.notification_ == b.notification_ && a.language_ == b.language_ &&
-               a.sharePlayerInfo_ == b.sharePlayerInfo_ && a.userId_ == b.userId_ && a.friendIds_ == b.friendIds_;
+               a.sharePlayerInfo_ == b.sharePlayerInfo_ && a.userId_ == b.userId_ &&
+               a.friendIds_ == b.friendIds_;
     }
 
 private:

@@ -17,8 +17,8 @@ struct UserInfoEntity {
         std::string UrlAvatar;
         int Rank = 0;
         int Score = 0;
-        int CurrentMine = 0;       // within its continent, from 0
-        int CurrentShaft = 0;      // from 1
+        int CurrentMine = 0;   // within its continent, from 0
+        int CurrentShaft = 0;  // from 1
         int CurrentContinent = 0;
         bool IsMe = false;
 

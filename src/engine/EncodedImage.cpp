@@ -41,7 +41,8 @@ std::optional<ImageSize> JpegSize(std::string_view b) {
         const uint16_t length = Big16(b, at + 2);
         if (length < 2) return std::nullopt;
         // Start-of-frame markers (not DHT C4, JPG C8, DAC CC) carry the size.
-        const bool frame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+        const bool frame =
+            marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
         if (frame) {
             if (at + 9 > b.size()) return std::nullopt;
             const int h = Big16(b, at + 5), w = Big16(b, at + 7);

@@ -112,8 +112,10 @@ void DialogSetting::Awake() {
     if (BackgroundDialog* background = Background())
         background->SetTitle(Text(DATA_TEXT::DIALOG_SETTING_TITLE));
     DataManager::Instance().OnSettingChangeCallback.Add(this, [this] { UpdateFromSetting(); });
-    for (const SwitchRow& row : kSwitches) Bind((this->*row.item).Get(), this, [this, row] { (this->*row.toggle)(); });
-    for (const ActionRow& row : kActions) Bind((this->*row.item).Get(), this, [this, row] { (this->*row.action)(); });
+    for (const SwitchRow& row : kSwitches)
+        Bind((this->*row.item).Get(), this, [this, row] { (this->*row.toggle)(); });
+    for (const ActionRow& row : kActions)
+        Bind((this->*row.item).Get(), this, [this, row] { (this->*row.action)(); });
     if (UserPrivacyButton)
         UserPrivacyButton->AddListener(this, [this] { ShowPanel(UserPrivacy.Get(), false); });
     if (UserAgreementButton)

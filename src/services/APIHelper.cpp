@@ -72,13 +72,12 @@ void APIHelper::getFriendInfo(const std::vector<std::string>& IDUsers,
         fields.emplace_back("data[" + std::to_string(i) + "]", IDUsers[i]);
     WebLimits limits = Limits();
     limits.maxBodyBytes = 256 * 1024;
-    client_.PostForm(Url(INFO_GET_FRIEND), fields, limits,
-                     [callBack = std::move(callBack)](const WebResponse& response) {
-                         auto friends = response.ok ? ParseFriendsAnswer(response.status, response.body)
-                                                    : std::nullopt;
-                         if (!friends) log::Info("friends: no usable answer ({})", response.error);
-                         if (callBack) callBack(std::move(friends));
-                     });
+    client_.PostForm(
+        Url(INFO_GET_FRIEND), fields, limits, [callBack = std::move(callBack)](const WebResponse& response) {
+            auto friends = response.ok ? ParseFriendsAnswer(response.status, response.body) : std::nullopt;
+            if (!friends) log::Info("friends: no usable answer ({})", response.error);
+            if (callBack) callBack(std::move(friends));
+        });
 }
 
 namespace {
@@ -106,7 +105,9 @@ WebClient::RequestId APIHelper::FetchPicture(const std::string& url,
         // Two views may ask for the same picture at once: the second finds it decoded.
         const bool have = pictures && fetched &&
                           (pictures->AddEncoded(key, response.body, kMaxPictureSide) || pictures->Has(key));
-        if (!have) log::Info("picture: {} not shown ({})", url, fetched ? "not a picture we decode" : response.error);
+        if (!have)
+            log::Info("picture: {} not shown ({})", url,
+                      fetched ? "not a picture we decode" : response.error);
         if (done) done(have ? key : std::string());
     });
 }

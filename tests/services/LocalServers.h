@@ -57,6 +57,7 @@ public:
         fs::remove_all(dir_);
     }
     dvservice::Store& Store() { return store_; }
+    dvservice::Service& Service() { return service_; }
     std::string Base() const { return scheme_ + "://127.0.0.1:" + std::to_string(port_) + "/"; }
 
 private:
@@ -78,6 +79,9 @@ public:
                       : std::make_unique<httplib::Server>();
         scheme_ = tls ? "https" : "http";
         server_->Post(".*", [this, handler](const httplib::Request& req, httplib::Response& res) {
+            handler(req, res, *this);
+        });
+        server_->Get(".*", [this, handler](const httplib::Request& req, httplib::Response& res) {
             handler(req, res, *this);
         });
         port_ = server_->bind_to_any_port("127.0.0.1");

@@ -60,7 +60,9 @@ DV_GALLERY_SHEET(FriendsAlone, {"FriendsAlone",
                                 },
                                 kSettle});
 DV_GALLERY_SHEET(Ranking, {"Ranking",
-                           [](GameObject& c) { Build<DialogRanking>(c, "Prefabs/Dialog/DialogRanking")->OnShow(Board()); },
+                           [](GameObject& c) {
+                               Build<DialogRanking>(c, "Prefabs/Dialog/DialogRanking")->OnShow(Board());
+                           },
                            kSettle});
 
 }  // namespace

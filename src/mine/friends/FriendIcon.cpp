@@ -57,8 +57,8 @@ void FriendIcon::AddFrienIconInMine(const UserInfoEntity::Param& info) {
         return;
     }
     const int before = static_cast<int>(here.size());
-    object->GetTransform().SetLocalPosition(
-        {kPictureWidth / 5 * static_cast<float>(before), CorridorController::ShaftY(info.CurrentShaft) + kAboveShaft});
+    object->GetTransform().SetLocalPosition({kPictureWidth / 5 * static_cast<float>(before),
+                                             CorridorController::ShaftY(info.CurrentShaft) + kAboveShaft});
     // Behind the ones already there, so the first stays whole on top.
     object->SetAsFirstSibling();
     picture->InitData(info, before);

@@ -35,7 +35,9 @@ public:
     void AddFrienIconInMine(const UserInfoEntity::Param& info);
 
     // By ShaftTotalIndex.
-    const std::map<int, std::vector<Handle<FriendFBIconInMine>>>& FriendFBIconInMines() const { return inMines_; }
+    const std::map<int, std::vector<Handle<FriendFBIconInMine>>>& FriendFBIconInMines() const {
+        return inMines_;
+    }
 
 protected:
     void Awake() override;

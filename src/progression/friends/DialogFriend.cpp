@@ -58,7 +58,8 @@ DV_REGISTER_COMPONENT(DialogFriend);
 
 void DialogFriend::Awake() {
     BaseDialog::Awake();
-    if (BackgroundDialog* background = Background()) background->SetTitle(Text(DATA_TEXT::DIALOG_FRIEND_TITLE));
+    if (BackgroundDialog* background = Background())
+        background->SetTitle(Text(DATA_TEXT::DIALOG_FRIEND_TITLE));
     if (buttonInvite) buttonInvite->AddListener(this, [this] { ClickInvite(); });
     if (buttonLogin) buttonLogin->AddListener(this, [this] { ClickLogin(); });
     if (ButtonRanking)
@@ -67,9 +68,10 @@ void DialogFriend::Awake() {
             if (auto* ranking = dialogs ? dialogs->Get<DialogRanking>(DialogId::DialogRanking) : nullptr)
                 ranking->OnShow();
         });
-    if (FriendsController* friends = Friends()) friends->OnFriendsChangeCallback.Add(this, [this] {
-        if (isShowing()) Fill();
-    });
+    if (FriendsController* friends = Friends())
+        friends->OnFriendsChangeCallback.Add(this, [this] {
+            if (isShowing()) Fill();
+        });
 }
 
 void DialogFriend::OnShow() {
@@ -118,7 +120,8 @@ void DialogFriend::InitData(UserInfoEntity list) {
 void DialogFriend::setBoost(int friends) {
     if (TextNum) TextNum->SetText(FormatText(TEXT::COUNT, friends));
     if (TextIncome)
-        TextIncome->SetText(FormatText(TEXT::INCOME, static_cast<int>(friends * MISC_PARAMS::BOOST_PER_FRIEND)));
+        TextIncome->SetText(
+            FormatText(TEXT::INCOME, static_cast<int>(friends * MISC_PARAMS::BOOST_PER_FRIEND)));
 }
 
 void DialogFriend::ClearItems() {
@@ -139,10 +142,18 @@ void DialogFriend::ClickInvite() {
             InputFriendId->SetText("");
             ShowToast(TEXT::ADDED);
             break;
-        case R::NotAnId: ShowToast(TEXT::NOT_AN_ID); break;
-        case R::OwnId: ShowToast(TEXT::OWN_ID); break;
-        case R::AlreadyThere: ShowToast(TEXT::ALREADY_THERE); break;
-        case R::ListFull: ShowToast(TEXT::LIST_FULL); break;
+        case R::NotAnId:
+            ShowToast(TEXT::NOT_AN_ID);
+            break;
+        case R::OwnId:
+            ShowToast(TEXT::OWN_ID);
+            break;
+        case R::AlreadyThere:
+            ShowToast(TEXT::ALREADY_THERE);
+            break;
+        case R::ListFull:
+            ShowToast(TEXT::LIST_FULL);
+            break;
     }
 }
 

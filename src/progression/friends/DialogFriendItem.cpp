@@ -16,7 +16,10 @@ DV_REGISTER_COMPONENT(FriendScoreItem);
 
 void DialogFriendItem::Describe(PropertyTable<DialogFriendItem>& t) {
     using D = DialogFriendItem;
-    t.Add("Avatar", &D::Avatar).Add("TextName", &D::TextName).Add("TextArea", &D::TextArea).Add("TextShaft", &D::TextShaft);
+    t.Add("Avatar", &D::Avatar)
+        .Add("TextName", &D::TextName)
+        .Add("TextArea", &D::TextArea)
+        .Add("TextShaft", &D::TextShaft);
 }
 
 void FriendScoreItem::Describe(PropertyTable<FriendScoreItem>& t) {

@@ -20,7 +20,8 @@ DV_REGISTER_COMPONENT(DialogRanking);
 
 void DialogRanking::Awake() {
     BaseDialog::Awake();
-    if (BackgroundDialog* background = Background()) background->SetTitle(Text(DATA_TEXT::DIALOG_RANKING_TITLE));
+    if (BackgroundDialog* background = Background())
+        background->SetTitle(Text(DATA_TEXT::DIALOG_RANKING_TITLE));
     if (GameController* game = GameController::Instance(); game && game->FriendsController)
         game->FriendsController->OnFriendsChangeCallback.Add(this, [this] {
             if (isShowing()) OnShow();

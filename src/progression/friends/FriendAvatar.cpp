@@ -31,7 +31,8 @@ void FriendAvatar::Awake() {
     if (auto* image = GetGameObject().GetComponent<Image>()) placeholder_ = image->Sprite();
     if (auto* sprite = GetGameObject().GetComponent<SpriteRenderer>()) {
         placeholder_ = sprite->Sprite();
-        if (const Texture* shown = TextureOf(placeholder_)) placeholderWidth_ = static_cast<float>(shown->width);
+        if (const Texture* shown = TextureOf(placeholder_))
+            placeholderWidth_ = static_cast<float>(shown->width);
     }
 }
 

@@ -36,7 +36,8 @@ std::string_view Trim(std::string_view text) {
 int ShaftsBought(const SavegameData& save) {
     long long shafts = 0;
     for (const MineSavegame& mine : save.Mines)
-        shafts += std::count_if(mine.CorridorLevel.begin(), mine.CorridorLevel.end(), [](int l) { return l > 0; });
+        shafts +=
+            std::count_if(mine.CorridorLevel.begin(), mine.CorridorLevel.end(), [](int l) { return l > 0; });
     return static_cast<int>(std::min<long long>(shafts, std::numeric_limits<int>::max()));
 }
 
