@@ -50,7 +50,9 @@ public:
 
 protected:
     void Awake() override;
-    void OnLanguageChanged() override { Fill(); }
+    void OnLanguageChanged() override {
+        if (isShowing()) Fill();
+    }
 
 private:
     void Fill();
