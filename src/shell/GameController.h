@@ -20,6 +20,7 @@ class AudioController;
 class BoostController;
 class CashFlyEffect;
 class DialogController;
+class ExpeditionController;
 class IMineController;
 class LoadingController;
 class LocalNotificationController;
@@ -46,6 +47,7 @@ public:
     // (shell/GameComponents.h) so that the shell names no feature.
     Handle<dv::BoostController> BoostController;
     Handle<dv::SkillController> SkillController;
+    Handle<dv::ExpeditionController> ExpeditionController;
     // The world map's controller, set by it when it is created.
     Handle<Behaviour> WorldMapController;
     Handle<dv::AudioController> AudioController;
