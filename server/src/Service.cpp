@@ -72,6 +72,10 @@ void Service::Serve() {
     server_->listen_after_bind();
 }
 
+bool Service::Serving() const {
+    return server_->is_running();
+}
+
 void Service::Stop() {
     server_->stop();
 }

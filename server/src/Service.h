@@ -31,6 +31,9 @@ public:
     int Bind(const std::string& host, int port);
     // Serves until Stop(); blocks the calling thread.
     void Serve();
+    // Whether Serve() has started answering. A Stop() before then is lost,
+    // so whoever serves on another thread waits for this first.
+    bool Serving() const;
     void Stop();
 
 private:

@@ -3,6 +3,7 @@
 #include <httplib.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -29,6 +30,8 @@ public:
         if (!pictures.empty()) served = service_.ServePictures(pictures.string());
         port = service_.Bind("127.0.0.1", 0);
         thread_ = std::thread([this] { service_.Serve(); });
+        for (int i = 0; i < 5000 && !service_.Serving(); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     ~Running() {
         service_.Stop();

@@ -49,6 +49,9 @@ public:
         : dir_(ScratchDir("service")), store_((dir_ / "db.sqlite").string()), service_(store_, tls) {
         port_ = service_.Bind("127.0.0.1", 0);
         thread_ = std::thread([this] { service_.Serve(); });
+        // A stop before the server runs would be lost and the join would wait for ever.
+        for (int i = 0; i < 5000 && !service_.Serving(); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
         scheme_ = tls ? "https" : "http";
     }
     ~RealService() {
@@ -86,6 +89,8 @@ public:
         });
         port_ = server_->bind_to_any_port("127.0.0.1");
         thread_ = std::thread([this] { server_->listen_after_bind(); });
+        for (int i = 0; i < 5000 && !server_->is_running(); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     ~StandIn() {
         stopping_ = true;
