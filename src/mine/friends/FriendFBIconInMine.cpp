@@ -11,7 +11,7 @@ void FriendFBIconInMine::Describe(PropertyTable<FriendFBIconInMine>& t) {
     t.Add("Avatar", &FriendFBIconInMine::Avatar);
 }
 
-void FriendFBIconInMine::InitData(const UserInfoEntity::Param& entry, int /*index*/) {
+void FriendFBIconInMine::InitData(const UserInfoEntity::Param& entry) {
     info = entry;
     if (Avatar) Avatar->Show(entry.UrlAvatar);
 }

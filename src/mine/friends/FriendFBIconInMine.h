@@ -16,8 +16,7 @@ public:
 
     Handle<FriendAvatar> Avatar;
 
-    // `index`: how many pictures stood at the same shaft before this one.
-    void InitData(const UserInfoEntity::Param& info, int index);
+    void InitData(const UserInfoEntity::Param& info);
     const UserInfoEntity::Param& Info() const { return info; }
 
 private:

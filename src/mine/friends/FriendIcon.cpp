@@ -61,7 +61,7 @@ void FriendIcon::AddFrienIconInMine(const UserInfoEntity::Param& info) {
                                              CorridorController::ShaftY(info.CurrentShaft) + kAboveShaft});
     // Behind the ones already there, so the first stays whole on top.
     object->SetAsFirstSibling();
-    picture->InitData(info, before);
+    picture->InitData(info);
     here.emplace_back(picture);
 }
 
