@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "data/DataManager.h"
+#include "data/names/Scene.h"
 #include "data/TextFormat.h"
 #include "data/names/DataResources.h"
 #include "data/names/DataText.h"
@@ -15,6 +16,7 @@
 #include "progression/lab/ResearchLaboratory.h"
 #include "progression/lab/SkillPoint.h"
 #include "progression/lab/SkillPointDetail.h"
+#include "progression/worldmap/WorldMapController.h"
 #include "shell/CoinController.h"
 #include "shell/DialogNotEnoughSuperCash.h"
 #include "shell/GameController.h"
@@ -168,6 +170,25 @@ TEST(ResearchLaboratory, ATreeOfAContinentNotOwnedStaysShut) {
     EXPECT_EQ(s.lab->Path(), 1);
     EXPECT_NE(s.lab->Node(100), nullptr);
     EXPECT_EQ(s.lab->Node(kRoot), nullptr);
+}
+
+TEST(ResearchLaboratory, OpensFromTheWorldMapAndUnlocksThere) {
+    ShellStage stage;
+    stage.BootIntoMine();
+    stage.Save().Continents[ContinentType::Grass].Cash = 3e18;
+    stage.GetWorld().LoadSceneAdditive(SCENE::WORLDMAP);
+    stage.Frame();
+    auto* map = stage.GetWorld().FindObjectOfType<WorldMapController>();
+    ASSERT_NE(map, nullptr);
+    ASSERT_TRUE(map->ButtonResearchLab->GetGameObject().ActiveSelf());
+    map->ButtonResearchLab->Click();
+    stage.Frame();
+    auto* lab = stage.Game().DialogController->Get<ResearchLaboratory>(DialogId::ResearchLaboratory);
+    ASSERT_TRUE(lab->isShowing());
+    EXPECT_TRUE(lab->LockGroup->ActiveSelf());
+    lab->ButtonUnlock->Click();
+    EXPECT_TRUE(stage.Save().UnlockedLaboratory);
+    EXPECT_DOUBLE_EQ(stage.Save().Continents[ContinentType::Grass].Cash, 3e18 - 2.3e18);
 }
 
 }  // namespace
