@@ -374,6 +374,10 @@ void MineController::SetMainCameraActive(bool active) {
     if (TopMenuController* menu = menu_.Get()) menu->SetRewardTargets(active);
 }
 
+void MineController::ShowSuperShop() {
+    if (menu_) menu_->Press(TopMenuController::Button::SuperShop);
+}
+
 std::optional<double> MineController::NextPurchaseCashPrice() const {
     if (!column_ || !model_) return std::nullopt;
     const int next = column_->NumberActiveCorridor() + 1;

@@ -69,6 +69,7 @@ public:
     void ShowIdleCashGain() override;
     void SetMainCameraActive(bool active) override;
     std::optional<double> NextPurchaseCashPrice() const override;
+    void ShowSuperShop() override;
 
 protected:
     void Awake() override;

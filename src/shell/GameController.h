@@ -21,6 +21,8 @@ class AudioController;
 class BoostController;
 class CashFlyEffect;
 class DialogController;
+class ExpeditionController;
+class FriendsController;
 class IMineController;
 class LoadingController;
 class LocalNotificationController;
@@ -47,6 +49,7 @@ public:
     // (shell/GameComponents.h) so that the shell names no feature.
     Handle<dv::BoostController> BoostController;
     Handle<dv::SkillController> SkillController;
+    Handle<dv::ExpeditionController> ExpeditionController;
     // One more watched advert on a mine's boost. Set by the boost feature, which sits above the
     // world map whose boost-all asks for it; empty without it.
     std::function<void(int mineOrder)> MineAdBoostx2;
@@ -60,6 +63,7 @@ public:
     Handle<dv::CashFlyEffect> CashFlyEffect;
     Handle<dv::LocalNotificationController> LocalNotificationController;
     Handle<dv::APIHelper> APIHelper;
+    Handle<dv::FriendsController> FriendsController;
 
     // The loaded mine scene's controller; null without a mine scene. The
     // controller is a behaviour implementing IMineController and sets itself.

@@ -28,6 +28,7 @@
 #include "mine/ScrollCamera.h"
 #include "mine/idle/DialogInvester.h"
 #include "model/PrestigeStep.h"
+#include "progression/expeditions/ExpeditionController.h"
 #include "progression/prestige/DialogPrestige.h"
 #include "services/AudioController.h"
 #include "services/GameServices.h"
@@ -54,7 +55,7 @@ constexpr std::array<Entry, TopMenuController::kButtons> kEntries{{
     {"ButtonBoost", DialogId::Dialogx2AdBoost},
     {"ButtonWorldmap", DialogId::DialogSetting, true},
     {"ButtonMine", DialogId::DialogMineOverview},
-    {"ButtonSuperShop", DialogId::DialogChestShop},
+    {"ButtonSuperShop", DialogId::DialogSuperShop},
     {"ButtonShop", DialogId::DialogShop},
     {"ButtonDailyReward", DialogId::DialogDailyReward},
     {"ButtonInvester", DialogId::DialogInvester},
@@ -192,6 +193,9 @@ void TopMenuController::Init(MineController& mine, ScrollCamera* camera) {
         game->OnMineCashChangeCallback.Add(this, [this] { OnCashChange(); });
         game->OnMineSuperCashChangeCallback.Add(this, [this] { OnSuperCashChange(); });
     }
+    // An expedition coming home shows its badge without waiting for a dialog to close.
+    if (ExpeditionController* expeditions = ExpeditionController::Current())
+        expeditions->OnExpeditionStateChange.Add(this, [this] { UpdateCheckButtonList(); });
     cashCounter_.SetLabel(Label("TextCash"));
     superCashCounter_.SetLabel(Label("TextSuperCash"));
     OnCashChange();
@@ -275,9 +279,13 @@ void TopMenuController::UpdateCheckButtonList() {
         }
     }
     SetWanted(Button::PrestigeMine, advanced && currentPrestigeAvailableMineOrder_ != -1);
-    // Expeditions cannot run yet, so none is ever under way.
-    SetWanted(Button::Expedition, advanced && save.UnlockedExpedition && !save.CurrentExpedition);
-    if (GameObject* badge = Find("ExpeditionCompleteIcon")) badge->SetActive(false);
+    const ExpeditionController* expeditions = ExpeditionController::Current();
+    const ExpeditionState expedition =
+        expeditions ? expeditions->GetExpeditionState() : ExpeditionState::Idle;
+    SetWanted(Button::Expedition,
+              advanced && save.UnlockedExpedition && expedition != ExpeditionState::InProgress);
+    if (GameObject* badge = Find("ExpeditionCompleteIcon"))
+        badge->SetActive(IsShown(Button::Expedition) && expedition == ExpeditionState::Completed);
     LayoutSideButtons();
 }
 
