@@ -1,10 +1,8 @@
 #include "autoplay/moves/RunExpedition.h"
 
 #include "autoplay/BotContext.h"
-#include "autoplay/moves/CloseDialog.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
-#include "engine/World.h"
 #include "engine/ui/Button.h"
 #include "progression/expeditions/Expedition.h"
 #include "progression/expeditions/ExpeditionComponent.h"
@@ -24,19 +22,11 @@ bool RunExpedition::Try(BotContext& bot) {
     auto* main = dynamic_cast<Expedition*>(top);
     auto* offer = dynamic_cast<ExpeditionDetail*>(top);
     if (!main && !offer) {
-        if (top || !bot.Mine() || bot.Now() - askedAt_ < kAskEverySeconds) return false;
-        GameObject* button = bot.GetWorld().Find("ButtonExpedition");
-        if (!button || !bot.Tap(*button)) return false;
+        if (bot.Now() - askedAt_ < kAskEverySeconds || !bot.TapMenuButton("ButtonExpedition")) return false;
         askedAt_ = bot.Now();
-        bot.Wait(0.3);
         return true;
     }
-    if (top != seen_.Get()) {
-        // Give it the time to grow in before tapping.
-        seen_ = top;
-        bot.Wait(CloseDialog::kSettleSeconds);
-        return true;
-    }
+    if (bot.SettleOn(top, seen_)) return true;
     Button* tap = nullptr;
     const char* what = "";
     if (offer) {

@@ -3,12 +3,10 @@
 #include "autoplay/BotContext.h"
 #include "autoplay/MineRates.h"
 #include "autoplay/ShopChoice.h"
-#include "autoplay/moves/CloseDialog.h"
 #include "data/DataManager.h"
 #include "engine/Clock.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
-#include "engine/World.h"
 #include "engine/ui/Button.h"
 #include "mine/MineController.h"
 #include "progression/shops/DialogShop.h"
@@ -46,12 +44,7 @@ bool ShopForBoost::Try(BotContext& bot) {
     auto* confirm = dynamic_cast<DialogConfirmPurchase*>(top);
     auto* shop = dynamic_cast<DialogShop*>(top);
     if ((confirm && buying_) || (shop && inShop_)) {
-        if (top != seen_.Get()) {
-            // Give it the time to grow in before tapping.
-            seen_ = top;
-            bot.Wait(CloseDialog::kSettleSeconds);
-            return true;
-        }
+        if (bot.SettleOn(top, seen_)) return true;
         if (confirm) {
             buying_ = false;
             if (!confirm->ButtonConfirm || !bot.Tap(confirm->ButtonConfirm->GetGameObject())) return false;
@@ -82,11 +75,8 @@ bool ShopForBoost::Try(BotContext& bot) {
     }
     if (top || !bot.Mine() || bot.Now() - askedAt_ < kAskEverySeconds) return false;
     askedAt_ = bot.Now();
-    if (!Choose(bot, {})) return false;
-    GameObject* button = bot.GetWorld().Find("ButtonShop");
-    if (!button || !bot.Tap(*button)) return false;
+    if (!Choose(bot, {}) || !bot.TapMenuButton("ButtonShop")) return false;
     inShop_ = true;
-    bot.Wait(0.3);
     return true;
 }
 

@@ -1,10 +1,8 @@
 #include "autoplay/moves/TakeIncomeDouble.h"
 
 #include "autoplay/BotContext.h"
-#include "autoplay/moves/CloseDialog.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
-#include "engine/World.h"
 #include "engine/ui/Button.h"
 #include "progression/shops/DialogIAPContent.h"
 
@@ -13,18 +11,8 @@ namespace dv {
 bool TakeIncomeDouble::Try(BotContext& bot) {
     BaseDialog* top = bot.TopDialog();
     auto* offer = dynamic_cast<DialogIAPContent*>(top);
-    if (!offer) {
-        if (top || !bot.Mine() || DialogIAPContent::Owned()) return false;
-        GameObject* button = bot.GetWorld().Find("ButtonPackagex2");
-        if (!button || !bot.Tap(*button)) return false;
-        bot.Wait(0.3);
-        return true;
-    }
-    if (top != seen_.Get()) {
-        seen_ = top;
-        bot.Wait(CloseDialog::kSettleSeconds);
-        return true;
-    }
+    if (!offer) return !DialogIAPContent::Owned() && bot.TapMenuButton("ButtonPackagex2");
+    if (bot.SettleOn(top, seen_)) return true;
     // Taken already (or its advert on its way): closed like any other dialog.
     Button* button = offer->ButtonOffer.Get();
     if (DialogIAPContent::Owned() || !button || !button->Interactable() || !bot.Tap(button->GetGameObject()))
