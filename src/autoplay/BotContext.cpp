@@ -30,6 +30,7 @@ constexpr double kSettleSeconds = 0.6;
 void BotContext::Begin(double now, MineController* mine) {
     now_ = now;
     mine_ = mine;
+    alert_ = false;
 }
 
 BaseDialog* BotContext::TopDialog() const {

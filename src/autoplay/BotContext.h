@@ -37,6 +37,9 @@ public:
     bool Reach(GameObject& object);
     // Thinks again only after this long.
     void Wait(double seconds);
+    // Something will want the bot within moments though no move acts now
+    // (a station it works by hand is busy): the next look comes soon.
+    void StayAlert() { alert_ = true; }
 
     // The purchase being carried out: its station's upgrade dialog was asked for.
     Purchase plan;
@@ -45,6 +48,7 @@ public:
     // --- for the bot
     void Begin(double now, MineController* mine);
     double WaitUntil() const { return waitUntil_; }
+    bool Alert() const { return alert_; }
 
 private:
     World& world_;
@@ -53,6 +57,7 @@ private:
     MineController* mine_ = nullptr;
     double now_ = 0;
     double waitUntil_ = 0;
+    bool alert_ = false;
     Handle<GameObject> draggedToward_;
     float draggedFromY_ = 0;
 };
