@@ -69,7 +69,7 @@ bool BotContext::Reach(GameObject& object) {
     draggedToward_ = &object;
     draggedFromY_ = point->y;
     // Until the first manager is hired the camera does not follow a drag; its jump buttons still move it.
-    if (const auto* scroll = world_.FindObjectOfType<ScrollCamera>(); scroll && !scroll->IsActive) {
+    if (const auto* scroll = world_.FindLive<ScrollCamera>(); scroll && !scroll->IsActive) {
         GameObject* jump = world_.Find(point->y > Screen::kMiddleY ? "ButtonCameraDown" : "ButtonCameraUp");
         if (!jump || !Tap(*jump)) return false;
         Wait(ScrollCamera::kJumpSeconds + kSettleSeconds);
