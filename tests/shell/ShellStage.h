@@ -1,25 +1,27 @@
 #pragma once
 
+#include <chrono>
 #include <optional>
 #include <string>
+#include <thread>
 
 #include "data/DataManager.h"
 #include "data/DataTables.h"
 #include "data/PlayerPrefKeys.h"
 #include "data/SavegameJson.h"
 #include "data/names/Scene.h"
-#include "engine/Audio.h"
 #include "devtools/fakes/FakeClock.h"
-#include "engine/Clock.h"
 #include "devtools/fakes/MemoryPreferenceStore.h"
+#include "engine/Audio.h"
+#include "engine/Clock.h"
 #include "engine/EventStepper.h"
 #include "engine/Random.h"
 #include "engine/Resources.h"
 #include "engine/Scheduler.h"
 #include "engine/World.h"
+#include "services/GameServices.h"
 #include "shell/FakeNotificationService.h"
 #include "shell/GameController.h"
-#include "services/GameServices.h"
 #include "shell/IMineController.h"
 
 namespace dv::test {
@@ -77,6 +79,16 @@ public:
             world->Step(clock.DeltaTime());
         }
     }
+    // Frames while real time passes too, until `done` says so or four
+    // seconds have gone: for answers from servers on local ports.
+    template <class Done>
+    void RunUntilAnswered(Done done) {
+        const auto start = std::chrono::steady_clock::now();
+        while (!done() && std::chrono::steady_clock::now() - start < std::chrono::seconds(4)) {
+            Frame();
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+    }
     std::string ActiveScene() const { return world->ActiveScene() ? world->ActiveScene()->Name() : ""; }
     // Boots, agrees to the privacy panel if it shows, and waits for the mine.
     void BootIntoMine() {
@@ -117,9 +129,11 @@ public:
     void ShowIdleCashGain() override { ++idleCashShown; }
     void SetMainCameraActive(bool active) override { cameraActive = active; }
     std::optional<double> NextPurchaseCashPrice() const override { return nextPrice; }
+    void ShowSuperShop() override { ++superShopShown; }
 
     int idleCashUpdates = 0;
     int idleCashShown = 0;
+    int superShopShown = 0;
     bool awayLongEnough = false;
     bool cameraActive = true;
     std::optional<double> nextPrice;
