@@ -112,6 +112,7 @@ Game DeepveinGame() {
     game.description = "Deepvein, a portrait idle mining game";
     // Saves live under ~/.local/share/Deepvein/Deepvein/: players' saves rely on the name.
     game.storageName = "Deepvein";
+    game.windowIcon = "Images/UI/AppIcon.png";
     game.addOptions = [state](CLI::App& cli) {
 #ifdef DEEPVEIN_DEVELOPER_TOOLS
         AddDeveloperFlags(cli, state->developer);
