@@ -518,6 +518,7 @@ inline const TextKey HINT_OK{"LOAD.HINT_OK"};
 // damaged text is always kept aside in the store.
 namespace SAVE_NOTICE {
 inline const TextKey RESTORED{"SAVE_NOTICE.RESTORED"};
+inline const TextKey RESTORED_KEPT{"SAVE_NOTICE.RESTORED_KEPT"};
 inline const TextKey REPAIRED{"SAVE_NOTICE.REPAIRED"};
 inline const TextKey LOST{"SAVE_NOTICE.LOST"};
 inline const TextKey SETTINGS{"SAVE_NOTICE.SETTINGS"};
