@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -46,6 +47,9 @@ public:
     // (shell/GameComponents.h) so that the shell names no feature.
     Handle<dv::BoostController> BoostController;
     Handle<dv::SkillController> SkillController;
+    // One more watched advert on a mine's boost. Set by the boost feature, which sits above the
+    // world map whose boost-all asks for it; empty without it.
+    std::function<void(int mineOrder)> MineAdBoostx2;
     // The world map's controller, set by it when it is created.
     Handle<Behaviour> WorldMapController;
     Handle<dv::AudioController> AudioController;
