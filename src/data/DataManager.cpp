@@ -142,13 +142,16 @@ void DataManager::SaveSetting() {
 }
 
 void DataManager::DeleteDataAndReset() {
-    // The game starts over; the player keeps reading the language they chose.
+    // The game starts over; the player keeps reading the language and the
+    // notation they chose.
     std::string language = settings_.Language();
+    const NumberFormatter::Notation notation = settings_.Notation();
     store_.DeleteAll();
     backups_ = std::make_unique<SaveBackups>(store_);
     savegame_ = {};
     InitSettingData();
     if (!language.empty()) settings_.SetLanguage(std::move(language));
+    if (notation != settings_.Notation()) settings_.SetNotation(notation);
     InitSaveGameData();
 }
 

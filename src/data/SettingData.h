@@ -3,6 +3,8 @@
 #include <functional>
 #include <string>
 
+#include "data/NumberFormatter.h"
+
 namespace dv {
 
 // The player's settings. Every setter stores the value and then reports the
@@ -16,6 +18,8 @@ public:
     // The language the player reads ("en", "zh-Hans"); empty until one is
     // chosen, which the first start does from the system's locale.
     const std::string& Language() const { return language_; }
+    // How large amounts are written.
+    NumberFormatter::Notation Notation() const { return notation_; }
 
     void SetHasLikeFanpage(bool value) { Store(hasLikeFanpage_, value); }
     void SetSound(bool value) { Store(sound_, value); }
@@ -26,11 +30,17 @@ public:
         if (OnValueChanged) OnValueChanged();
     }
 
+    void SetNotation(NumberFormatter::Notation value) {
+        notation_ = value;
+        if (OnValueChanged) OnValueChanged();
+    }
+
     std::function<void()> OnValueChanged;
 
     friend bool operator==(const SettingData& a, const SettingData& b) {
         return a.hasLikeFanpage_ == b.hasLikeFanpage_ && a.sound_ == b.sound_ && a.music_ == b.music_ &&
-               a.notification_ == b.notification_ && a.language_ == b.language_;
+               a.notification_ == b.notification_ && a.language_ == b.language_ &&
+               a.notation_ == b.notation_;
     }
 
 private:
@@ -44,6 +54,7 @@ private:
     bool music_ = true;
     bool notification_ = true;
     std::string language_;
+    NumberFormatter::Notation notation_ = NumberFormatter::Notation::Suffixes;
 };
 
 }  // namespace dv

@@ -24,6 +24,7 @@
 #include "services/LoggingNotificationService.h"
 #include "shell/DeveloperFlags.h"
 #include "shell/LanguageSetting.h"
+#include "shell/NotationSetting.h"
 
 namespace dv {
 namespace {
@@ -74,6 +75,7 @@ void Boot(Application& app, BootState& state) {
     Clock& clock = app.GetClock();
     DataManager::Create(app.Preferences(), std::move(tables), [&clock] { return clock.NowTicks(); });
     UseStartLanguage(world, state.language);
+    UseStartNotation();
     // A headless run has no desktop to show reminders on: they are logged.
     if (app.Options().headless)
         state.notifications = std::make_unique<LoggingNotificationService>();

@@ -463,6 +463,9 @@ inline const TextKey HELP{"SETTINGS.HELP"};
 inline const TextKey LANGUAGE{"SETTINGS.LANGUAGE"};
 // Each table's own name for its language, shown on the language row.
 inline const TextKey LANGUAGE_NAME{"SETTINGS.LANGUAGE_NAME"};
+// The row that switches how large amounts are written; its button shows an
+// amount in the notation in use.
+inline const TextKey NOTATION{"SETTINGS.NOTATION"};
 }  // namespace SETTINGS
 
 // The coupon dialog and the wipe it can ask for.
