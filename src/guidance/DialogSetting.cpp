@@ -21,12 +21,15 @@
 #include "shell/DialogController.h"
 #include "shell/GameController.h"
 #include "shell/LanguageSetting.h"
+#include "shell/NotationSetting.h"
 
 namespace dv {
 namespace {
 
 constexpr std::string_view kBarOn = "Images/UI/Settings/popup_settings_bar";
 constexpr std::string_view kBarOff = "Images/UI/Settings/popup_settings_bar_off";
+// Shown on the notation row's button: "12.3B", "1.23e10" or "12.3e9".
+constexpr double kNotationExample = 1.23e10;
 
 SettingData& Settings() {
     return DataManager::Instance().SettingData();
@@ -70,6 +73,7 @@ void DialogSetting::Describe(PropertyTable<DialogSetting>& t) {
         .Add("ItemHelp", &D::ItemHelp)
         .Add("ItemLanguageChoice", &D::ItemLanguageChoice)
         .Add("ItemCoupon", &D::ItemCoupon)
+        .Add("ItemNotation", &D::ItemNotation)
         .Add("UserPrivacyButton", &D::UserPrivacyButton)
         .Add("UserAgreementButton", &D::UserAgreementButton)
         .Add("UserPrivacy", &D::UserPrivacy)
@@ -92,6 +96,7 @@ void DialogSetting::Awake() {
     Bind(ItemHelp.Get(), this, [this] { OpenHelp(); });
     Bind(ItemLanguageChoice.Get(), this, [this] { NextLanguage(); });
     Bind(ItemCoupon.Get(), this, [this] { OpenCoupon(); });
+    Bind(ItemNotation.Get(), this, [this] { NextNotation(); });
     if (UserPrivacyButton)
         UserPrivacyButton->AddListener(this, [this] { ShowPanel(UserPrivacy.Get(), false); });
     if (UserAgreementButton)
@@ -116,6 +121,9 @@ void DialogSetting::UpdateFromSetting() {
     if (ItemPage && ItemPage->ButtonText)
         ItemPage->ButtonText->SetTextKey(settings.HasLikeFanpage() ? DATA_TEXT::STRING_OPEN
                                                                    : DATA_TEXT::SETTINGS::LIKE);
+    // An amount, not a name, says what each notation looks like in any language.
+    if (ItemNotation && ItemNotation->ButtonText)
+        ItemNotation->ButtonText->SetText(NumberFormatter::MinifyFormat(kNotationExample));
 }
 
 void DialogSetting::ToggleSound() {
@@ -164,6 +172,13 @@ void DialogSetting::NextLanguage() {
     const std::string& next =
         (at == languages.end() || at + 1 == languages.end()) ? languages.front() : *(at + 1);
     SwitchLanguage(GetWorld(), next);
+}
+
+void DialogSetting::NextNotation() {
+    const auto& all = NumberFormatter::NOTATIONS;
+    auto at = std::find(all.begin(), all.end(), NumberFormatter::CurrentNotation());
+    const NumberFormatter::Notation next = (at == all.end() || at + 1 == all.end()) ? all.front() : *(at + 1);
+    SwitchNotation(GetWorld(), next);
 }
 
 void DialogSetting::OpenCoupon() {

@@ -31,6 +31,7 @@ public:
     Handle<DialogSettingItem> ItemHelp;
     Handle<DialogSettingItem> ItemLanguageChoice;
     Handle<DialogSettingItem> ItemCoupon;
+    Handle<DialogSettingItem> ItemNotation;
     Handle<Button> UserPrivacyButton;
     Handle<Button> UserAgreementButton;
     Handle<GameObject> UserPrivacy;
@@ -47,6 +48,8 @@ public:
     // The next language the game has a table for, in their sorted order.
     void NextLanguage();
     void OpenCoupon();
+    // The next way of writing large amounts, in the order the formatter lists them.
+    void NextNotation();
 
 protected:
     void Awake() override;
