@@ -40,7 +40,8 @@ bool BuyNextMine::Try(BotContext& bot) {
             bot.Wait(1);
             return true;
         }
-        if (map->ButtonBack && bot.Tap(map->ButtonBack->GetGameObject())) {
+        // The map has no menus over its top: its back button there is within reach.
+        if (map->ButtonBack && bot.TapAnywhere(map->ButtonBack->GetGameObject())) {
             bot.Wait(0.5);
             return true;
         }
