@@ -320,6 +320,9 @@ void TopMenuController::SetRewardTargets(bool on) {
 void TopMenuController::OnLanguageChanged() {
     ShowMineName();
     if (shownIdle_) ShowIdleCash(*shownIdle_);
+    // The counters, in the notation now in use.
+    OnCashChange();
+    OnSuperCashChange();
 }
 
 void TopMenuController::ShowIdleCash(double idlePerSecond) {
