@@ -126,8 +126,26 @@ bool RenderTarget::SavePng(const std::string& path) const {
 
 void RenderTarget::ToggleFullscreen() {
     if (!window_) return;
-    const bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
-    SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    if (const std::optional<Bounds> back = windowedBounds_) {
+        windowedBounds_.reset();
+        SDL_SetWindowBordered(window_, SDL_TRUE);
+        SDL_SetWindowSize(window_, back->w, back->h);
+        SDL_SetWindowPosition(window_, back->x, back->y);
+        return;
+    }
+    SDL_Rect display{};
+    if (SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window_), &display) != 0) {
+        log::Warn("full screen: {}", SDL_GetError());
+        return;
+    }
+    Bounds windowed{};
+    SDL_GetWindowPosition(window_, &windowed.x, &windowed.y);
+    SDL_GetWindowSize(window_, &windowed.w, &windowed.h);
+    windowedBounds_ = windowed;
+    SDL_SetWindowBordered(window_, SDL_FALSE);
+    SDL_SetWindowPosition(window_, display.x, display.y);
+    SDL_SetWindowSize(window_, display.w, display.h);
+    SDL_RaiseWindow(window_);
 }
 
 }  // namespace dv

@@ -44,14 +44,24 @@ public:
     // Writes what was last drawn as a PNG. Answers false (and logs why) on failure.
     bool SavePng(const std::string& path) const;
 
+    // Full screen is a borderless window over the whole display, not the
+    // desktop's full-screen mode: that mode needs a window manager to resize
+    // the window, and without one SDL reports the display's size while the
+    // window keeps its own, so the picture was drawn for a size it did not have.
+    // A window the system really resizes reports its true size either way.
     void ToggleFullscreen();
+    bool Fullscreen() const { return windowedBounds_.has_value(); }
 
 private:
+    struct Bounds {
+        int x, y, w, h;
+    };
     RenderTarget() = default;
 
     SDL_Window* window_ = nullptr;
     SDL_Surface* surface_ = nullptr;  // headless only
     SDL_Renderer* renderer_ = nullptr;
+    std::optional<Bounds> windowedBounds_;  // where the window was before full screen
 };
 
 }  // namespace dv

@@ -21,7 +21,7 @@ constexpr Ticks kHour = 60 * kMinute;
 
 void PanelAt(GameObject& canvas, float y, const BoostFactors& boosts) {
     GameObject* object = canvas.GetWorld().Instantiate(DATA_RESOURCES::PREFAB::BOOST_PANEL, &canvas);
-    if (auto* rect = object->GetComponent<RectTransform>()) rect->SetAnchoredPosition({40, y});
+    if (auto* rect = object->GetComponent<RectTransform>()) rect->SetAnchoredPosition({rect->AnchoredPosition().x, y});
     object->GetComponent<MineBoostController>()->ShowBoosts(boosts);
 }
 
@@ -45,6 +45,12 @@ void PanelSheet(GameObject& canvas) {
     large.itemRemain = 23 * kHour + 5 * kMinute;
     large.adRemain = 31 * kHour;
     PanelAt(canvas, 351, large);
+
+    // The widest texts the panel meets: a six-figure factor and a time in days and hours.
+    BoostFactors longest;
+    longest.item = 999999;
+    longest.itemRemain = (13 * 24 + 23) * kHour;
+    PanelAt(canvas, 101, longest);
 }
 
 void AdBoostSheet(GameObject& canvas, Ticks remain) {
