@@ -42,6 +42,12 @@ public:
         stage_.Frame();
     }
 
+    // The back key (Escape, a phone's back button), on a frame of its own.
+    void Back() {
+        input_.Enqueue({PointerAction::Kind::Back, {}});
+        stage_.Frame();
+    }
+
 private:
     ShellStage& stage_;
     SdlSystem sdl_{true};

@@ -21,7 +21,8 @@ constexpr Ticks kHour = 60 * kMinute;
 
 void PanelAt(GameObject& canvas, float y, const BoostFactors& boosts) {
     GameObject* object = canvas.GetWorld().Instantiate(DATA_RESOURCES::PREFAB::BOOST_PANEL, &canvas);
-    if (auto* rect = object->GetComponent<RectTransform>()) rect->SetAnchoredPosition({rect->AnchoredPosition().x, y});
+    if (auto* rect = object->GetComponent<RectTransform>())
+        rect->SetAnchoredPosition({rect->AnchoredPosition().x, y});
     object->GetComponent<MineBoostController>()->ShowBoosts(boosts);
 }
 
