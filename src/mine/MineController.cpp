@@ -46,6 +46,8 @@
 #include "shell/GameController.h"
 namespace dv {
 
+using Flash = LevelTextController::FirstUpgradeFlash;
+
 namespace {
 
 std::vector<MineController::MenuExtension>& MenuExtensions() {
@@ -183,7 +185,10 @@ CorridorLevelController& MineController::AddShaft(bool bought) {
 
     GameObject* mineGroup = GetWorld().CreateObject("MineGroup", &object);
     ShaftLook::Dress(shaft, *mineGroup, continent, MineName(), order, GameServices::Current().random);
-    AddLevelBadge(*mineGroup, shaft, DialogId::DialogUpgradeCorridor, -1.6f, kShaftBadgeY);
+    // Only the very first shaft asks for its first level-up; the stations above ask in every mine.
+    const bool firstShaft = tier == 1 && DataManager::Instance().SavegameData().CurrentMineIndex() == 0;
+    AddLevelBadge(*mineGroup, shaft, DialogId::DialogUpgradeCorridor, -1.6f, kShaftBadgeY,
+                  firstShaft ? Flash::WhenAffordable : Flash::None);
     CorridorManagerController::Create(*mineGroup, shaft, 3.5f, -1.25f, order - 1, kBadgeOrder);
     shaft.SetLevelWriter([this, tier](int level) {
         std::vector<int>& levels = Record().CorridorLevel;
@@ -285,7 +290,8 @@ void MineController::BuildElevator() {
     elevator_->Init(model_->Elevator(), *column_, *cabinWorker);
     CabinLook::Dress(*cabinWorker, MineName(), CurrentCoinType(), 60, MineLayout::kCableTopY);
     elevator_->OnHouseFilled.Add(this, [this] { CheckShowWarehouse(); });
-    AddLevelBadge(*station, *elevator_, DialogId::DialogUpgradeElevator, MineLayout::kElevatorX + 1.2f, 3.3f);
+    AddLevelBadge(*station, *elevator_, DialogId::DialogUpgradeElevator, MineLayout::kElevatorX + 1.2f, 3.3f,
+                  Flash::AtLevelOne);
     ElevatorManagerController::Create(*station, *elevator_, -2.0f, MineLayout::kGroundWalkY, 15, kBadgeOrder);
     elevator_->SetLevelWriter([this](int level) {
         Record().ElevatorLevel = level;
@@ -314,7 +320,8 @@ void MineController::BuildWarehouse() {
     ground_->Init(model_->Ground(), *elevator_, std::move(sink));
     WarehouseLook::Dress(*ground_, elevator_->GetGameObject(), continent,
                          DataManager::Instance().SavegameData().CurrentMineIndex(), CurrentCoinType());
-    AddLevelBadge(*station, *ground_, DialogId::DialogUpgradeGround, MineLayout::kWarehouseX - 1.4f, 4.6f);
+    AddLevelBadge(*station, *ground_, DialogId::DialogUpgradeGround, MineLayout::kWarehouseX - 1.4f, 4.6f,
+                  Flash::AtLevelOne);
     GroundManagerController::Create(*station, *ground_, -0.35f, MineLayout::kGroundWalkY, 15, kBadgeOrder);
     ground_->SetLevelWriter([this](int level) {
         Record().GroundLevel = level;
@@ -325,10 +332,10 @@ void MineController::BuildWarehouse() {
 }
 
 void MineController::AddLevelBadge(GameObject& parent, StationController& station, DialogId dialog, float x,
-                                   float y) {
+                                   float y, LevelTextController::FirstUpgradeFlash flash) {
     GameObject& badge =
         AddSprite(parent, "LevelBadge", "Images/Gameplay/Labels/level_badge", x, y, kBadgeOrder);
-    badge.AddComponent<LevelTextController>()->Init(station, dialog, kBadgeOrder);
+    badge.AddComponent<LevelTextController>()->Init(station, dialog, kBadgeOrder, flash);
 }
 
 void MineController::CheckShowElevator() {

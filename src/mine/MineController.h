@@ -10,6 +10,7 @@
 #include "mine/stations/CorridorController.h"
 #include "mine/stations/ElevatorController.h"
 #include "mine/stations/GroundController.h"
+#include "mine/stations/LevelTextController.h"
 #include "shell/BaseController.h"
 #include "shell/DialogId.h"
 #include "shell/IMineController.h"
@@ -92,7 +93,7 @@ private:
     void PlayNewShaft(CorridorLevelController& shaft);
     // The tappable level badge of `station`, opening its upgrade dialog.
     static void AddLevelBadge(GameObject& parent, StationController& station, DialogId dialog, float x,
-                              float y);
+                              float y, LevelTextController::FirstUpgradeFlash flash);
     void CheckShowElevator();
     void CheckShowWarehouse();
 

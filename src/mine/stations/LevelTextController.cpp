@@ -5,13 +5,14 @@
 #include "data/DataManager.h"
 #include "data/TextFormat.h"
 #include "data/names/DataText.h"
+#include "effects/AttentionFlash.h"
 #include "engine/GameObject.h"
 #include "engine/RichTextLabel.h"
 #include "engine/Scheduler.h"
 #include "engine/World.h"
-#include "mine/upgrades/DialogUpgrade.h"
 #include "mine/MineLayout.h"
 #include "mine/stations/StationController.h"
+#include "mine/upgrades/DialogUpgrade.h"
 #include "model/CorridorModel.h"
 #include "model/ElevatorModel.h"
 #include "model/GroundModel.h"
@@ -21,9 +22,22 @@
 
 namespace dv {
 
-void LevelTextController::Init(StationController& station, DialogId dialog, int sortingOrder) {
+namespace {
+// The glow is drawn 256 px across; this makes it a ring about the 130 px badge.
+constexpr float kFlashScale = 1.1f;
+}  // namespace
+
+void LevelTextController::Init(StationController& station, DialogId dialog, int sortingOrder,
+                               FirstUpgradeFlash flash) {
     station_ = &station;
     dialog_ = dialog;
+    flashRule_ = flash;
+    if (flash != FirstUpgradeFlash::None) {
+        AttentionFlash::Look look;
+        look.scale = kFlashScale;
+        look.sortingOrder = sortingOrder - 1;
+        flash_ = &AttentionFlash::Attach(GetGameObject(), look);
+    }
     auto* label = GetWorld().CreateObject("Text", &GetGameObject())->AddComponent<RichTextLabel>();
     label->SetFontSize(0.27f);
     // Inside the rim of the badge's round face, where its two lines are narrowest.
@@ -65,8 +79,13 @@ void LevelTextController::Refresh() {
         [this, cash](auto* model) {
             if (!model) return;
             SetLevel(model->Level());
-            SetUpgradableByLevel(model->IsMaxLevel() ? 0
-                                                     : model->GetMaxAffordableNumbersOfLevelsToUpgrade(cash));
+            const int affordable =
+                model->IsMaxLevel() ? 0 : model->GetMaxAffordableNumbersOfLevelsToUpgrade(cash);
+            SetUpgradableByLevel(affordable);
+            // The first level-up puts the flash out for good: the level never falls back to 1.
+            if (AttentionFlash* flash = flash_.Get())
+                flash->SetOn(model->Level() < 2 &&
+                             (flashRule_ == FirstUpgradeFlash::AtLevelOne || affordable > 0));
         },
         station->UpgradeModel());
 }
@@ -97,6 +116,11 @@ int LevelTextController::ShownArrows() const {
     int shown = 0;
     for (size_t i = 0; i < group->ChildCount(); ++i) shown += group->Child(i)->ActiveSelf() ? 1 : 0;
     return shown;
+}
+
+bool LevelTextController::Flashing() const {
+    const AttentionFlash* flash = flash_.Get();
+    return flash && flash->IsOn();
 }
 
 void LevelTextController::OnPointerClick(const PointerEvent&) {

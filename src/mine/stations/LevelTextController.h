@@ -10,6 +10,7 @@
 
 namespace dv {
 
+class AttentionFlash;
 class GameObject;
 class RichTextLabel;
 class StationController;
@@ -24,8 +25,13 @@ public:
     static constexpr float kArrowRise = 0.07f;
     static constexpr double kArrowSeconds = 0.65;
 
+    // When the badge glows to ask for the station's first level-up: never, as long as the station is
+    // at level 1, or at level 1 only while the cash buys a level.
+    enum class FirstUpgradeFlash { None, AtLevelOne, WhenAffordable };
+
     // Builds the badge's label and arrows under this object.
-    void Init(StationController& station, DialogId dialog, int sortingOrder);
+    void Init(StationController& station, DialogId dialog, int sortingOrder,
+              FirstUpgradeFlash flash = FirstUpgradeFlash::None);
 
     // Reads the level and the affordable levels again.
     void Refresh();
@@ -36,6 +42,7 @@ public:
     void SetUpgradableArrow(int count);
     // Arrows on show.
     int ShownArrows() const;
+    bool Flashing() const;
 
     void OnPointerClick(const PointerEvent&) override;
 
@@ -48,6 +55,8 @@ private:
     Handle<StationController> station_;
     Handle<RichTextLabel> label_;
     Handle<GameObject> arrowUpGroup_;
+    Handle<AttentionFlash> flash_;
+    FirstUpgradeFlash flashRule_ = FirstUpgradeFlash::None;
     DialogId dialog_ = DialogId::DialogUpgradeCorridor;
     Tween arrowBob_;
 };

@@ -15,9 +15,9 @@
 #include "engine/SdlSystem.h"
 #include "engine/TextureCache.h"
 #include "engine/ui/UiLayout.h"
-#include "mine/upgrades/DialogUpgrade.h"
-#include "mine/stations/LevelTextController.h"
 #include "mine/MineController.h"
+#include "mine/stations/LevelTextController.h"
+#include "mine/upgrades/DialogUpgrade.h"
 #include "model/CorridorModel.h"
 #include "model/ElevatorModel.h"
 #include "model/GroundModel.h"
@@ -155,6 +155,33 @@ TEST(LevelBadge, FollowsTheCashAndTheLevel) {
     EXPECT_EQ(levelText.ShownArrows(), 1);
     mine.Elevator().LevelUp(4);
     EXPECT_EQ(label(), "等级\n5");
+}
+
+// The badges ask for each station's first level-up: the elevator's and the warehouse's from the start,
+// the first shaft's once the cash buys a level; the first level-up puts each out for good.
+TEST(LevelBadge, GlowsUntilTheFirstLevelUp) {
+    ShellStage stage(SavedMine(0));
+    stage.BootIntoMine();
+    MineController& mine = Mine(stage);
+    const auto flashing = [&stage](const char* path) {
+        GameObject* badge = stage.GetWorld().Find(path);
+        EXPECT_NE(badge, nullptr) << path;
+        return badge && badge->GetComponent<LevelTextController>()->Flashing();
+    };
+    const char* shaft = "Corridors/CorridorLevel/MineGroup/LevelBadge";
+    EXPECT_TRUE(flashing("Elevator/LevelBadge"));
+    EXPECT_TRUE(flashing("Ground/LevelBadge"));
+    EXPECT_FALSE(flashing(shaft)) << "no cash for a level yet";
+
+    mine.AddCash(mine.Column().Shaft(1)->Model().CorridorUpgradeCostStat().Value());
+    EXPECT_TRUE(flashing(shaft));
+    mine.Column().Shaft(1)->LevelUp(1);
+    mine.Elevator().LevelUp(1);
+    EXPECT_FALSE(flashing(shaft));
+    EXPECT_FALSE(flashing("Elevator/LevelBadge"));
+    EXPECT_TRUE(flashing("Ground/LevelBadge"));
+    mine.AddCash(1e9);
+    EXPECT_FALSE(flashing(shaft)) << "past level 1 the cash does not light it again";
 }
 
 // A pointer on the game's own input and hit test, as the application wires it.
