@@ -21,7 +21,8 @@ namespace dv {
 
 namespace {
 
-constexpr Color kShade{0.06f, 0.04f, 0.03f, 0.92f};
+// Opaque, as a phone's advert is: the dialog that asked for it must not read through, its buttons least.
+constexpr Color kShade{0.06f, 0.04f, 0.03f, 1.0f};
 constexpr Color kInk = Color::FromBytes(0x3A, 0x2A, 0x1E);
 constexpr Color kGold = Color::FromBytes(0xF2, 0xC1, 0x4E);
 constexpr Color kWhite{1, 1, 1, 1};
@@ -145,8 +146,8 @@ void AdvertBreak::ShowTime() {
     if (bar_) bar_->SetFillAmount(static_cast<float>(1 - remaining / kSeconds));
     if (countdown_) {
         countdown_->SetText(remaining <= 0 ? std::string(Text(DATA_TEXT::ADS::BREAK_READY))
-                                       : FormatText(DATA_TEXT::ADS::BREAK_COUNTDOWN,
-                                                    static_cast<int>(std::ceil(remaining))));
+                                           : FormatText(DATA_TEXT::ADS::BREAK_COUNTDOWN,
+                                                        static_cast<int>(std::ceil(remaining))));
     }
     closeShown_ = remaining <= 0;
     if (close_) close_->GetGameObject().SetActive(closeShown_);

@@ -295,9 +295,7 @@ void TopMenuController::LayoutSideButtons() {
         GameObject* object = ButtonObject(button);
         if (!object || !object->ActiveSelf()) continue;
         if (auto* rect = object->GetComponent<RectTransform>()) {
-            Vector2 p = rect->AnchoredPosition();
-            p.y = y;
-            rect->SetAnchoredPosition(p);
+            rect->SetAnchoredPosition({kSideX, y});
         }
         y -= kSidePitch;
     }
@@ -365,10 +363,10 @@ void TopMenuController::UpdateCameraButtons() {
     if (!camera) return;
     const float y = camera->Height();
     const bool atSurface = y >= kSurfaceViewBottom;
-    // The name board hangs over the surface: scrolled down, it would cover the shafts.
+    const bool atTop = y >= camera->InitYPosition - kNameBoardScroll;
     for (const char* part : {"MineNamePlate", "MineNameText"})
-        if (GameObject* object = Find(part); object && object->ActiveSelf() != atSurface)
-            object->SetActive(atSurface);
+        if (GameObject* object = Find(part); object && object->ActiveSelf() != atTop)
+            object->SetActive(atTop);
     GameObject* group = cameraGroup_.Get();
     if (!group || !group->ActiveSelf()) return;
     if (GameObject* up = cameraUp_.Get()) up->SetActive(!atSurface);

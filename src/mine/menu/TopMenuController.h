@@ -50,12 +50,16 @@ public:
     static constexpr size_t kButtons = static_cast<size_t>(Button::Count);
     // Frames between two visits of the investor.
     static constexpr int kInvestorFrames = 10800;
-    // The side buttons stack from this canvas height down, visible ones only.
+    // The side buttons stack from this canvas height down, visible ones only, at the right edge: the
+    // left one is the elevator's, whose cabin rests at this height and is tapped there.
+    static constexpr float kSideX = 468.f;
     static constexpr float kSideTop = 190.f;
     static constexpr float kSidePitch = 120.f;
-    // Below this camera height the surface is out of view: the jump up is offered and the
-    // mine's name board is put away.
+    // Below this camera height the surface is out of view: the jump up is offered.
     static constexpr float kSurfaceViewBottom = -5.f;
+    // The mine's name board hangs over the surface at its top: scrolled down further than this
+    // (world units), the warehouse's level badge would pass under it, so it is put away.
+    static constexpr float kNameBoardScroll = 0.5f;
     // World units the bottom bar covers at the foot of the screen.
     static constexpr float kBottomBarHeight = 1.9f;
 

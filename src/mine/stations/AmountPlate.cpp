@@ -39,8 +39,19 @@ void AmountPlate::Show(double amount) {
     CoinController* label = label_.Get();
     if (!plate || !label || amount == shown_) return;
     shown_ = amount;
-    plate->SetActive(amount > 0);
+    plate->SetActive(amount > 0 && !masked_);
     label->SetMoney(amount);
+}
+
+void AmountPlate::SetMasked(bool masked) {
+    if (masked == masked_) return;
+    masked_ = masked;
+    if (GameObject* plate = plate_.Get()) plate->SetActive(shown_ > 0 && !masked_);
+}
+
+float AmountPlate::WorldX() const {
+    const GameObject* plate = plate_.Get();
+    return plate ? plate->GetTransform().Position().x : 0.f;
 }
 
 void AmountPlate::MoveTo(float x, float y) {

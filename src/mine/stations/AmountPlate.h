@@ -22,7 +22,11 @@ public:
     AmountPlate(GameObject& parent, std::string_view name, CoinType coin, float x, float y, int sortingOrder);
 
     void Show(double amount);
+    // A masked plate stays hidden whatever it holds: another plate is drawn where it would be.
+    void SetMasked(bool masked);
     void MoveTo(float x, float y);
+    // The plate's centre in the world.
+    float WorldX() const;
     bool Visible() const;
     CoinController* Label() const;
 
@@ -30,6 +34,7 @@ private:
     Handle<GameObject> plate_;
     Handle<CoinController> label_;
     double shown_ = -1;
+    bool masked_ = false;
 };
 
 }  // namespace dv

@@ -1,5 +1,9 @@
 #include "mine/stations/WarehouseLook.h"
 
+#include <algorithm>
+#include <optional>
+#include <vector>
+
 #include "data/NumberFormatter.h"
 #include "data/names/Animation.h"
 #include "data/names/DataResources.h"
@@ -59,6 +63,8 @@ constexpr double kQuickLoadSeconds = 0.5;
 constexpr float kCarriedAmountY = 1.15f;     // over the cart, under the warehouse's badge
 constexpr float kProgressY = 1.6f;           // over the carried amount
 constexpr float kCarriedAmountAhead = 1.5f;  // clear of the transporter's face
+// The plate's width in the world, with a little air between two plates.
+constexpr float kCarriedAmountWidth = 2.f * AmountPlate::kScale + 0.1f;
 constexpr float kHouseAmountY = MineLayout::kGroundWalkY - 0.5f;
 }  // namespace
 
@@ -213,6 +219,7 @@ void WarehouseLook::LateUpdate() {
         load->GetGameObject().GetTransform().SetLocalPosition({cartX, kCartLoadY});
         cart.amount.MoveTo(cartX * kCarriedAmountAhead, kCarriedAmountY);
     }
+    MaskOverlappingAmounts();
 
     ElevatorController* house = ground->House();
     const double waiting = house ? house->HouseCash() : 0.0;
@@ -246,6 +253,23 @@ void WarehouseLook::LateUpdate() {
                                .LocalMove(*sliding, {kPileX, kPileY, 0}, kSlideSeconds)
                                .SetLoops(-1);
         }
+    }
+}
+
+void WarehouseLook::MaskOverlappingAmounts() {
+    // Transporters walk in file, often a step apart: their amounts, all at one height, would print
+    // over each other. The one nearest the warehouse (the next delivery) keeps its plate.
+    std::vector<Cart*> loaded;
+    for (Cart& cart : carts_)
+        if (cart.carried > 0) loaded.push_back(&cart);
+    std::sort(loaded.begin(), loaded.end(),
+              [](const Cart* a, const Cart* b) { return a->amount.WorldX() > b->amount.WorldX(); });
+    std::optional<float> lastShownX;
+    for (Cart* cart : loaded) {
+        const float x = cart->amount.WorldX();
+        const bool masked = lastShownX && *lastShownX - x < kCarriedAmountWidth;
+        cart->amount.SetMasked(masked);
+        if (!masked) lastShownX = x;
     }
 }
 

@@ -66,6 +66,7 @@ private:
     void ShowDelivery(GroundWorkerController& worker, double cash, double boost);
     void SyncCarts();
     void ShowPile(int pile);
+    void MaskOverlappingAmounts();
     // The loading time of the transporter loading now.
     static double LoadingSeconds(const GroundController& ground);
 

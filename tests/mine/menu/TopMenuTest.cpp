@@ -171,7 +171,8 @@ TEST(TopMenu, TheInvestorComesRoundEvery10800Frames) {
 
 // Up shows below -5, down while the camera is more than 2 above the deepest
 // bought shaft's height; the jumps glide there in half a second. The mine's
-// name board shows only while the surface is in view, so it never covers a shaft.
+// name board shows only at the top, scrolled less than half a unit, so the
+// surface's badges never pass under it.
 TEST(TopMenu, TheCameraButtonsFollowTheCameraAndJump) {
     MenuStage stage(SavedMine(10, 1));
     ScrollCamera& camera = stage.Camera();
@@ -186,7 +187,8 @@ TEST(TopMenu, TheCameraButtonsFollowTheCameraAndJump) {
         bool down;
         bool sign;
     };
-    for (const Case c : {Case{-0.44f, false, true, true}, Case{-4.9f, false, true, true},
+    for (const Case c : {Case{-0.44f, false, true, true}, Case{-0.9f, false, true, true},
+                         Case{-1.0f, false, true, false}, Case{-4.9f, false, true, false},
                          Case{-5.1f, true, true, false}, Case{deepest + 2.1f, true, true, false},
                          Case{deepest + 1.9f, true, false, false}, Case{-0.44f, false, true, true}}) {
         SCOPED_TRACE(c.y);

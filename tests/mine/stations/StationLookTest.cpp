@@ -1,14 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
-#include "mine/MineStage.h"
 #include "data/NumberFormatter.h"
 #include "data/names/DataResources.h"
 #include "engine/Random.h"
 #include "engine/RichTextLabel.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/skeleton/SkeletonAnimation.h"
+#include "mine/MineStage.h"
 #include "mine/stations/CabinLook.h"
 #include "mine/stations/CorridorWorkerController.h"
 #include "mine/stations/GroundWorkerController.h"
@@ -364,6 +365,30 @@ TEST_F(WarehouseLookTest, OrePoursWhileAnyoneLoadsAndCartsCarryTheirShare) {
     // Everything was carried off.
     EXPECT_EQ(look->PileStage(), StationStages::kNoHeap);
     EXPECT_FALSE(look->HouseAmount().Visible());
+}
+
+// The same trip: the two carts walk back a step apart, and their amounts would print over each other.
+// Only one shows while they are that close, the other again once they part.
+TEST_F(WarehouseLookTest, CartsAStepApartShowOneAmount) {
+    elevator->CompleteCollect(150);
+    ground->Workers()[1]->OnTap();
+    const float width = 2.f * AmountPlate::kScale;
+    int close = 0;
+    bool eachShown[2] = {false, false};
+    while (clock.Time() < 9) {
+        Frame();
+        const AmountPlate& a = look->CarriedAmount(0);
+        const AmountPlate& b = look->CarriedAmount(1);
+        const bool loaded = ground->Workers()[0]->Carried() > 0 && ground->Workers()[1]->Carried() > 0;
+        if (loaded && std::abs(a.WorldX() - b.WorldX()) < width) {
+            ++close;
+            EXPECT_NE(a.Visible(), b.Visible()) << "at " << clock.Time();
+        }
+        eachShown[0] |= a.Visible();
+        eachShown[1] |= b.Visible();
+    }
+    EXPECT_GT(close, 30) << "the trip must bring the carts together";
+    EXPECT_TRUE(eachShown[0] && eachShown[1]);
 }
 
 }  // namespace
