@@ -13,11 +13,12 @@ import digger  # noqa: E402
 import ore  # noqa: E402
 import elevator_operator  # noqa: E402
 import manager  # noqa: E402
+import mascots  # noqa: E402
 import transporter  # noqa: E402
 
 ASSETS = os.path.join(os.path.dirname(__file__), "..", "..", "assets")
 
 if __name__ == "__main__":
     assets = os.path.normpath(ASSETS)
-    for character in (digger, ore, transporter, elevator_operator, manager):
+    for character in (digger, ore, transporter, elevator_operator, manager, mascots):
         character.build(assets)

@@ -3,6 +3,7 @@
 #include "data/names/Animation.h"
 #include "engine/Gallery.h"
 #include "engine/skeleton/SkeletonSheet.h"
+#include "mine/stations/ElevatorMascot.h"
 
 namespace dv {
 namespace {
@@ -80,12 +81,25 @@ SkeletonSheet ManagerSheet() {
     return sheet;
 }
 
+// The continents' mascots: each sits, cheers the ore on and settles back.
+SkeletonSheet MascotSheet() {
+    SkeletonSheet sheet{"Skeletons/Mascot", {}, {}};
+    for (int continent = 0; continent < 3; ++continent) {
+        const std::string skin = S(ElevatorMascot::SkinName(continent));
+        for (std::string_view animation : {IDLE, FORWARD, BACKWARD})
+            sheet.rows.push_back({S(animation), skin});
+    }
+    sheet.frames = 6;
+    return sheet;
+}
+
 DV_GALLERY_SHEET(RigDigger, {"RigDigger", [](GameObject& canvas) { DiggerSheet().Build(canvas); }});
 DV_GALLERY_SHEET(RigTransporter,
                  {"RigTransporter", [](GameObject& canvas) { TransporterSheet().Build(canvas); }});
 DV_GALLERY_SHEET(RigOperator, {"RigOperator", [](GameObject& canvas) { OperatorSheet().Build(canvas); }});
 DV_GALLERY_SHEET(RigManager, {"RigManager", [](GameObject& canvas) { ManagerSheet().Build(canvas); }});
 DV_GALLERY_SHEET(RigOre, {"RigOre", [](GameObject& canvas) { OreSheet().Build(canvas); }});
+DV_GALLERY_SHEET(RigMascot, {"RigMascot", [](GameObject& canvas) { MascotSheet().Build(canvas); }});
 
 }  // namespace
 }  // namespace dv

@@ -20,6 +20,7 @@
 #include "engine/skeleton/SkeletonRenderer.h"
 #include "mine/MineLayout.h"
 #include "mine/stations/ElevatorController.h"
+#include "mine/stations/ElevatorMascot.h"
 #include "mine/stations/GroundController.h"
 #include "mine/stations/GroundWorkerController.h"
 #include "mine/stations/StationStages.h"
@@ -66,6 +67,9 @@ constexpr float kCarriedAmountAhead = 1.5f;  // clear of the transporter's face
 // The plate's width in the world, with a little air between two plates.
 constexpr float kCarriedAmountWidth = 2.f * AmountPlate::kScale + 0.1f;
 constexpr float kHouseAmountY = MineLayout::kGroundWalkY - 0.5f;
+// The mascot sits on the elevator head's roof (the head's picture reaches 5.6), over its pulley.
+constexpr float kMascotRoofY = 5.3f;
+constexpr int kMascotSortingOrder = 6;  // over the head's front
 }  // namespace
 
 WarehouseLook& WarehouseLook::Dress(GroundController& ground, GameObject& house, int continent, int mineIndex,
@@ -101,6 +105,8 @@ WarehouseLook& WarehouseLook::Dress(GroundController& ground, GameObject& house,
                                     kPileX, kChuteY, 9);
     sliding.SetActive(false);
     look->slidingOre_ = &sliding;
+    look->mascot_ =
+        &ElevatorMascot::Dress(house, continent, MineLayout::kElevatorX, kMascotRoofY, kMascotSortingOrder);
 
     ground.OnDelivery.Add(look, [look](GroundWorkerController& worker, double amount, double boost) {
         look->ShowDelivery(worker, amount, boost);
@@ -237,6 +243,7 @@ void WarehouseLook::LateUpdate() {
     const bool pouring = ground->AnyWorkerLoading();
     if (pouring != pouring_) {
         pouring_ = pouring;
+        if (ElevatorMascot* mascot = mascot_.Get()) mascot->SetCheering(pouring);
         if (SkeletonAnimation* ore = pouringOre_.Get()) {
             ore->GetGameObject().SetActive(pouring);
             if (pouring) {

@@ -11,6 +11,7 @@
 #include "engine/Handle.h"
 #include "engine/Tween.h"
 #include "mine/stations/AmountPlate.h"
+#include "mine/stations/ElevatorMascot.h"
 
 namespace dv {
 
@@ -45,6 +46,7 @@ public:
     static float PourSpeed(double loadingSeconds);
 
     bool OrePouring() const { return pouring_; }
+    ElevatorMascot* Mascot() const { return mascot_.Get(); }
     int PileStage() const { return pile_; }
     const AmountPlate& HouseAmount() const { return houseAmount_; }
     // The load shown over transporter `i`.
@@ -73,6 +75,7 @@ private:
     Handle<GroundController> ground_;
     Handle<SpriteRenderer> pileSprite_;
     Handle<SkeletonAnimation> pouringOre_;
+    Handle<ElevatorMascot> mascot_;
     Handle<GameObject> slidingOre_;
     std::vector<Cart> carts_;
     std::array<std::string, 3> heaps_;

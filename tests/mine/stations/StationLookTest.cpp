@@ -4,6 +4,7 @@
 #include <string>
 
 #include "data/NumberFormatter.h"
+#include "data/names/Animation.h"
 #include "data/names/DataResources.h"
 #include "engine/Random.h"
 #include "engine/RichTextLabel.h"
@@ -345,6 +346,14 @@ TEST_F(WarehouseLookTest, OrePoursWhileAnyoneLoadsAndCartsCarryTheirShare) {
         RunUntil(m.at);
         SCOPED_TRACE(m.at);
         EXPECT_EQ(look->OrePouring(), m.pouring);
+        // The continent's mascot on the head cheers the ore on while it pours, and settles back for
+        // a moment once it stops (at 4 s).
+        ASSERT_NE(look->Mascot(), nullptr);
+        EXPECT_EQ(look->Mascot()->Cheering(), m.pouring);
+        EXPECT_EQ(look->Mascot()->Skeleton()->CurrentAnimation(), m.pouring ? ANIMATION::FORWARD
+                                                                  : m.at > 4 && m.at < 4.4
+                                                                      ? ANIMATION::BACKWARD
+                                                                      : ANIMATION::IDLE);
         // The first to load takes 2 s: the ore pours at the usual pace.
         if (m.pouring) {
             EXPECT_FLOAT_EQ(elevator->GetGameObject()
@@ -362,6 +371,7 @@ TEST_F(WarehouseLookTest, OrePoursWhileAnyoneLoadsAndCartsCarryTheirShare) {
         const bool right = ground->Workers()[0]->FacesRight();
         EXPECT_EQ(load0.GetTransform().LocalPosition().x > 0, right);
     }
+    EXPECT_EQ(look->Mascot()->GetGameObject().Name(), "Squirrel");
     // Everything was carried off.
     EXPECT_EQ(look->PileStage(), StationStages::kNoHeap);
     EXPECT_FALSE(look->HouseAmount().Visible());
