@@ -49,6 +49,13 @@ namespace dv {
 using Flash = LevelTextController::FirstUpgradeFlash;
 
 namespace {
+// The surface managers' slots on the walking line, each with its skill button at its right shoulder:
+// spaced so a button never stands on the next slot.
+constexpr float kElevatorManagerX = -1.65f;
+constexpr float kGroundManagerX = -0.15f;
+}  // namespace
+
+namespace {
 
 std::vector<MineController::MenuExtension>& MenuExtensions() {
     static std::vector<MineController::MenuExtension> extensions;
@@ -292,7 +299,9 @@ void MineController::BuildElevator() {
     elevator_->OnHouseFilled.Add(this, [this] { CheckShowWarehouse(); });
     AddLevelBadge(*station, *elevator_, DialogId::DialogUpgradeElevator, MineLayout::kElevatorX + 1.2f, 3.3f,
                   Flash::AtLevelOne);
-    ElevatorManagerController::Create(*station, *elevator_, -2.0f, MineLayout::kGroundWalkY, 15, kBadgeOrder);
+    // Right of the ore heap under the chute, so the heap never hides an empty slot.
+    ElevatorManagerController::Create(*station, *elevator_, kElevatorManagerX, MineLayout::kGroundWalkY, 15,
+                                      kBadgeOrder);
     elevator_->SetLevelWriter([this](int level) {
         Record().ElevatorLevel = level;
         UpdateIdleCash();
@@ -322,7 +331,8 @@ void MineController::BuildWarehouse() {
                          DataManager::Instance().SavegameData().CurrentMineIndex(), CurrentCoinType());
     AddLevelBadge(*station, *ground_, DialogId::DialogUpgradeGround, MineLayout::kWarehouseX - 1.4f, 4.6f,
                   Flash::AtLevelOne);
-    GroundManagerController::Create(*station, *ground_, -0.35f, MineLayout::kGroundWalkY, 15, kBadgeOrder);
+    GroundManagerController::Create(*station, *ground_, kGroundManagerX, MineLayout::kGroundWalkY, 15,
+                                    kBadgeOrder);
     ground_->SetLevelWriter([this](int level) {
         Record().GroundLevel = level;
         UpdateIdleCash();

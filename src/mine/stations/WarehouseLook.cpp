@@ -67,6 +67,7 @@ constexpr float kCarriedAmountAhead = 1.5f;  // clear of the transporter's face
 // The plate's width in the world, with a little air between two plates.
 constexpr float kCarriedAmountWidth = 2.f * AmountPlate::kScale + 0.1f;
 constexpr float kHouseAmountY = MineLayout::kGroundWalkY - 0.5f;
+constexpr int kCarriedAmountOrder = WarehouseLook::kSortingOrder - 3;
 // The mascot sits on the elevator head's roof (the head's picture reaches 5.6), over its pulley.
 constexpr float kMascotRoofY = 5.3f;
 constexpr int kMascotSortingOrder = 6;  // over the head's front
@@ -186,8 +187,9 @@ void WarehouseLook::SyncCarts() {
                                      kCartLoadY, GroundController::kWorkerSortingOrder + 15);
         load.GetTransform().SetLocalScale(kCartLoadScale);
         load.SetActive(false);
+        // Over the surface managers' skill buttons, which the carts pass at the same height.
         AmountPlate amount(worker->GetGameObject(), "CarriedAmount", cash_, -kCartX, kCarriedAmountY,
-                           kSortingOrder - 10);
+                           kCarriedAmountOrder);
         ProgressBarController::Attach(worker->GetGameObject(), {-kCartX, kProgressY}, kSortingOrder - 8);
         carts_.push_back({worker, load.GetComponent<SpriteRenderer>(), std::move(amount)});
     }
