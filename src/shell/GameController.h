@@ -19,6 +19,7 @@ class APIHelper;
 class AudioController;
 class BoostController;
 class CashFlyEffect;
+class ChestController;
 class DialogController;
 class IMineController;
 class LoadingController;
@@ -46,6 +47,7 @@ public:
     // (shell/GameComponents.h) so that the shell names no feature.
     Handle<dv::BoostController> BoostController;
     Handle<dv::SkillController> SkillController;
+    Handle<dv::ChestController> ChestController;
     // The world map's controller, set by it when it is created.
     Handle<Behaviour> WorldMapController;
     Handle<dv::AudioController> AudioController;

@@ -355,6 +355,8 @@ inline const TextKey CONTAINS{"CHEST.CONTAINS"};
 inline const TextKey CARDS{"CHEST.CARDS"};
 inline const TextKey MIN_CARDS{"CHEST.MIN_CARDS"};
 inline const TextKey LEGENDARY_CHANCE{"CHEST.LEGENDARY_CHANCE"};
+inline const TextKey SKIP{"CHEST.SKIP"};
+inline const TextKey TAP_TO_OPEN{"CHEST.TAP_TO_OPEN"};
 }  // namespace CHEST
 
 // Workshop and worker cards.
