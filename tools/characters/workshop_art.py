@@ -56,7 +56,9 @@ def card_background(colour, rank):
         for x, y in ((22, 22), (198, 22), (22, 278), (198, 278)):
             p.toned(circle(x, y, 9), light(colour), offset=(2, 2), stroke=4)
     if rank >= 2:
-        p.toned(poly((110, 2), (126, 18), (110, 34), (94, 18)), light(colour, 0.45), offset=(2, 3), stroke=4)
+        for x in (14, 206):
+            p.toned(poly((x, 128), (x + 12, 150), (x, 172), (x - 12, 150)), light(colour, 0.45), offset=(2, 3),
+                    stroke=4)
     if rank >= 3:
         p.line(rrect(13, 13, 194, 274, 23), 4, GOLD_LIGHT)
         place(p, sparkle(), 180, 240)

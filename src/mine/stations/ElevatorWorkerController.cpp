@@ -7,10 +7,10 @@
 #include "engine/GameObject.h"
 #include "engine/Scheduler.h"
 #include "engine/World.h"
+#include "mine/characters/WorkerLooks.h"
 #include "mine/stations/CorridorController.h"
 #include "mine/stations/CorridorLevelController.h"
 #include "mine/stations/ElevatorController.h"
-#include "mine/characters/WorkerLooks.h"
 #include "model/ElevatorModel.h"
 
 namespace dv {
@@ -24,7 +24,7 @@ void ElevatorWorkerController::Bind(ElevatorController& station) {
     if (!holder) holder = GetWorld().CreateObject("Operator", &GetGameObject());
     if (!Skeleton()) holder->GetTransform().SetLocalScale({kOperatorScale, kOperatorScale});
     Dress(*holder, kRig, 0);
-    ApplySkin(0);
+    WorkerLooks::WearActiveCard(*this, ManagerArea::Elevator, [this](int card) { ApplySkin(card); });
     PlayLoop(ANIMATION::IDLE);
 }
 

@@ -109,13 +109,14 @@ std::vector<ChestController::OpenedCard> ChestController::OpenChest(ChestType ty
     AddPartsFromChest(contents);
     UseChest(type);
     for (size_t i = 0; i < opened.size(); ++i) opened[i].levelUp = levelOf(opened[i].id) > before[i];
-    int total = 0;
-    for (const auto& pair : contents) total += pair.second;
-    log::Info("chests: opened a {} chest: {} parts on {} cards", kChestNames[kind], total, contents.size());
     if (GameController* game = GetGameController())
         if (game->AnalyticController)
             game->AnalyticController->LogEvent("open_chest", "chestType", kChestNames[kind]);
     DataManager::Instance().Savegame();
+    int total = 0;
+    for (const auto& pair : contents) total += pair.second;
+    log::Info("chests: opened a {} chest and saved it: {} parts on {} cards", kChestNames[kind], total,
+              contents.size());
     return opened;
 }
 

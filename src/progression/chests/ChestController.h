@@ -27,6 +27,7 @@ public:
         // The card's level rose with these parts (a card at its maximum level
         // takes parts without rising).
         bool levelUp = false;
+        friend bool operator==(const OpenedCard&, const OpenedCard&) = default;
     };
 
     // Every chest held, of every type.

@@ -29,6 +29,7 @@ void OpenChest::Describe(PropertyTable<OpenChest>& t) {
         .Add("Ribbon", &D::Ribbon)
         .Add("ChestRow", &D::ChestRow)
         .Add("Chests", &D::Chests)
+        .Add("Paging", &D::Paging)
         .Add("ButtonBack", &D::ButtonBack)
         .Add("ButtonNext", &D::ButtonNext)
         .Add("ButtonSkip", &D::ButtonSkip)
@@ -120,6 +121,7 @@ double OpenChest::FlightSeconds(size_t cards) {
 
 void OpenChest::OnShow() {
     GestureController::OnShow();
+    log::Info("chests: the chest dialog shows {} chests", ChestController::ChestCount());
     ChangeChestState(OpenChestState::Idle);
 }
 
@@ -219,7 +221,11 @@ void OpenChest::OnClickOpenChest(ChestType type) {
     }
     GameController* game = GetGameController();
     if (!game || !game->ChestController) return;
-    opened_ = game->ChestController->OpenChest(type);
+    PlayOpening(game->ChestController->OpenChest(type));
+}
+
+void OpenChest::PlayOpening(std::vector<ChestController::OpenedCard> opened) {
+    opened_ = std::move(opened);
     if (opened_.empty()) return;
     ChangeChestState(OpenChestState::OpeningChest);
 }
@@ -242,6 +248,7 @@ void OpenChest::OnClickSkip() {
 
 void OpenChest::ChangeChestState(OpenChestState state) {
     state_ = state;
+    if (Paging) Paging->SetActive(state == OpenChestState::Idle);
     OpenChestEffect* current = CurrentChest();
     switch (state) {
         case OpenChestState::Idle:

@@ -34,6 +34,8 @@ public:
     Handle<Image> Ribbon;
     Handle<RectTransform> ChestRow;
     std::vector<Handle<OpenChestEffect>> Chests;
+    // The paging buttons and the hint, shown between openings only.
+    Handle<GameObject> Paging;
     Handle<Button> ButtonBack;
     Handle<Button> ButtonNext;
     Handle<Button> ButtonSkip;
@@ -57,6 +59,8 @@ public:
     bool ClosesOnBack() const override { return state_ == OpenChestState::Idle; }
 
     void OnClickOpenChest(ChestType type);
+    // Plays the centred chest's opening for cards already credited.
+    void PlayOpening(std::vector<ChestController::OpenedCard> opened);
     void ChangeChestState(OpenChestState state);
     void OnClickSkip();
     void Move(int step);

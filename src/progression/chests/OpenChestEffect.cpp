@@ -63,9 +63,12 @@ void OpenChestEffect::SetState(OpenChestState state, std::function<void()> opene
         case OpenChestState::Idle:
             StopOpening();
             ShowClosed(true);
+            UpdateCount();
             break;
         case OpenChestState::OpeningChest:
             StopOpening();
+            // The count already lacks the chest being opened; it shows again between openings.
+            if (CountBadge) CountBadge->SetActive(false);
             opening_ = Scheduler::Of(GetWorld()).Start(*this, Opening(std::move(opened)));
             break;
         case OpenChestState::ShowingCards: {

@@ -30,6 +30,7 @@ void WorkerCard::Describe(PropertyTable<WorkerCard>& t) {
         .Add("textCard", &W::textCard)
         .Add("goLock", &W::goLock)
         .Add("progress", &W::progress)
+        .Add("progressBar", &W::progressBar)
         .Add("XValue", &W::XValue)
         .Add("textValue", &W::textValue)
         .Add("check", &W::check)
@@ -154,7 +155,7 @@ void WorkerCard::SetLock(bool isLock) {
     Show(textLevel, !isLock);
     Show(textCard, !isLock);
     Show(XValue, !isLock);
-    if (progress) progress->GetGameObject().SetActive(!isLock);
+    Show(progressBar, !isLock);
     if (isLock) {
         Show(check, false);
         Show(TextSecondaryEffect, false);

@@ -35,6 +35,8 @@ public:
     Handle<RichTextLabel> textCard;
     Handle<GameObject> goLock;
     Handle<Image> progress;
+    // The bar's frame, hidden with the bar.
+    Handle<GameObject> progressBar;
     Handle<GameObject> XValue;
     Handle<RichTextLabel> textValue;
     Handle<GameObject> check;
