@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,6 +22,7 @@ class BoostController;
 class CashFlyEffect;
 class ChestController;
 class DialogController;
+class ExpeditionController;
 class IMineController;
 class LoadingController;
 class LocalNotificationController;
@@ -48,6 +50,10 @@ public:
     Handle<dv::BoostController> BoostController;
     Handle<dv::SkillController> SkillController;
     Handle<dv::ChestController> ChestController;
+    Handle<dv::ExpeditionController> ExpeditionController;
+    // One more watched advert on a mine's boost. Set by the boost feature, which sits above the
+    // world map whose boost-all asks for it; empty without it.
+    std::function<void(int mineOrder)> MineAdBoostx2;
     // The world map's controller, set by it when it is created.
     Handle<Behaviour> WorldMapController;
     Handle<dv::AudioController> AudioController;

@@ -5,11 +5,11 @@
 #include "data/DataManager.h"
 #include "engine/Clock.h"
 #include "engine/ComponentRegistry.h"
-#include "shell/GameComponents.h"
 #include "mine/idle/IdleBoostBank.h"
 #include "progression/SkillController.h"
-#include "shell/GameController.h"
 #include "services/GameServices.h"
+#include "shell/GameComponents.h"
+#include "shell/GameController.h"
 
 namespace dv {
 
@@ -78,6 +78,17 @@ double BoostController::RunningIdleBoostExtra(int mineOrder) const {
     const MineSavegame* mine = MineRecord(mineOrder);
     if (!mine) return 0;
     return IdleBoostExtra(SavedIdleBoostPeriod(*mine, DataManager::Instance().SavegameData(), Now()));
+}
+
+void BoostController::Awake() {
+    if (GameController* game = GetGameController())
+        game->MineAdBoostx2 = [self = Handle<BoostController>(this)](int mineOrder) {
+            if (self) self->MineAdBoostx2(mineOrder);
+        };
+}
+
+void BoostController::OnDestroy() {
+    if (GameController* game = GetGameController()) game->MineAdBoostx2 = nullptr;
 }
 
 void BoostController::Update() {

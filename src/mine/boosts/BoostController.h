@@ -45,6 +45,8 @@ public:
     double RunningIdleBoostExtra(int mineOrder) const;
 
 protected:
+    void Awake() override;
+    void OnDestroy() override;
     void Update() override;
     double NextFrameNeeded(double now) override;
 };

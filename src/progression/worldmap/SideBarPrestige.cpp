@@ -9,6 +9,7 @@
 #include "engine/RichTextLabel.h"
 #include "engine/World.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "progression/prestige/DialogPrestige.h"
 
 namespace dv {
@@ -23,7 +24,7 @@ RichTextLabel* LabelOf(GameObject& row, std::string_view name) {
 
 void SideBarPrestige::Describe(PropertyTable<SideBarPrestige>& t) {
     using S = SideBarPrestige;
-    t.Add("Panel", &S::Panel)
+    t.Add("EndX", &S::EndX)
         .Add("ScrollViewContent", &S::ScrollViewContent)
         .Add("ButtonOpen", &S::ButtonOpen)
         .Add("ButtonClose", &S::ButtonClose);
@@ -32,19 +33,12 @@ void SideBarPrestige::Describe(PropertyTable<SideBarPrestige>& t) {
 DV_REGISTER_COMPONENT(SideBarPrestige);
 
 void SideBarPrestige::Awake() {
-    if (ButtonOpen) ButtonOpen->AddListener(this, [this] { OnShow(); });
-    if (ButtonClose) ButtonClose->AddListener(this, [this] { OnHide(); });
-    if (GameObject* panel = Panel.Get()) panel->SetActive(false);
-}
-
-bool SideBarPrestige::IsShow() const {
-    return Panel && Panel->ActiveSelf();
+    slide_.Bind(*this, GetGameObject().GetComponent<RectTransform>(), EndX);
 }
 
 void SideBarPrestige::OnShow() {
     GameObject* content = ScrollViewContent.Get();
-    if (!content || !Panel) return;
-    Panel->SetActive(true);
+    if (!content) return;
     const size_t mines = DataManager::Instance().SavegameData().Mines.size();
     // Made on demand and kept: a later opening with more mines adds rows, one with fewer hides them.
     while (rows_.size() < mines) {
@@ -57,11 +51,12 @@ void SideBarPrestige::OnShow() {
     }
     for (size_t i = 0; i < rows_.size(); ++i)
         if (GameObject* row = rows_[i].Get()) row->SetActive(i < mines);
+    slide_.Open();
     Update();
 }
 
 void SideBarPrestige::OnHide() {
-    if (GameObject* panel = Panel.Get()) panel->SetActive(false);
+    slide_.Close();
 }
 
 void SideBarPrestige::WriteRow(GameObject& row, int mineOrder) const {

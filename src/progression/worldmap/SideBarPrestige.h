@@ -4,6 +4,7 @@
 
 #include "engine/ComponentRegistry.h"
 #include "engine/Handle.h"
+#include "progression/worldmap/SideBarSlide.h"
 #include "shell/BaseController.h"
 
 namespace dv {
@@ -13,16 +14,18 @@ class GameObject;
 
 // The world map's list of every owned mine with its income factor, its idle
 // income and its prestige count; a tap on a row opens that mine's prestige.
+// It slides in from the screen's edge with its tab.
 class SideBarPrestige : public BaseController {
 public:
     static void Describe(PropertyTable<SideBarPrestige>& t);
 
-    Handle<GameObject> Panel;
+    // The bar's anchored x while open; it rests where the scene puts it.
+    float EndX = 0;
     Handle<GameObject> ScrollViewContent;
     Handle<Button> ButtonOpen;
     Handle<Button> ButtonClose;
 
-    bool IsShow() const;
+    bool IsShow() const { return slide_.IsOpen(); }
     void OnShow();
     void OnHide();
     // The rows shown, in mine order.
@@ -35,6 +38,7 @@ protected:
 private:
     void WriteRow(GameObject& row, int mineOrder) const;
 
+    SideBarSlide slide_;
     std::vector<Handle<GameObject>> rows_;
 };
 

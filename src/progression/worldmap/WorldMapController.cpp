@@ -17,8 +17,13 @@
 #include "model/MapArea.h"
 #include "model/PrestigeStep.h"
 #include "progression/worldmap/AreaInMap.h"
+#include "progression/worldmap/SideBarCollect.h"
+#include "progression/worldmap/SideBarPrestige.h"
+#include "services/AnalyticController.h"
 #include "services/AudioController.h"
+#include "shell/BaseDialog.h"
 #include "shell/CoinController.h"
+#include "shell/DialogController.h"
 #include "shell/GameController.h"
 #include "shell/ToastController.h"
 
@@ -28,6 +33,12 @@ namespace {
 void ToastText(TextKey key) {
     if (GameController* game = GameController::Instance(); game && game->ToastController)
         game->ToastController->StartToast(std::string(Text(key)));
+}
+
+void OpenDialog(DialogId id) {
+    GameController* game = GameController::Instance();
+    if (!game || !game->DialogController || !DialogController::IsAvailable(id)) return;
+    if (BaseDialog* dialog = game->DialogController->Get(id)) dialog->OnShow();
 }
 
 }  // namespace
@@ -62,7 +73,13 @@ void WorldMapController::Describe(PropertyTable<WorldMapController>& t) {
         .Add("ButtonBuySand", &W::ButtonBuySand)
         .Add("ButtonBuySakura", &W::ButtonBuySakura)
         .Add("ButtonBack", &W::ButtonBack)
-        .Add("ButtonEventMine", &W::ButtonEventMine);
+        .Add("ButtonEventMine", &W::ButtonEventMine)
+        .Add("ButtonResearchLab", &W::ButtonResearchLab)
+        .Add("ButtonWorkshop", &W::ButtonWorkshop)
+        .Add("ButtonExpedition", &W::ButtonExpedition)
+        .Add("SideBarCollect", &W::SideBarCollect)
+        .Add("SideBarPrestige", &W::SideBarPrestige)
+        .Add("SideBarClickout", &W::SideBarClickout);
 }
 
 DV_REGISTER_COMPONENT(WorldMapController);
@@ -76,6 +93,11 @@ void WorldMapController::Awake() {
     BuildAreas();
     if (ButtonBack) ButtonBack->AddListener(this, [this] { backToMine(); });
     if (ButtonEventMine) ButtonEventMine->AddListener(this, [this] { comingsoon(); });
+    if (ButtonResearchLab) ButtonResearchLab->AddListener(this, [this] { OnClickResearchLab(); });
+    if (ButtonWorkshop) ButtonWorkshop->AddListener(this, [this] { OnClickWorkshop(); });
+    if (ButtonExpedition) ButtonExpedition->AddListener(this, [this] { OnClickExpedition(); });
+    ShowFeatureButtons();
+    BindSideBars();
     if (ButtonBuySand)
         ButtonBuySand->AddListener(this, [this] { BuyContinent(static_cast<int>(ContinentType::Sand)); });
     if (ButtonBuySakura)
@@ -218,7 +240,83 @@ void WorldMapController::backToMine() {
 }
 
 void WorldMapController::comingsoon() {
+    if (GameController* game = GetGameController(); game && game->AnalyticController)
+        game->AnalyticController->LogEvent("click_event_mine");
     ToastText(DATA_TEXT::COMING_SOON);
+}
+
+void WorldMapController::ShowFeatureButtons() {
+    SetActive(ButtonResearchLab, DialogController::IsAvailable(DialogId::ResearchLaboratory));
+    SetActive(ButtonWorkshop, DialogController::IsAvailable(DialogId::WorkShop));
+    SetActive(ButtonExpedition, DialogController::IsAvailable(DialogId::Expedition));
+}
+
+// The laboratory shows its own locked state.
+void WorldMapController::OnClickResearchLab() {
+    OpenDialog(DialogId::ResearchLaboratory);
+}
+
+void WorldMapController::OnClickWorkshop() {
+    if (!DataManager::Instance().SavegameData().UnlockedWorkshop) {
+        ToastText(DATA_TEXT::WORLD_MAP::WORKSHOP_LOCKED);
+        return;
+    }
+    OpenDialog(DialogId::WorkShop);
+}
+
+void WorldMapController::OnClickExpedition() {
+    if (!DataManager::Instance().SavegameData().UnlockedExpedition) {
+        ToastText(DATA_TEXT::WORLD_MAP::EXPEDITION_LOCKED);
+        return;
+    }
+    OpenDialog(DialogId::Expedition);
+}
+
+void WorldMapController::BindSideBars() {
+    if (SideBarClickout) {
+        SideBarClickout->AddListener(this, [this] { CloseSideBar(); });
+        SideBarClickout->GetGameObject().SetActive(false);
+    }
+    // A bar's tab opens it, or closes it again while it is open.
+    if (dv::SideBarCollect* bar = SideBarCollect.Get()) {
+        if (bar->ButtonOpen)
+            bar->ButtonOpen->AddListener(this, [this] {
+                if (SideBarCollect && SideBarCollect->IsShow())
+                    CloseSideBar();
+                else
+                    OnOpenSideBarCollect();
+            });
+        if (bar->ButtonClose) bar->ButtonClose->AddListener(this, [this] { CloseSideBar(); });
+    }
+    if (dv::SideBarPrestige* bar = SideBarPrestige.Get()) {
+        if (bar->ButtonOpen)
+            bar->ButtonOpen->AddListener(this, [this] {
+                if (SideBarPrestige && SideBarPrestige->IsShow())
+                    CloseSideBar();
+                else
+                    OnOpenSideBarPrestige();
+            });
+        if (bar->ButtonClose) bar->ButtonClose->AddListener(this, [this] { CloseSideBar(); });
+    }
+}
+
+// One bar at a time: the other one goes as this one comes.
+void WorldMapController::OnOpenSideBarCollect() {
+    if (SideBarPrestige) SideBarPrestige->OnHide();
+    if (SideBarClickout) SideBarClickout->GetGameObject().SetActive(true);
+    if (SideBarCollect) SideBarCollect->OnShow();
+}
+
+void WorldMapController::OnOpenSideBarPrestige() {
+    if (SideBarCollect) SideBarCollect->OnHide();
+    if (SideBarClickout) SideBarClickout->GetGameObject().SetActive(true);
+    if (SideBarPrestige) SideBarPrestige->OnShow();
+}
+
+void WorldMapController::CloseSideBar() {
+    if (SideBarClickout) SideBarClickout->GetGameObject().SetActive(false);
+    if (SideBarCollect) SideBarCollect->OnHide();
+    if (SideBarPrestige) SideBarPrestige->OnHide();
 }
 
 void WorldMapController::checkCash() {

@@ -15,6 +15,8 @@ class Button;
 class CoinController;
 class GameObject;
 class RichTextLabel;
+class SideBarCollect;
+class SideBarPrestige;
 
 // The world map, loaded over the mine scene: the fifteen mines in their
 // states, the next mine and the next continent for sale, and the way into any
@@ -38,6 +40,16 @@ public:
     Handle<Button> ButtonBuySakura;
     Handle<Button> ButtonBack;
     Handle<Button> ButtonEventMine;
+    // The feature buttons. Each shows once the game carries its dialog's template
+    // (DialogController::IsAvailable), the rule of the mine's menu: a feature lights
+    // its button on the map by shipping assets/Prefabs/Dialog/<its dialog>.json.
+    Handle<Button> ButtonResearchLab;
+    Handle<Button> ButtonWorkshop;
+    Handle<Button> ButtonExpedition;
+    Handle<dv::SideBarCollect> SideBarCollect;
+    Handle<dv::SideBarPrestige> SideBarPrestige;
+    // Under the open bar and over the rest of the map: a tap beside the bar closes it.
+    Handle<Button> SideBarClickout;
 
     // Redraws every area and price box from the saved game.
     void OnBuyNewMine();
@@ -55,6 +67,13 @@ public:
     void comingsoon();
     void checkCash();
 
+    void OnClickResearchLab();
+    void OnClickWorkshop();
+    void OnClickExpedition();
+    void OnOpenSideBarCollect();
+    void OnOpenSideBarPrestige();
+    void CloseSideBar();
+
 protected:
     void Awake() override;
     void Update() override;
@@ -62,6 +81,8 @@ protected:
 
 private:
     void BuildAreas();
+    void BindSideBars();
+    void ShowFeatureButtons();
     void BuyNewMine(AreaInMap& area);
 
     std::vector<Handle<AreaInMap>> areas_;

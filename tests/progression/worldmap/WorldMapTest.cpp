@@ -1,8 +1,10 @@
 // The world map over a booted mine with the shipped tables: a mine bought in
 // order and in its continent's cash, a continent refused until the one before
 // it is complete and then bought with its first mine, the way back into the
-// mine on screen without a reload, and nothing of the map left on the shared
-// lists once it is closed.
+// mine on screen without a reload, nothing of the map left on the shared
+// lists once it is closed, the feature buttons and their refusals, and the
+// two side bars: sliding in and out, collecting a continent's idle cash after
+// an advert and boosting all its mines after one.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -13,12 +15,18 @@
 #include "engine/GameObject.h"
 #include "engine/RichTextLabel.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "mine/MineController.h"
 #include "progression/prestige/DialogPrestige.h"
 #include "progression/worldmap/AreaInMap.h"
+#include "progression/worldmap/SideBarCollect.h"
 #include "progression/worldmap/SideBarPrestige.h"
 #include "progression/worldmap/WorldMapController.h"
+#include "services/AdsManager.h"
+#include "services/FakeAdsBridge.h"
+#include "shell/AdButtonController.h"
 #include "shell/CoinController.h"
+#include "shell/DialogController.h"
 #include "shell/GameController.h"
 #include "shell/ShellStage.h"
 #include "shell/ToastController.h"
@@ -29,9 +37,9 @@ namespace {
 // Data/Mine: the second mine of a continent costs 5e16 of its cash.
 constexpr double kSecondMinePrice = 5e16;
 
-// `owned` mines in order, the last one on screen; `cash` in every continent.
-auto SavedMines(int owned, double cash) {
-    return [owned, cash](MemoryPreferenceStore& store) {
+// `owned` mines in order, the last one (or `current`) on screen; `cash` in every continent.
+auto SavedMines(int owned, double cash, int current = -1) {
+    return [owned, cash, current](MemoryPreferenceStore& store) {
         SavegameData save;
         for (int order = 0; order < owned; ++order) {
             MineSavegame mine;
@@ -42,7 +50,8 @@ auto SavedMines(int owned, double cash) {
             mine.GroundLevel = 1;
             save.Mines.push_back(mine);
         }
-        save.CurrentMine = save.CurrentMineUnlocked = owned - 1;
+        save.CurrentMineUnlocked = owned - 1;
+        save.CurrentMine = current < 0 ? owned - 1 : current;
         save.CurrentContinentUnlocked = (owned - 1) / MINES_PER_CONTINENT;
         for (ContinentSavegame& continent : save.Continents) continent.Cash = cash;
         store.SetString(PLAYER_PEF::SAVE_GAME_DATA, WriteSavegameJson(save));
@@ -50,7 +59,7 @@ auto SavedMines(int owned, double cash) {
 }
 
 struct MapStage {
-    MapStage(int owned, double cash) : stage(SavedMines(owned, cash)) {
+    MapStage(int owned, double cash, int current = -1) : stage(SavedMines(owned, cash, current)) {
         stage.BootIntoMine();
         stage.GetWorld().LoadSceneAdditive(SCENE::WORLDMAP);
         stage.Frame();
@@ -187,6 +196,161 @@ TEST(WorldMap, ThePrestigeBarListsEveryOwnedMineAndOpensItsPrestige) {
     EXPECT_EQ(dialog->MineOrder(), 1);
     bar->ButtonClose->Click();
     EXPECT_FALSE(bar->IsShow());
+}
+
+TEST(WorldMap, TheFeatureButtonsShowWithTheirDialogsAndRefuseUntilUnlocked) {
+    struct Case {
+        const char* name;
+        bool unlockedWorkshop, unlockedExpedition;
+        const char* workshopToast;
+        const char* expeditionToast;
+    };
+    const Case cases[] = {
+        {"neither unlocked", false, false, "解锁10个矿井解锁车间！", "解锁金矿开启探险！"},
+        {"both unlocked", true, true, "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MapStage m(2, 0);
+        // A button waits for its dialog, as the mine's menu does.
+        EXPECT_EQ(m.map->ButtonResearchLab->GetGameObject().ActiveSelf(),
+                  DialogController::IsAvailable(DialogId::ResearchLaboratory));
+        EXPECT_EQ(m.map->ButtonWorkshop->GetGameObject().ActiveSelf(),
+                  DialogController::IsAvailable(DialogId::WorkShop));
+        EXPECT_EQ(m.map->ButtonExpedition->GetGameObject().ActiveSelf(),
+                  DialogController::IsAvailable(DialogId::Expedition));
+        m.stage.Save().UnlockedWorkshop = c.unlockedWorkshop;
+        m.stage.Save().UnlockedExpedition = c.unlockedExpedition;
+        ToastController& toast = *m.stage.Game().ToastController;
+        toast.StartToast("");
+        m.map->OnClickWorkshop();
+        EXPECT_EQ(toast.Text(), c.workshopToast);
+        toast.StartToast("");
+        m.map->OnClickExpedition();
+        EXPECT_EQ(toast.Text(), c.expeditionToast);
+        m.map->ButtonEventMine->Click();
+        EXPECT_EQ(toast.Text(), "即将开放");
+    }
+}
+
+// Two Grass mines and one Sand mine idle for `away`; the Sand one is on screen.
+struct IdleMapStage : MapStage {
+    static constexpr Ticks kAway = 100 * kTicksPerSecond;
+    explicit IdleMapStage(bool incomeX2 = false) : MapStage(7, 0, 5) {
+        SavegameData& save = stage.Save();
+        save.IAPHavePurchaseIncomeX2 = incomeX2;
+        const Ticks now = stage.clock.NowTicks();
+        for (size_t order = 0; order < save.Mines.size(); ++order) {
+            save.Mines[order].IdleCash = static_cast<double>(order + 1);
+            save.Mines[order].MineLastTimeVisit = now - kAway;
+            save.Mines[order].IdleBonusCashGain = order == 1 ? 50 : 0;
+        }
+        bar = stage.GetWorld().FindObjectOfType<SideBarCollect>();
+        auto made = std::make_unique<FakeAdsBridge>(stage.Game().AdsManager->Answers());
+        bridge = made.get();
+        stage.Game().AdsManager->SetBridge(std::move(made));
+    }
+    // A press on the advert button, then the bridge's answer on the next frame.
+    void WatchAdvert(AdButtonController* button) {
+        ASSERT_NE(button, nullptr);
+        button->GetGameObject().GetComponent<Button>()->Click();
+        bridge->Deliver();
+        stage.Frame();
+    }
+    SideBarCollect* bar = nullptr;
+    FakeAdsBridge* bridge = nullptr;
+};
+
+TEST(WorldMap, TheCollectBarSumsEveryContinentButTheMineOnScreen) {
+    struct Case {
+        const char* name;
+        bool incomeX2;
+        double grass, sand;
+    };
+    // Grass: mines 0..4 at 1..5 per second for 100 s, 50 banked on mine 1; Sand: mine 6 (7/s),
+    // mine 5 being on screen. The doubling doubles what accrued, not what was banked.
+    const Case cases[] = {
+        {"without the doubling", false, 1500 + 50, 700},
+        {"with the doubling", true, 3000 + 50, 1400},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        IdleMapStage m(c.incomeX2);
+        ASSERT_NE(m.bar, nullptr);
+        m.map->OnOpenSideBarCollect();
+        m.stage.Frame();
+        EXPECT_DOUBLE_EQ(m.bar->Total(0), c.grass);
+        EXPECT_DOUBLE_EQ(m.bar->Total(1), c.sand);
+        EXPECT_DOUBLE_EQ(m.bar->Total(2), 0);
+        ASSERT_EQ(m.bar->Rows().size(), 7u);
+        EXPECT_EQ(m.bar->Rows()[5]->FindChild("CoinText")->GetComponent<RichTextLabel>()->Text(), "当前矿");
+        // Sakura is not owned: no footer for it.
+        EXPECT_FALSE(m.bar->FooterSakuraCash->ActiveSelf());
+        EXPECT_TRUE(m.bar->FooterSandCash->ActiveSelf());
+    }
+}
+
+TEST(WorldMap, CollectingAContinentPaysTwiceItsTotalAfterTheAdvertAndRestartsOnlyItsOtherMines) {
+    IdleMapStage m;
+    m.map->OnOpenSideBarCollect();
+    m.stage.Frame();
+    const Ticks screenVisit = m.stage.Save().Mines[5].MineLastTimeVisit;
+    const double grassBefore = m.Cash(0);
+    AdButtonController* collect = m.bar->CollectButton(1);
+    EXPECT_EQ(collect->Caption(), "Collect x2");
+    m.WatchAdvert(collect);
+    // Sand: only mine 6 (7/s for 100 s), twice; the mine on screen keeps its own clock.
+    EXPECT_DOUBLE_EQ(m.Cash(1), 1400);
+    EXPECT_DOUBLE_EQ(m.Cash(0), grassBefore);
+    const SavegameData& save = m.stage.Save();
+    EXPECT_EQ(save.Mines[5].MineLastTimeVisit, screenVisit);
+    EXPECT_GT(save.Mines[6].MineLastTimeVisit, screenVisit);
+    EXPECT_LT(save.Mines[0].MineLastTimeVisit, save.Mines[6].MineLastTimeVisit) << "Grass untouched";
+    EXPECT_DOUBLE_EQ(m.bar->Total(1), 0);
+    // Saved at once with the cash it paid.
+    const auto stored = m.stage.StoredSave();
+    ASSERT_TRUE(stored);
+    EXPECT_DOUBLE_EQ(stored->Continents[ContinentType::Sand].Cash, 1400);
+    EXPECT_EQ(stored->Mines[6].MineLastTimeVisit, save.Mines[6].MineLastTimeVisit);
+}
+
+TEST(WorldMap, BoostingAContinentBoostsEachOfItsMinesTheOneOnScreenToo) {
+    IdleMapStage m;
+    m.map->OnOpenSideBarCollect();
+    m.stage.Frame();
+    m.WatchAdvert(m.bar->BoostButton(1));
+    const SavegameData& save = m.stage.Save();
+    const Ticks now = m.stage.clock.NowTicks();
+    for (int order : {5, 6})
+        EXPECT_GT(save.Mines[static_cast<size_t>(order)].MineBoostx2EndTime, now) << order;
+    for (int order = 0; order < 5; ++order)
+        EXPECT_LE(save.Mines[static_cast<size_t>(order)].MineBoostx2EndTime, now) << order;
+    EXPECT_NE(m.bar->Rows()[6]->FindChild("BoostText")->GetComponent<RichTextLabel>()->Text().find("增强: "),
+              std::string::npos);
+}
+
+TEST(WorldMap, ABarSlidesInWithItsTabAndOutOnATapBesideIt) {
+    MapStage m(2, 0);
+    auto* bar = m.stage.GetWorld().FindObjectOfType<SideBarCollect>();
+    auto* prestige = m.stage.GetWorld().FindObjectOfType<SideBarPrestige>();
+    RectTransform& rect = *bar->GetGameObject().GetComponent<RectTransform>();
+    const float resting = rect.AnchoredPosition().x;
+    bar->ButtonOpen->Click();
+    EXPECT_TRUE(bar->IsShow());
+    EXPECT_TRUE(m.map->SideBarClickout->GetGameObject().ActiveSelf());
+    m.stage.Run(0.1);
+    EXPECT_GT(std::abs(rect.AnchoredPosition().x - resting), 1) << "moving";
+    m.stage.Run(0.2);
+    EXPECT_FLOAT_EQ(rect.AnchoredPosition().x, bar->EndX);
+    // The other bar takes its place.
+    prestige->ButtonOpen->Click();
+    EXPECT_FALSE(bar->IsShow());
+    EXPECT_TRUE(prestige->IsShow());
+    m.map->SideBarClickout->Click();
+    m.stage.Run(0.3);
+    EXPECT_FALSE(prestige->IsShow());
+    EXPECT_FALSE(m.map->SideBarClickout->GetGameObject().ActiveSelf());
+    EXPECT_FLOAT_EQ(rect.AnchoredPosition().x, resting);
 }
 
 }  // namespace
