@@ -114,9 +114,14 @@ float WorkerCard::PartsFill() const {
     return std::clamp(static_cast<float>(saved->Parts) / static_cast<float>(next->PartsRequired), 0.f, 1.f);
 }
 
-std::string WorkerCard::ValueText() const {
+std::string WorkerCard::FactorText() const {
     const LevelRow* level = CurrentCardLevel();
-    return level ? NumberFormatter::MinifyIncomeFactor(level->ProductionFactor) + "x" : "";
+    return level ? NumberFormatter::MinifyIncomeFactor(level->ProductionFactor) : "";
+}
+
+std::string WorkerCard::ValueText() const {
+    const std::string factor = FactorText();
+    return factor.empty() ? factor : factor + "x";
 }
 
 void WorkerCard::SetId(int cardId, bool showCheck) {

@@ -58,6 +58,8 @@ public:
     // The parts text as the card shows it: "MAX", or parts / required.
     std::string PartsText() const;
     float PartsFill() const;
+    // The current level's station factor, and the same with its "x".
+    std::string FactorText() const;
     std::string ValueText() const;
 
     void SetId(int cardId, bool showCheck);

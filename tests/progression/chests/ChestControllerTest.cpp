@@ -122,7 +122,9 @@ TEST(ChestController, TheLevelUpMarkOnlyWhereALevelRose) {
         ASSERT_EQ(opened.size(), 12u);
         for (const auto& card : opened) {
             EXPECT_EQ(card.levelUp, !maxed) << "card " << card.id;
-            if (maxed) EXPECT_EQ(s.Save().CollectibleSavegames.Find(card.id)->Parts, 0);
+            if (maxed) {
+                EXPECT_EQ(s.Save().CollectibleSavegames.Find(card.id)->Parts, 0);
+            }
         }
     }
 }
