@@ -64,6 +64,7 @@ public:
     void ShowIdleCashGain() override;
     void SetMainCameraActive(bool active) override;
     std::optional<double> NextPurchaseCashPrice() const override;
+    void OnClickSuperShop() override;
 
 protected:
     void Awake() override;

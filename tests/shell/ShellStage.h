@@ -117,9 +117,11 @@ public:
     void ShowIdleCashGain() override { ++idleCashShown; }
     void SetMainCameraActive(bool active) override { cameraActive = active; }
     std::optional<double> NextPurchaseCashPrice() const override { return nextPrice; }
+    void OnClickSuperShop() override { ++superShopClicks; }
 
     int idleCashUpdates = 0;
     int idleCashShown = 0;
+    int superShopClicks = 0;
     bool awayLongEnough = false;
     bool cameraActive = true;
     std::optional<double> nextPrice;

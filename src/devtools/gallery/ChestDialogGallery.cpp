@@ -1,6 +1,7 @@
 // Gallery sheets of the chest dialog: the row of chests held, a chest
 // mid-opening, and the cards of an opened chest where they land (new cards,
-// cards that rose a level, and a card already at its maximum).
+// cards that rose a level, and a card already at its maximum); the chest shop
+// and its confirmation for each kind of chest.
 #include "data/DataManager.h"
 #include "data/DataTables.h"
 #include "devtools/fakes/MemoryPreferenceStore.h"
@@ -8,6 +9,8 @@
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
 #include "engine/World.h"
+#include "progression/chests/DialogChestConfirm.h"
+#include "progression/chests/DialogChestShop.h"
 #include "progression/chests/OpenChest.h"
 
 namespace dv {
@@ -15,10 +18,20 @@ namespace {
 
 constexpr double kSettle = 1.0;
 
-OpenChest* Build(GameObject& canvas) {
+void EnsureData() {
     static MemoryPreferenceStore store;
     if (!DataManager::Exists())
         DataManager::Create(store, DataTables::Load(Resources::Root()), [] { return int64_t{0}; });
+}
+
+template <class T>
+T* Dialog(GameObject& canvas, const std::string& name) {
+    EnsureData();
+    return canvas.GetWorld().Instantiate("Prefabs/Dialog/" + name, &canvas)->GetComponent<T>();
+}
+
+OpenChest* Build(GameObject& canvas) {
+    EnsureData();
     SavegameData& save = DataManager::Instance().SavegameData();
     save.ChestSavegames = {};
     save.ChestSavegames.Set(0, 3);
@@ -63,6 +76,31 @@ DV_GALLERY_SHEET(ChestCards, {"ChestCards",
                                   dialog->ChangeChestState(OpenChestState::EndAnimation);
                               },
                               kSettle});
+
+DV_GALLERY_SHEET(ChestShop, {"ChestShop",
+                             [](GameObject& c) {
+                                 DataManager::Instance().SetSuperCash(1250);
+                                 Dialog<DialogChestShop>(c, "DialogChestShop")->OnShow();
+                             },
+                             kSettle});
+DV_GALLERY_SHEET(ChestConfirmNormal,
+                 {"ChestConfirmNormal",
+                  [](GameObject& c) {
+                      Dialog<DialogChestConfirm>(c, "DialogChestConfirm")->OnShow(ChestType::Normal);
+                  },
+                  kSettle});
+DV_GALLERY_SHEET(ChestConfirmEpic,
+                 {"ChestConfirmEpic",
+                  [](GameObject& c) {
+                      Dialog<DialogChestConfirm>(c, "DialogChestConfirm")->OnShow(ChestType::Epic);
+                  },
+                  kSettle});
+DV_GALLERY_SHEET(ChestConfirmLegendary,
+                 {"ChestConfirmLegendary",
+                  [](GameObject& c) {
+                      Dialog<DialogChestConfirm>(c, "DialogChestConfirm")->OnShow(ChestType::Legendary);
+                  },
+                  kSettle});
 
 }  // namespace
 }  // namespace dv

@@ -31,12 +31,7 @@ void ButtonShowChest::OnChestChange() {
 }
 
 void ButtonShowChest::OnClick() {
-    // The dialog opens at the first kind held.
-    for (ChestType type : {ChestType::Normal, ChestType::Rare, ChestType::Epic, ChestType::Legendary})
-        if (ChestController::ChestCount(type) > 0) {
-            OpenChest::Open(type, false);
-            return;
-        }
+    OpenChest::OpenFirstHeld();
 }
 
 }  // namespace dv

@@ -69,6 +69,12 @@ OpenChest* OpenChest::Open(ChestType type, bool showAnimation) {
     return dialog;
 }
 
+OpenChest* OpenChest::OpenFirstHeld() {
+    for (ChestType type : {ChestType::Normal, ChestType::Rare, ChestType::Epic, ChestType::Legendary})
+        if (ChestController::ChestCount(type) > 0) return Open(type, false);
+    return nullptr;
+}
+
 void OpenChest::Awake() {
     GestureController::Awake();
     if (ButtonBack) ButtonBack->AddListener(this, [this] { Move(-1); });

@@ -54,6 +54,8 @@ public:
 
     // Shows the dialog at the chest of `type` (the first held when none of it is).
     static OpenChest* Open(ChestType type, bool showAnimation);
+    // At the first kind held, Normal to Legendary; nothing when none is.
+    static OpenChest* OpenFirstHeld();
 
     void OnShow() override;
     bool ClosesOnBack() const override { return state_ == OpenChestState::Idle; }
