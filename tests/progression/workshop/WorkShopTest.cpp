@@ -12,6 +12,7 @@
 #include "mine/stations/CorridorWorkerController.h"
 #include "mine/stations/ElevatorController.h"
 #include "mine/stations/ElevatorWorkerController.h"
+#include "mine/upgrades/DialogUpgrade.h"
 #include "model/MineModel.h"
 #include "progression/workshop/WorkShop.h"
 #include "progression/workshop/WorkerCard.h"
@@ -107,6 +108,27 @@ TEST(WorkShop, TheBoardsPageBetweenTheirEnds) {
     EXPECT_EQ(s.dialog->BoardIndex(), 0);
     EXPECT_FALSE(s.dialog->buttonBack->GetGameObject().ActiveSelf());
     EXPECT_TRUE(s.dialog->buttonNext->GetGameObject().ActiveSelf());
+}
+
+TEST(WorkShop, TheUpgradeDialogShowsItsStationsActiveCardWhichOpensTheWorkshop) {
+    WorkshopStage s;
+    s.dialog->OnHide();
+    auto* upgrade = s.stage.Game().DialogController->Get<DialogUpgrade>(DialogId::DialogUpgradeGround);
+    ASSERT_NE(upgrade, nullptr);
+    s.stage.Save().UnlockedWorkshop = false;
+    upgrade->OnShow();
+    EXPECT_TRUE(upgrade->WorkerIcon->GetGameObject().ActiveSelf());
+    EXPECT_FALSE(upgrade->WorkerCard->GetGameObject().ActiveSelf());
+
+    s.stage.Save().UnlockedWorkshop = true;
+    s.Own(17, 2);
+    s.stage.Save().SetActiveWorkerCard(17, ManagerArea::Ground);
+    upgrade->OnShow();
+    EXPECT_FALSE(upgrade->WorkerIcon->GetGameObject().ActiveSelf());
+    ASSERT_TRUE(upgrade->WorkerCard->GetGameObject().ActiveSelf());
+    EXPECT_EQ(upgrade->WorkerCard->id, 17);
+    upgrade->WorkerCard->button->Click();
+    EXPECT_TRUE(s.dialog->isShowing());
 }
 
 TEST(WorkerCard, ShowsMaxAtTheLastLevelAndPartsTowardsTheNextOtherwise) {
