@@ -4,15 +4,17 @@
 #include <limits>
 
 #include "autoplay/MineView.h"
+#include "autoplay/moves/ActivateBestCards.h"
 #include "autoplay/moves/AdvertBoost.h"
 #include "autoplay/moves/AgreeToPrivacy.h"
 #include "autoplay/moves/BreakRock.h"
-#include "autoplay/moves/BuyNextMine.h"
 #include "autoplay/moves/BuyBestUpgrade.h"
+#include "autoplay/moves/BuyNextMine.h"
 #include "autoplay/moves/CloseDialog.h"
 #include "autoplay/moves/HireInManagerDialog.h"
 #include "autoplay/moves/HireManagers.h"
 #include "autoplay/moves/LevelUpInDialog.h"
+#include "autoplay/moves/OpenChests.h"
 #include "autoplay/moves/TakeOffer.h"
 #include "autoplay/moves/TapIdleStations.h"
 #include "autoplay/moves/WatchAdvert.h"
@@ -35,6 +37,8 @@ AutoplayBot::AutoplayBot(Application& app, AutoplaySettings settings)
     moves_.push_back(std::make_unique<WatchAdvert>());
     moves_.push_back(std::make_unique<TakeOffer>());
     moves_.push_back(std::make_unique<AdvertBoost>());
+    moves_.push_back(std::make_unique<OpenChests>());
+    moves_.push_back(std::make_unique<ActivateBestCards>());
     moves_.push_back(std::make_unique<LevelUpInDialog>());
     moves_.push_back(std::make_unique<HireInManagerDialog>());
     moves_.push_back(std::make_unique<CloseDialog>());
