@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "mine/MineController.h"
 #include "mine/upgrades/DialogUpgrade.h"
+#include "progression/workshop/CardWorth.h"
 #include "progression/workshop/WorkShop.h"
 #include "progression/workshop/WorkerCard.h"
 #include "progression/workshop/WorkerDetail.h"
@@ -19,18 +20,7 @@ namespace {
 constexpr ManagerArea kBoards[] = {ManagerArea::Corridor, ManagerArea::Ground, ManagerArea::Elevator};
 
 double Worth(int id) {
-    const DataTables& tables = DataManager::Instance().Tables();
-    const SavegameData& save = DataManager::Instance().SavegameData();
-    const CollectibleSavegame* card = save.CollectibleSavegames.Find(id);
-    const auto* const* row = tables.CollectiblesDictionary.Find(id);
-    const auto* levels = tables.CollectibleLevelsDictionary.Find(id);
-    const auto* const* level = card && levels ? levels->Find(card->Level) : nullptr;
-    if (!card || card->Level == 0 || !row || !level) return 0;
-    double worth = (*level)->ProductionFactor;
-    const int effect = (*row)->SecondaryEffectId;
-    if (effect == 3 || (effect == 2 && (*row)->SecondaryEffectTargetId == save.CurrentContinent()))
-        worth *= (*level)->SecondaryEffectFactor;
-    return worth;
+    return CardWorth(id, DataManager::Instance().SavegameData().CurrentContinent());
 }
 
 // A station whose best card is not the one at work, or None.
