@@ -10,11 +10,13 @@
 #include "autoplay/moves/BreakRock.h"
 #include "autoplay/moves/BuyBestUpgrade.h"
 #include "autoplay/moves/BuyNextMine.h"
+#include "autoplay/moves/ClaimDailyReward.h"
 #include "autoplay/moves/CloseDialog.h"
 #include "autoplay/moves/HireInManagerDialog.h"
 #include "autoplay/moves/HireManagers.h"
 #include "autoplay/moves/LevelUpInDialog.h"
 #include "autoplay/moves/OpenChests.h"
+#include "autoplay/moves/Research.h"
 #include "autoplay/moves/TakeOffer.h"
 #include "autoplay/moves/TapIdleStations.h"
 #include "autoplay/moves/WatchAdvert.h"
@@ -41,6 +43,9 @@ AutoplayBot::AutoplayBot(Application& app, AutoplaySettings settings)
     moves_.push_back(std::make_unique<ActivateBestCards>());
     moves_.push_back(std::make_unique<LevelUpInDialog>());
     moves_.push_back(std::make_unique<HireInManagerDialog>());
+    moves_.push_back(std::make_unique<ClaimDailyReward>());
+    // Before the map's own move, which leaves the map when no mine is for sale.
+    moves_.push_back(std::make_unique<Research>());
     moves_.push_back(std::make_unique<CloseDialog>());
     moves_.push_back(std::make_unique<BuyNextMine>());
     moves_.push_back(std::make_unique<BreakRock>());

@@ -332,8 +332,8 @@ void MineController::SetMainCameraActive(bool active) {
     if (GameObject* camera = camera_.Get()) camera->SetActive(active);
 }
 
-void MineController::OnClickSuperShop() {
-    if (TopMenuController* menu = menu_.Get()) menu->Press(TopMenuController::Button::SuperShop);
+void MineController::ShowSuperShop() {
+    if (menu_) menu_->Press(TopMenuController::Button::SuperShop);
 }
 
 std::optional<double> MineController::NextPurchaseCashPrice() const {

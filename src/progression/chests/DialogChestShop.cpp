@@ -62,7 +62,7 @@ void DialogChestShop::OnClickSuperShop() {
     IMineController* mine = game ? game->MineController() : nullptr;
     if (!mine) return;
     OnHide();
-    mine->OnClickSuperShop();
+    mine->ShowSuperShop();
 }
 
 }  // namespace dv

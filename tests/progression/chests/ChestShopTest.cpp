@@ -114,8 +114,8 @@ TEST(ChestShop, TheSuperShopButtonReachesTheMineSceneOnScreenAtTheTap) {
     FakeMineController& first = AddFakeMineController(s.stage);
     FakeMineController& second = AddFakeMineController(s.stage);
     s.shop->ButtonSuperShop->Click();
-    EXPECT_EQ(first.superShopClicks, 0);
-    EXPECT_EQ(second.superShopClicks, 1);
+    EXPECT_EQ(first.superShopShown, 0);
+    EXPECT_EQ(second.superShopShown, 1);
     EXPECT_FALSE(s.shop->isShowing());
 }
 
