@@ -112,12 +112,13 @@ def focus():
     return p
 
 
-def arrow():
-    """A paging button pointing right; the left one is the same picture mirrored."""
+def arrow(right=True):
+    """A paging button; the light falls from the upper left on both."""
     p = Part(128, 128, (64, 64))
     p.toned(circle(64, 64, 56), "#5BC236", offset=(6, 6))
-    p.line("M52,36 L80,64 L52,92", 18, OUTLINE)
-    p.line("M52,36 L80,64 L52,92", 9, "#FFFFFF")
+    chevron = "M52,36 L80,64 L52,92" if right else "M76,36 L48,64 L76,92"
+    p.line(chevron, 18, OUTLINE)
+    p.line(chevron, 9, "#FFFFFF")
     return p
 
 
@@ -200,6 +201,7 @@ def build():
     write("Images/UI/workshop/level_up", level_up())
     write("Images/UI/workshop/focus", focus())
     write("Images/UI/workshop/arrow", arrow())
+    write("Images/UI/workshop/arrow_left", arrow(False))
     for rank, (name, (wood, trim, gem)) in enumerate(CHEST_LOOK.items()):
         write(f"Images/UI/Chest/{name}/body", chest_body(wood, trim, gem, rank))
         write(f"Images/UI/Chest/{name}/lid", chest_lid(wood, trim, gem, rank))

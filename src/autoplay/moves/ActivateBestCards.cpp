@@ -61,9 +61,16 @@ bool ActivateBestCards::Try(BotContext& bot) {
     if (auto* workshop = dynamic_cast<WorkShop*>(bot.TopDialog())) {
         goingToWorkshop_ = false;
         const ManagerArea area = StationToImprove();
-        if (area == ManagerArea::None) return false;  // nothing to change: the dialog is closed
-        const int best = BestCard(area);
         WorkerDetail* detail = workshop->WorkerDetail.Get();
+        if (area == ManagerArea::None) {
+            // Nothing to change: the panel is put away, then the dialog closed.
+            if (!workshop->DetailShown() || !workshop->DetailShade ||
+                !bot.Tap(workshop->DetailShade->GetGameObject()))
+                return false;
+            bot.Wait(0.5);
+            return true;
+        }
+        const int best = BestCard(area);
         if (detail && workshop->DetailShown()) {
             if (detail->CurrentWorkerCard && detail->CurrentWorkerCard->id == best && detail->buttonActive &&
                 bot.Tap(detail->buttonActive->GetGameObject())) {

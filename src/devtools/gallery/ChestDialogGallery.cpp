@@ -38,10 +38,10 @@ OpenChest* Build(GameObject& canvas) {
     save.ChestSavegames.Set(1, 1);
     save.ChestSavegames.Set(3, 2);
     const DataTables& tables = DataManager::Instance().Tables();
-    for (auto& [id, card] : save.CollectibleSavegames) {
-        const int maxLevel = tables.CollectiblesDictionary.At(id)->MaxLevel;
-        card.Level = id % 10 == 0 ? maxLevel : id % 4;
-        card.Parts = id % 3;
+    // Other sheets may have replaced the saved game: every card gets its record here.
+    for (const auto& row : tables.CollectiblesEntity.Params) {
+        const int id = row.CollectibleID;
+        save.CollectibleSavegames.Set(id, {id, id % 10 == 0 ? row.MaxLevel : id % 4, id % 3});
     }
     GameObject* object = canvas.GetWorld().Instantiate("Prefabs/Dialog/OpenChest", &canvas);
     auto* dialog = object->GetComponent<OpenChest>();

@@ -23,10 +23,11 @@ WorkShop* Build(GameObject& canvas) {
     SavegameData& save = DataManager::Instance().SavegameData();
     const DataTables& tables = DataManager::Instance().Tables();
     // Owned cards at a spread of levels, every third locked, the first of each station at its maximum.
-    for (auto& [id, card] : save.CollectibleSavegames) {
-        const int maxLevel = tables.CollectiblesDictionary.At(id)->MaxLevel;
-        card.Level = id % 10 == 0 ? maxLevel : (id % 3 == 2 ? 0 : 1 + id % 7);
-        card.Parts = id % 4;
+    // Other sheets may have replaced the saved game: every card gets its record here.
+    for (const auto& row : tables.CollectiblesEntity.Params) {
+        const int id = row.CollectibleID;
+        save.CollectibleSavegames.Set(
+            id, {id, id % 10 == 0 ? row.MaxLevel : (id % 3 == 2 ? 0 : 1 + id % 7), id % 4});
     }
     save.CurrentActiveCorridorCard = 9;
     save.CurrentActiveGroundCard = 17;
