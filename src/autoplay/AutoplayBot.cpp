@@ -4,7 +4,6 @@
 #include <limits>
 
 #include "autoplay/MineView.h"
-#include "autoplay/moves/ActivateBestCards.h"
 #include "autoplay/moves/AdvertBoost.h"
 #include "autoplay/moves/AgreeToPrivacy.h"
 #include "autoplay/moves/BreakRock.h"
@@ -40,7 +39,6 @@ AutoplayBot::AutoplayBot(Application& app, AutoplaySettings settings)
     moves_.push_back(std::make_unique<TakeOffer>());
     moves_.push_back(std::make_unique<AdvertBoost>());
     moves_.push_back(std::make_unique<OpenChests>());
-    moves_.push_back(std::make_unique<ActivateBestCards>());
     moves_.push_back(std::make_unique<LevelUpInDialog>());
     moves_.push_back(std::make_unique<HireInManagerDialog>());
     moves_.push_back(std::make_unique<ClaimDailyReward>());

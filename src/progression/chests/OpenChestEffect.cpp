@@ -29,9 +29,17 @@ DV_REGISTER_COMPONENT(OpenChestEffect);
 void OpenChestEffect::Awake() {
     ShowClosed(true);
     UpdateCount();
+}
+
+// The light turns only while the chest shows: an endless tween asks for every frame.
+void OpenChestEffect::OnEnable() {
     if (Light)
         light_ =
             Scheduler::Of(GetWorld()).Rotate(*Light, -360.f, kLightTurnSeconds).SetRelative().SetLoops(-1);
+}
+
+void OpenChestEffect::OnDisable() {
+    light_.Kill();
 }
 
 void OpenChestEffect::UpdateCount() {

@@ -48,6 +48,8 @@ public:
 
 protected:
     void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     Routine Opening(std::function<void()> opened);
