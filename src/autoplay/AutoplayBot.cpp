@@ -13,9 +13,12 @@
 #include "autoplay/moves/CloseDialog.h"
 #include "autoplay/moves/HireInManagerDialog.h"
 #include "autoplay/moves/HireManagers.h"
+#include "autoplay/moves/RunExpedition.h"
+#include "autoplay/moves/ShopForBoost.h"
 #include "autoplay/moves/LevelUpInDialog.h"
 #include "autoplay/moves/OpenChests.h"
 #include "autoplay/moves/Research.h"
+#include "autoplay/moves/TakeIncomeDouble.h"
 #include "autoplay/moves/TakeOffer.h"
 #include "autoplay/moves/TapIdleStations.h"
 #include "autoplay/moves/WatchAdvert.h"
@@ -39,6 +42,9 @@ AutoplayBot::AutoplayBot(Application& app, AutoplaySettings settings)
     moves_.push_back(std::make_unique<TakeOffer>());
     moves_.push_back(std::make_unique<AdvertBoost>());
     moves_.push_back(std::make_unique<OpenChests>());
+    moves_.push_back(std::make_unique<TakeIncomeDouble>());
+    moves_.push_back(std::make_unique<RunExpedition>());
+    moves_.push_back(std::make_unique<ShopForBoost>());
     moves_.push_back(std::make_unique<LevelUpInDialog>());
     moves_.push_back(std::make_unique<HireInManagerDialog>());
     moves_.push_back(std::make_unique<ClaimDailyReward>());

@@ -23,6 +23,7 @@ class CashFlyEffect;
 class ChestController;
 class DialogController;
 class ExpeditionController;
+class FriendsController;
 class IMineController;
 class LoadingController;
 class LocalNotificationController;
@@ -64,6 +65,7 @@ public:
     Handle<dv::CashFlyEffect> CashFlyEffect;
     Handle<dv::LocalNotificationController> LocalNotificationController;
     Handle<dv::APIHelper> APIHelper;
+    Handle<dv::FriendsController> FriendsController;
 
     // The loaded mine scene's controller; null without a mine scene. The
     // controller is a behaviour implementing IMineController and sets itself.
