@@ -2,15 +2,15 @@
 
 #include "engine/GameObject.h"
 #include "engine/World.h"
-#include "mine/stations/CorridorLevelController.h"
 #include "mine/MineController.h"
+#include "mine/stations/CorridorLevelController.h"
 
 namespace dv::mine_view {
 
 MineController* InPlay(World& world) {
     // The column exists from the controller's start on, when its model is bound.
     if (!world.Find("Corridors")) return nullptr;
-    return world.FindObjectOfType<MineController>();
+    return world.FindLive<MineController>();
 }
 
 PurchaseOffer Offer(const MineController& mine) {

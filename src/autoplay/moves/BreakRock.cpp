@@ -8,14 +8,14 @@
 #include "engine/Log.h"
 #include "engine/World.h"
 #include "engine/ui/Button.h"
-#include "mine/rocks/MileStoneLockController.h"
 #include "mine/MineController.h"
+#include "mine/rocks/MileStoneLockController.h"
 
 namespace dv {
 namespace {
 
 MileStoneLockController* ShownLock(BotContext& bot) {
-    auto* lock = bot.GetWorld().FindObjectOfType<MileStoneLockController>();
+    auto* lock = bot.GetWorld().FindLive<MileStoneLockController>();
     return lock && lock->GetGameObject().ActiveInHierarchy() ? lock : nullptr;
 }
 

@@ -32,7 +32,7 @@ std::optional<int> AffordableNextMine() {
 }  // namespace
 
 bool BuyNextMine::Try(BotContext& bot) {
-    if (auto* map = bot.GetWorld().FindObjectOfType<WorldMapController>()) {
+    if (auto* map = bot.GetWorld().FindLive<WorldMapController>()) {
         const std::optional<int> next = AffordableNextMine();
         if (AreaInMap* area = next ? map->GetAreaById(*next) : nullptr;
             area && area->State() == AreaState::ForSale && bot.Tap(area->GetGameObject())) {
@@ -47,7 +47,7 @@ bool BuyNextMine::Try(BotContext& bot) {
         return false;
     }
     if (!bot.Mine() || bot.TopDialog() || !AffordableNextMine()) return false;
-    auto* menu = bot.GetWorld().FindObjectOfType<TopMenuController>();
+    auto* menu = bot.GetWorld().FindLive<TopMenuController>();
     GameObject* button = menu ? menu->ButtonObject(TopMenuController::Button::Worldmap) : nullptr;
     if (!button || !button->ActiveInHierarchy() || !bot.Tap(*button)) return false;
     bot.Wait(0.5);

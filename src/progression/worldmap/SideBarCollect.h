@@ -52,6 +52,8 @@ public:
 protected:
     void Awake() override;
     void Update() override;
+    // The rows are only shown: a frame that is drawn runs the pass.
+    double NextFrameNeeded(double /*now*/) override { return kNoFrameNeeded; }
     void OnLanguageChanged() override;
 
 private:
