@@ -43,23 +43,25 @@ void OpenDialog(DialogId id) {
 
 }  // namespace
 
-// Five mines to an island, zigzagging up from its shore: Grass at the foot, Sakura at the top.
+// Five mines to an island, zigzagging up from its shore, around the island's middle where the
+// continent's price stands until it is bought: Grass at the foot, Sakura at the top
+// (tools/worldmap/make.py draws the islands there).
 const std::array<Vector2, 15> WorldMapController::kAreaPositions{{
-    {-330, -620},
-    {0, -700},
-    {330, -600},
-    {-180, -400},
+    {-320, -600},
+    {0, -640},
+    {320, -590},
+    {-190, -370},
     {200, -360},
-    {-330, 0},
-    {0, -80},
-    {330, 20},
-    {-170, 210},
-    {210, 230},
-    {-330, 620},
-    {0, 540},
-    {330, 640},
-    {-170, 820},
-    {210, 830},
+    {-320, -85},
+    {0, -125},
+    {320, -75},
+    {-190, 145},
+    {200, 155},
+    {-320, 430},
+    {0, 390},
+    {320, 440},
+    {-190, 660},
+    {200, 670},
 }};
 
 void WorldMapController::Describe(PropertyTable<WorldMapController>& t) {
