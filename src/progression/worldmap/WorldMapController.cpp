@@ -158,9 +158,11 @@ void WorldMapController::OnBuyNewMine() {
     for (const Handle<AreaInMap>& handle : areas_) {
         AreaInMap* area = handle.Get();
         if (!area) continue;
-        const AreaState state = AreaStateOf(save.CurrentMineUnlocked, area->Id());
-        const double price = MinePurchasePrice(rows, area->MineId()).value_or(0);
-        area->Show(state, AreaReachable(save.CurrentContinentUnlocked, area->Id()), price);
+        const std::optional<double> price = MinePurchasePrice(rows, area->MineId());
+        AreaState state = AreaStateOf(save.CurrentMineUnlocked, area->Id());
+        // A mine the table gives no price is never sold, rather than given away.
+        if (state == AreaState::ForSale && !price) state = AreaState::Undiscovered;
+        area->Show(state, AreaReachable(save.CurrentContinentUnlocked, area->Id()), price.value_or(0));
         // The one for sale draws above its neighbours, its price unhidden.
         if (state == AreaState::ForSale) area->GetGameObject().SetAsLastSibling();
     }
@@ -194,7 +196,7 @@ void WorldMapController::BuyNewMine(AreaInMap& area) {
     GameController* game = GetGameController();
     const SavegameData& save = DataManager::Instance().SavegameData();
     // The area's mine is bought only as the next in order and only on an owned continent.
-    if (!game || area.Id() != save.CurrentMineUnlocked + 1 ||
+    if (!game || area.State() != AreaState::ForSale || area.Id() != save.CurrentMineUnlocked + 1 ||
         !AreaReachable(save.CurrentContinentUnlocked, area.Id()))
         return;
     log::Info("worldmap: buying mine {} for {}", area.Id(), area.MinePrice());
