@@ -7,12 +7,16 @@
 #include "autoplay/moves/AdvertBoost.h"
 #include "autoplay/moves/AgreeToPrivacy.h"
 #include "autoplay/moves/BreakRock.h"
-#include "autoplay/moves/BuyNextMine.h"
 #include "autoplay/moves/BuyBestUpgrade.h"
+#include "autoplay/moves/BuyContinent.h"
+#include "autoplay/moves/BuyNextMine.h"
 #include "autoplay/moves/CloseDialog.h"
+#include "autoplay/moves/CollectIdleCash.h"
 #include "autoplay/moves/HireInManagerDialog.h"
 #include "autoplay/moves/HireManagers.h"
 #include "autoplay/moves/LevelUpInDialog.h"
+#include "autoplay/moves/PlayNewestMine.h"
+#include "autoplay/moves/PrestigeOldMine.h"
 #include "autoplay/moves/TakeOffer.h"
 #include "autoplay/moves/TapIdleStations.h"
 #include "autoplay/moves/WatchAdvert.h"
@@ -37,8 +41,12 @@ AutoplayBot::AutoplayBot(Application& app, AutoplaySettings settings)
     moves_.push_back(std::make_unique<AdvertBoost>());
     moves_.push_back(std::make_unique<LevelUpInDialog>());
     moves_.push_back(std::make_unique<HireInManagerDialog>());
+    moves_.push_back(std::make_unique<PrestigeOldMine>());
     moves_.push_back(std::make_unique<CloseDialog>());
+    moves_.push_back(std::make_unique<BuyContinent>());
     moves_.push_back(std::make_unique<BuyNextMine>());
+    moves_.push_back(std::make_unique<CollectIdleCash>());
+    moves_.push_back(std::make_unique<PlayNewestMine>());
     moves_.push_back(std::make_unique<BreakRock>());
     moves_.push_back(std::make_unique<HireManagers>());
     moves_.push_back(std::make_unique<BuyBestUpgrade>());

@@ -2,8 +2,8 @@
 
 #include "engine/GameObject.h"
 #include "engine/World.h"
-#include "mine/stations/CorridorLevelController.h"
 #include "mine/MineController.h"
+#include "mine/stations/CorridorLevelController.h"
 
 namespace dv::mine_view {
 

@@ -8,8 +8,8 @@
 #include "engine/Log.h"
 #include "engine/World.h"
 #include "engine/ui/Button.h"
-#include "mine/rocks/MileStoneLockController.h"
 #include "mine/MineController.h"
+#include "mine/rocks/MileStoneLockController.h"
 
 namespace dv {
 namespace {

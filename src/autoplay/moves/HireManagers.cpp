@@ -8,8 +8,8 @@
 #include "data/DataManager.h"
 #include "data/MineSavegame.h"
 #include "engine/GameObject.h"
-#include "mine/managers/BaseManagerController.h"
 #include "mine/MineController.h"
+#include "mine/managers/BaseManagerController.h"
 #include "model/ManagerHirePrice.h"
 
 namespace dv {

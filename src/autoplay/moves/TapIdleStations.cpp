@@ -8,10 +8,10 @@
 #include "autoplay/BotContext.h"
 #include "autoplay/MineView.h"
 #include "engine/GameObject.h"
+#include "mine/MineController.h"
 #include "mine/stations/CorridorLevelController.h"
 #include "mine/stations/CorridorWorkerController.h"
 #include "mine/stations/GroundWorkerController.h"
-#include "mine/MineController.h"
 #include "model/MineModel.h"
 
 namespace dv {

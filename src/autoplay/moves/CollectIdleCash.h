@@ -1,0 +1,23 @@
+#pragma once
+
+#include "autoplay/Move.h"
+
+namespace dv {
+
+// The idle cash of the mines not on screen, collected through the world map's
+// collect bar with its advert once a continent's total is worth an advert: at
+// least a hundredth of all that continent has earned. Asks at most every half
+// hour of play.
+class CollectIdleCash : public Move {
+public:
+    bool Try(BotContext& bot) override;
+
+    static constexpr double kShareOfEarned = 0.01;
+    static constexpr double kAskEverySeconds = 1800;
+
+private:
+    double nextAsk_ = 0;
+    int continent_ = -1;  // the continent on its way to be collected
+};
+
+}  // namespace dv
