@@ -246,6 +246,42 @@ void FixDailyCycle(SavegameData& data, const SavegameLimits& limits, FixupReport
     }
 }
 
+// Items and expeditions index the tables by saved ids: one the tables do not
+// know (from an older table or an edited file) would be looked up on use or
+// on completion, so it goes here.
+void FixItemsAndExpeditions(SavegameData& data, const SavegameLimits& limits, FixupReport& report) {
+    const auto knownItem = [&](int id) { return limits.itemIds.empty() || limits.itemIds.contains(id); };
+    data.Inventory.EraseIf([&](int id, int count) {
+        if (knownItem(id)) return false;
+        report.tableChanges.push_back(fmt::format("Inventory[{}] = {}: no such item", id, count));
+        return true;
+    });
+    const auto fix = [&](ExpeditionSavegame& expedition, const std::string& what) {
+        std::erase_if(expedition.ItemID, [&](int id) {
+            if (knownItem(id)) return false;
+            report.tableChanges.push_back(fmt::format("{} reward {}: no such item", what, id));
+            return true;
+        });
+        NotNegative(expedition.StartTime, what + ".StartTime", report);
+        NotNegative(expedition.Duration, what + ".Duration", report);
+        const bool known =
+            limits.expeditionRarities.empty() || limits.expeditionRarities.contains(expedition.Rarity);
+        if (!known)
+            report.tableChanges.push_back(
+                fmt::format("{}: no expedition of rarity {}", what, expedition.Rarity));
+        return known;
+    };
+    if (data.CurrentExpedition && !fix(*data.CurrentExpedition, "CurrentExpedition"))
+        data.CurrentExpedition.reset();
+    if (data.ExpeditionChooseList) {
+        auto& offer = *data.ExpeditionChooseList;
+        size_t i = 0;
+        std::erase_if(offer, [&](ExpeditionSavegame& e) {
+            return !fix(e, fmt::format("ExpeditionChooseList[{}]", i++));
+        });
+    }
+}
+
 template <class Index>
 int HighestKey(const Index& index, int fallback) {
     if (index.empty()) return fallback;
@@ -268,6 +304,8 @@ SavegameLimits SavegameLimits::FromTables(const DataTables& tables) {
     for (const auto& [id, row] : tables.SkillDictionary)
         limits.skillMaxLevel[id] = std::min(row->MaxLevel, static_cast<int>(row->ParamX.size()));
     for (const auto& [id, row] : tables.ManagerParams) limits.managerIds.insert(id);
+    for (const auto& [id, row] : tables.ItemDictionary) limits.itemIds.insert(id);
+    for (const auto& [rarity, row] : tables.ExpeditionDictionary) limits.expeditionRarities.insert(rarity);
     double multiple = 0;
     for (const auto& [id, row] : tables.ItemDictionary)
         if (row->ItemType == static_cast<int>(ItemType::IncomeFactor))
@@ -298,6 +336,7 @@ FixupReport FixSavegame(SavegameData& data, const SavegameLimits& limits) {
     FixActiveCards(data, limits, report);
     FixSkills(data, limits, report);
     FixDailyCycle(data, limits, report);
+    FixItemsAndExpeditions(data, limits, report);
     data.SavegameVersion = CONST::CURRENT_VERSION;
     return report;
 }

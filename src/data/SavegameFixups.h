@@ -21,6 +21,8 @@ struct SavegameLimits {
     std::vector<Card> cards;                     // in table order
     std::unordered_map<int, int> skillMaxLevel;  // skill id -> highest level with an effect value
     std::unordered_set<int> managerIds;          // empty: managers are not checked
+    std::unordered_set<int> itemIds;             // empty: items are not checked
+    std::unordered_set<int> expeditionRarities;  // empty: expeditions are not checked
     int dailyRewardDays = 0;
     int maxMines = CONTINENT_COUNT * MINES_PER_CONTINENT;
     int maxCorridorTiers = 30;
@@ -51,7 +53,8 @@ struct FixupReport {
 // index tables with: at least one mine, cash not below 0, one card record per
 // card of the table, skills, managers, levels and positions within what the
 // tables hold, no negative amount or time stamp, boosts the items can give,
-// active cards that exist for their station, and the current version stamp.
+// active cards that exist for their station, inventory items and
+// expeditions the tables know, and the current version stamp.
 FixupReport FixSavegame(SavegameData& data, const SavegameLimits& limits);
 
 }  // namespace dv

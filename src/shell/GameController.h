@@ -21,6 +21,7 @@ class AudioController;
 class BoostController;
 class CashFlyEffect;
 class DialogController;
+class ExpeditionController;
 class IMineController;
 class LoadingController;
 class LocalNotificationController;
@@ -47,6 +48,7 @@ public:
     // (shell/GameComponents.h) so that the shell names no feature.
     Handle<dv::BoostController> BoostController;
     Handle<dv::SkillController> SkillController;
+    Handle<dv::ExpeditionController> ExpeditionController;
     // One more watched advert on a mine's boost. Set by the boost feature, which sits above the
     // world map whose boost-all asks for it; empty without it.
     std::function<void(int mineOrder)> MineAdBoostx2;

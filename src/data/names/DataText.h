@@ -396,6 +396,15 @@ inline const TextKey REFRESH_TITLE{"EXPEDITION.REFRESH_TITLE"};
 inline const TextKey REFRESH_UPPER{"EXPEDITION.REFRESH_UPPER"};
 inline const TextKey REFRESH_LOWER{"EXPEDITION.REFRESH_LOWER"};
 inline const TextKey UP_TO{"EXPEDITION.UP_TO"};
+// The offer's title and the button that opens it.
+inline const TextKey CHOOSE{"EXPEDITION.CHOOSE"};
+inline const TextKey START{"EXPEDITION.START"};
+inline const TextKey BOOST{"EXPEDITION.BOOST"};
+inline const TextKey COMPLETE{"EXPEDITION.COMPLETE"};
+// Over the choose button while none runs.
+inline const TextKey NONE_RUNNING{"EXPEDITION.NONE_RUNNING"};
+// The information dialog's rules.
+inline const TextKey INFO_TEXT{"EXPEDITION.INFO_TEXT"};
 }  // namespace EXPEDITION
 
 // Daily rewards: 第 3 天.
@@ -409,6 +418,13 @@ namespace SHOP {
 inline const TextKey CONFIRM_TITLE{"SHOP.CONFIRM_TITLE"};
 inline const TextKey USE_COUNT{"SHOP.USE_COUNT"};
 inline const TextKey X2_INCOME_TOAST{"SHOP.X2_INCOME_TOAST"};
+// Captions of the item shop's two lists.
+inline const TextKey BOOST_LIST{"SHOP.BOOST_LIST"};
+inline const TextKey INSTANT_LIST{"SHOP.INSTANT_LIST"};
+// The offer of doubled income, and what it says once taken.
+inline const TextKey X2_OFFER_TITLE{"SHOP.X2_OFFER_TITLE"};
+inline const TextKey X2_OFFER_LINE{"SHOP.X2_OFFER_LINE"};
+inline const TextKey X2_OWNED{"SHOP.X2_OWNED"};
 }  // namespace SHOP
 
 // Friends and ranking.

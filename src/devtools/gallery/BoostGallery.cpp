@@ -3,56 +3,21 @@
 #include <memory>
 
 #include "data/DataManager.h"
-#include "data/DataTables.h"
 #include "data/names/DataResources.h"
-#include "engine/Audio.h"
-#include "devtools/fakes/FakeClock.h"
-#include "engine/Clock.h"
+#include "devtools/gallery/GalleryGame.h"
 #include "engine/Gallery.h"
 #include "engine/GameObject.h"
-#include "devtools/fakes/MemoryPreferenceStore.h"
-#include "engine/Random.h"
-#include "engine/Resources.h"
 #include "engine/World.h"
 #include "engine/ui/RectTransform.h"
 #include "mine/boosts/DialogBoostOverview.h"
 #include "mine/boosts/Dialogx2AdBoost.h"
 #include "mine/boosts/MineBoostController.h"
-#include "services/LoggingNotificationService.h"
-#include "services/GameServices.h"
 
 namespace dv {
 namespace {
 
 constexpr Ticks kMinute = 60 * kTicksPerSecond;
 constexpr Ticks kHour = 60 * kMinute;
-
-// The gallery boots no game: the saved game and a clock standing still are made here when absent.
-struct GalleryBoosts {
-    GalleryBoosts() {
-        if (!DataManager::Exists())
-            DataManager::Create(store, DataTables::Load(Resources::Root()),
-                                [this] { return clock.NowTicks(); });
-        DataManager::Instance().SavegameData().Mines.resize(1);
-        if (!GameServices::Installed()) GameServices::Install(&services);
-    }
-    ~GalleryBoosts() {
-        if (GameServices::Installed() && &GameServices::Current() == &services)
-            GameServices::Install(nullptr);
-    }
-    static GalleryBoosts& Get() {
-        static GalleryBoosts instance;
-        return instance;
-    }
-    Ticks Now() const { return clock.NowTicks(); }
-
-    FakeClock clock{kUnixEpochTicks + 20'000 * 24 * kHour};
-    MemoryPreferenceStore store;
-    Random random{1};
-    Audio audio{Audio::Options{false, 16}};
-    LoggingNotificationService notifications;
-    GameServices services{clock, random, store, audio, notifications, {}, {}};
-};
 
 void PanelAt(GameObject& canvas, float y, const BoostFactors& boosts) {
     GameObject* object = canvas.GetWorld().Instantiate(DATA_RESOURCES::PREFAB::BOOST_PANEL, &canvas);
@@ -61,7 +26,7 @@ void PanelAt(GameObject& canvas, float y, const BoostFactors& boosts) {
 }
 
 void PanelSheet(GameObject& canvas) {
-    GalleryBoosts::Get();
+    GalleryGame::Get();
     BoostFactors itemsAndAdvert;
     itemsAndAdvert.item = 6;
     itemsAndAdvert.ad = 2;
@@ -83,7 +48,7 @@ void PanelSheet(GameObject& canvas) {
 }
 
 void AdBoostSheet(GameObject& canvas, Ticks remain) {
-    GalleryBoosts& g = GalleryBoosts::Get();
+    GalleryGame& g = GalleryGame::Get();
     DataManager::Instance().SavegameData().Mines[0].MineBoostx2EndTime = remain > 0 ? g.Now() + remain : 0;
     GameObject* object =
         canvas.GetWorld().Instantiate(DATA_RESOURCES::DialogTemplate("Dialogx2AdBoost"), &canvas);
@@ -92,7 +57,7 @@ void AdBoostSheet(GameObject& canvas, Ticks remain) {
 
 void OverviewSheet(GameObject& canvas, const std::vector<BoostController::ItemRemain>& items,
                    const BoostFactors& boosts) {
-    GalleryBoosts::Get();
+    GalleryGame::Get();
     GameObject* object =
         canvas.GetWorld().Instantiate(DATA_RESOURCES::DialogTemplate("DialogBoostOverview"), &canvas);
     auto* dialog = object->GetComponent<DialogBoostOverview>();

@@ -27,6 +27,7 @@
 #include "mine/ScrollCamera.h"
 #include "mine/idle/DialogInvester.h"
 #include "model/PrestigeStep.h"
+#include "progression/expeditions/ExpeditionController.h"
 #include "progression/prestige/DialogPrestige.h"
 #include "services/AudioController.h"
 #include "services/GameServices.h"
@@ -53,7 +54,7 @@ constexpr std::array<Entry, TopMenuController::kButtons> kEntries{{
     {"ButtonBoost", DialogId::Dialogx2AdBoost},
     {"ButtonWorldmap", DialogId::DialogSetting, true},
     {"ButtonMine", DialogId::DialogMineOverview},
-    {"ButtonSuperShop", DialogId::DialogChestShop},
+    {"ButtonSuperShop", DialogId::DialogSuperShop},
     {"ButtonShop", DialogId::DialogShop},
     {"ButtonDailyReward", DialogId::DialogDailyReward},
     {"ButtonInvester", DialogId::DialogInvester},
@@ -190,6 +191,9 @@ void TopMenuController::Init(MineController& mine, ScrollCamera* camera) {
         game->OnMineCashChangeCallback.Add(this, [this] { OnCashChange(); });
         game->OnMineSuperCashChangeCallback.Add(this, [this] { OnSuperCashChange(); });
     }
+    // An expedition coming home shows its badge without waiting for a dialog to close.
+    if (ExpeditionController* expeditions = ExpeditionController::Current())
+        expeditions->OnExpeditionStateChange.Add(this, [this] { UpdateCheckButtonList(); });
     OnCashChange();
     OnSuperCashChange();
     OnBuyNewShaft();
@@ -271,9 +275,13 @@ void TopMenuController::UpdateCheckButtonList() {
         }
     }
     SetWanted(Button::PrestigeMine, advanced && currentPrestigeAvailableMineOrder_ != -1);
-    // Expeditions cannot run yet, so none is ever under way.
-    SetWanted(Button::Expedition, advanced && save.UnlockedExpedition && !save.CurrentExpedition);
-    if (GameObject* badge = Find("ExpeditionCompleteIcon")) badge->SetActive(false);
+    const ExpeditionController* expeditions = ExpeditionController::Current();
+    const ExpeditionState expedition =
+        expeditions ? expeditions->GetExpeditionState() : ExpeditionState::Idle;
+    SetWanted(Button::Expedition,
+              advanced && save.UnlockedExpedition && expedition != ExpeditionState::InProgress);
+    if (GameObject* badge = Find("ExpeditionCompleteIcon"))
+        badge->SetActive(IsShown(Button::Expedition) && expedition == ExpeditionState::Completed);
     LayoutSideButtons();
 }
 
