@@ -22,9 +22,11 @@ int ContinentWorthCollecting() {
     const SavegameData& save = data.SavegameData();
     const auto totals = IdleCollectTotals(
         save.Mines, save.CurrentMine, GameServices::Current().clock.NowTicks(), save.IAPHavePurchaseIncomeX2);
+    const auto screen = static_cast<size_t>(save.CurrentMine);
+    const double perSecond = screen < save.Mines.size() ? save.Mines[screen].IdleCash : 0;
     for (int c = 0; c <= save.CurrentContinentUnlocked && c < CONTINENT_COUNT; ++c) {
         const double total = totals[static_cast<size_t>(c)];
-        if (total > 0 && total >= CollectIdleCash::kShareOfEarned * data.CashNetworthByContinent(c)) return c;
+        if (total > 0 && total >= CollectIdleCash::kWorthSeconds * perSecond) return c;
     }
     return -1;
 }

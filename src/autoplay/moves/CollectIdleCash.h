@@ -6,13 +6,13 @@ namespace dv {
 
 // The idle cash of the mines not on screen, collected through the world map's
 // collect bar with its advert once a continent's total is worth an advert: at
-// least a hundredth of all that continent has earned. Asks at most every half
-// hour of play.
+// least what the mine on screen makes in the minute the advert and the trip
+// take. Asks at most every half hour of play.
 class CollectIdleCash : public Move {
 public:
     bool Try(BotContext& bot) override;
 
-    static constexpr double kShareOfEarned = 0.01;
+    static constexpr double kWorthSeconds = 60;
     static constexpr double kAskEverySeconds = 1800;
 
 private:
