@@ -52,6 +52,8 @@ public:
 protected:
     void Awake() override;
     void Update() override;
+    // Its amounts and countdowns move only while it is open.
+    double NextFrameNeeded(double now) override { return IsShow() ? now : kNoFrameNeeded; }
     void OnLanguageChanged() override;
 
 private:

@@ -34,6 +34,7 @@ public:
 protected:
     void Awake() override;
     void Update() override;
+    double NextFrameNeeded(double now) override { return IsShow() ? now : kNoFrameNeeded; }
 
 private:
     void WriteRow(GameObject& row, int mineOrder) const;
