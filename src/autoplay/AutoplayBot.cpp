@@ -10,6 +10,7 @@
 #include "autoplay/moves/BuyBestUpgrade.h"
 #include "autoplay/moves/BuyContinent.h"
 #include "autoplay/moves/BuyNextMine.h"
+#include "autoplay/moves/ClaimDailyReward.h"
 #include "autoplay/moves/CloseDialog.h"
 #include "autoplay/moves/CollectIdleCash.h"
 #include "autoplay/moves/HireInManagerDialog.h"
@@ -17,6 +18,7 @@
 #include "autoplay/moves/LevelUpInDialog.h"
 #include "autoplay/moves/PlayNewestMine.h"
 #include "autoplay/moves/PrestigeOldMine.h"
+#include "autoplay/moves/Research.h"
 #include "autoplay/moves/TakeOffer.h"
 #include "autoplay/moves/TapIdleStations.h"
 #include "autoplay/moves/WatchAdvert.h"
@@ -42,6 +44,9 @@ AutoplayBot::AutoplayBot(Application& app, AutoplaySettings settings)
     moves_.push_back(std::make_unique<LevelUpInDialog>());
     moves_.push_back(std::make_unique<HireInManagerDialog>());
     moves_.push_back(std::make_unique<PrestigeOldMine>());
+    moves_.push_back(std::make_unique<ClaimDailyReward>());
+    // Before the map's own moves, the last of which leaves the map when nothing else is to be done there.
+    moves_.push_back(std::make_unique<Research>());
     moves_.push_back(std::make_unique<CloseDialog>());
     moves_.push_back(std::make_unique<BuyContinent>());
     moves_.push_back(std::make_unique<BuyNextMine>());

@@ -2,8 +2,10 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
+#include <map>
 
 #include "data/TableCsv.h"
 #include "data/TableError.h"
@@ -60,6 +62,33 @@ public:
 private:
     std::string file_;
 };
+
+// Every reduction the laboratory sums, with all its nodes at their maximum, stays below 100 %: at
+// 100 a price or a wait would be nothing (the places that apply them clamp there as well).
+void CheckSkillReductions(const SkillEntity& table, const RowCheck<SkillEntity>& check) {
+    constexpr int kRockCost = 3, kRockTime = 4, kPrestige = 5, kManagerEffect = 10, kCooldown = 12,
+                  kManagerCost = 13;
+    // Manager effects that cut an upgrade price.
+    constexpr int kCostEffects[] = {3, 10, 16};
+    std::map<std::pair<int, int>, double> sums;
+    for (std::size_t i = 0; i < table.Params.size(); ++i) {
+        const auto& r = table.Params[i];
+        if (r.MaxLevel < 1) continue;
+        const double top = r.ParamX[static_cast<std::size_t>(r.MaxLevel - 1)];
+        const int e = r.EffectId;
+        const bool reduction =
+            e == kRockCost || e == kRockTime || e == kPrestige || e == kManagerCost || e == kCooldown ||
+            (e == kManagerEffect &&
+             std::find(std::begin(kCostEffects), std::end(kCostEffects), r.ParamY) != std::end(kCostEffects));
+        if (!reduction) continue;
+        // Cooldowns and manager effects are summed per station or effect, the rest over the tree.
+        const int target = e == kCooldown || e == kManagerEffect ? r.ParamY : 0;
+        double& sum = sums[{e, target}];
+        sum += top;
+        check.Require(sum < 100, i, "ParamX",
+                      fmt::format("the reductions of type {} reach {} % at their maximum levels", e, sum));
+    }
+}
 
 }  // namespace
 
@@ -269,12 +298,25 @@ void DataTables::BuildIndexes() {
                           fmt::format("needs {} items, one per level", r.MaxLevel));
             check.Require(r.SkillPoint.size() >= static_cast<std::size_t>(r.MaxLevel), i, "SkillPoint",
                           fmt::format("needs {} items, one per level", r.MaxLevel));
+            // The points ever received stop at the path's sum of these: a sum other than the levels'
+            // costs would leave a path that can never be finished, or points that buy nothing.
+            int steps = 0;
+            for (int level = 0; level < r.MaxLevel; ++level)
+                steps += r.SkillPoint[static_cast<std::size_t>(level)];
+            check.Require(r.MaxSkillPoints == steps, i, "MaxSkillPoints",
+                          fmt::format("must be {}, the sum of the levels' SkillPoint", steps));
             check.Unique(SkillDictionary.TryAdd(r.SkillID, &r), SkillEntity, i, "SkillID",
                          [&](const SkillRow& o) { return o.SkillID == r.SkillID; });
         }
-        for (const auto& r : rows)
-            if (IsContinent(r.SkillPathID))
-                MaxSkillPoint[static_cast<ContinentType>(r.SkillPathID)] += r.MaxSkillPoints;
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            const auto& r = rows[i];
+            const SkillRow* const* parent = SkillDictionary.Find(r.ParentId);
+            check.Require(r.ParentId == -1 ||
+                              (parent && (*parent)->SkillPathID == r.SkillPathID && r.ParentId != r.SkillID),
+                          i, "ParentId", "must be -1 or another node of the same path");
+            MaxSkillPoint[static_cast<ContinentType>(r.SkillPathID)] += r.MaxSkillPoints;
+        }
+        CheckSkillReductions(SkillEntity, check);
     }
     for (const auto& [id, item] : ItemDictionary) {
         if (item->ItemType == 1)

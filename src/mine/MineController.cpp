@@ -15,32 +15,32 @@
 #include "engine/RichTextLabel.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/World.h"
-#include "mine/boosts/BoostController.h"
-#include "mine/stations/CabinLook.h"
-#include "mine/stations/CorridorLevelController.h"
-#include "mine/managers/CorridorManagerController.h"
-#include "mine/stations/CorridorWorkerController.h"
-#include "mine/managers/ElevatorManagerController.h"
-#include "mine/managers/GroundManagerController.h"
-#include "mine/stations/GroundWorkerController.h"
-#include "mine/idle/IdleOffer.h"
-#include "mine/stations/LevelTextController.h"
-#include "mine/boosts/MineBoostController.h"
 #include "mine/MineLayout.h"
 #include "mine/ScrollCamera.h"
+#include "mine/boosts/BoostController.h"
+#include "mine/boosts/MineBoostController.h"
+#include "mine/idle/DialogIdleCash.h"
+#include "mine/idle/IdleOffer.h"
+#include "mine/managers/CorridorManagerController.h"
+#include "mine/managers/ElevatorManagerController.h"
+#include "mine/managers/GroundManagerController.h"
+#include "mine/menu/TopMenuController.h"
+#include "mine/rocks/TierRocks.h"
+#include "mine/scenery/SurfaceScenery.h"
+#include "mine/scenery/UndergroundController.h"
+#include "mine/stations/CabinLook.h"
+#include "mine/stations/CorridorLevelController.h"
+#include "mine/stations/CorridorWorkerController.h"
+#include "mine/stations/GroundWorkerController.h"
+#include "mine/stations/LevelTextController.h"
 #include "mine/stations/ShaftBuyButton.h"
 #include "mine/stations/ShaftLook.h"
 #include "mine/stations/ShaftSuperCashButton.h"
-#include "mine/scenery/SurfaceScenery.h"
-#include "mine/rocks/TierRocks.h"
-#include "mine/menu/TopMenuController.h"
-#include "mine/scenery/UndergroundController.h"
 #include "mine/stations/WarehouseLook.h"
-#include "mine/idle/DialogIdleCash.h"
 #include "model/MineModel.h"
-#include "shell/GameController.h"
 #include "services/AudioController.h"
 #include "services/GameServices.h"
+#include "shell/GameController.h"
 namespace dv {
 
 namespace {
@@ -330,6 +330,10 @@ void MineController::ShowIdleCashGain() {
 void MineController::SetMainCameraActive(bool active) {
     // The camera object itself: the world map shown on top brings its own.
     if (GameObject* camera = camera_.Get()) camera->SetActive(active);
+}
+
+void MineController::ShowSuperShop() {
+    if (menu_) menu_->Press(TopMenuController::Button::SuperShop);
 }
 
 std::optional<double> MineController::NextPurchaseCashPrice() const {

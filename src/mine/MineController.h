@@ -6,10 +6,10 @@
 
 #include "engine/CallbackList.h"
 #include "engine/Handle.h"
+#include "mine/rocks/TierRocks.h"
 #include "mine/stations/CorridorController.h"
 #include "mine/stations/ElevatorController.h"
 #include "mine/stations/GroundController.h"
-#include "mine/rocks/TierRocks.h"
 #include "shell/BaseController.h"
 #include "shell/DialogId.h"
 #include "shell/IMineController.h"
@@ -64,6 +64,7 @@ public:
     void ShowIdleCashGain() override;
     void SetMainCameraActive(bool active) override;
     std::optional<double> NextPurchaseCashPrice() const override;
+    void ShowSuperShop() override;
 
 protected:
     void Awake() override;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "data/names/MiscParams.h"
+#include "model/PercentReduction.h"
 
 namespace dv {
 
@@ -19,7 +20,7 @@ double CalculateManagerCost(ManagerArea area, int buyOrder, double managerCostBo
     const double base = buyOrder < 0       ? first[0]
                         : buyOrder <= last ? first[buyOrder]
                                            : first[last] * std::pow(growth, buyOrder - last);
-    return base * (1.0 - managerCostBoostPercent / 100.0);
+    return base * ReductionFactor(managerCostBoostPercent);
 }
 
 }  // namespace dv

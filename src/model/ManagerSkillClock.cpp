@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "model/ManagerSkillEffects.h"
+#include "model/PercentReduction.h"
 
 namespace dv {
 
@@ -11,7 +12,7 @@ ManagerSkillTimes ManagerSkillTimes::Of(const ManagerEntity::Param* row, double 
                                         double cooldownBoostPercent) {
     if (!row) return {};
     return {std::max(0.0, row->ActiveTime * (1.0 + durationBoostPercent / 100.0)),
-            std::max(0.0, row->Cooldown * (1.0 - cooldownBoostPercent / 100.0))};
+            std::max(0.0, row->Cooldown) * ReductionFactor(cooldownBoostPercent)};
 }
 
 ManagerSkillTimes ManagerSkillTimes::Of(const ManagerEntity::Param* row, ManagerArea area) {

@@ -1,5 +1,7 @@
 #include "model/ManagerSkillEffects.h"
 
+#include "model/PercentReduction.h"
+
 namespace dv {
 
 ManagerSkillEffects& ManagerSkillEffects::Instance() {
@@ -17,7 +19,7 @@ void ManagerSkillEffects::Reset() {
 
 void ManagerSkillEffects::SetFromPercentage(ManagerEffect effect, double percentage) {
     const double boost = 1.0 + percentage / 100.0;
-    const double cut = 1.0 - percentage / 100.0;
+    const double cut = ReductionFactor(percentage);
     switch (effect) {
         case ManagerEffect::GroundWalkingSpeedBoost:
             Ground.WalkingSpeedSkillFactor = boost;

@@ -1,11 +1,11 @@
 #include "model/PrestigeStep.h"
 
-#include <algorithm>
+#include "model/PercentReduction.h"
 
 namespace dv {
 
 double ReducedPrestigeCost(double cost, double reductionPercent) {
-    return cost * std::max(1 - reductionPercent / 100, 0.0);
+    return cost * ReductionFactor(reductionPercent);
 }
 
 std::optional<PrestigeStep> NextPrestigeStep(const MineFactorIndex& rows, int mineIndex, int prestigeCount,

@@ -11,6 +11,7 @@
 #include <cmath>
 #include <limits>
 
+#include "data/DailyRewardDay.h"
 #include "data/DataManager.h"
 #include "data/MathUtils.h"
 #include "data/TextFormat.h"
@@ -440,8 +441,7 @@ double BaseController::GetMineFactor(int mineOrder, int prestigeCount) {
 }
 
 bool BaseController::DailyRewardAvailable() {
-    const int64_t last = Save().DailyRewardLastTime;
-    return last == 0 || LocalDateOf(last) != LocalDateOf(GameServices::Current().clock.NowTicks());
+    return DailyRewardDue(Save().DailyRewardLastTime, GameServices::Current().clock.NowTicks());
 }
 
 // ---------------------------------------------------------------- pop-ups and effects

@@ -36,11 +36,12 @@ DataTables SmallTables() {
     for (int path = 0; path < 3; ++path) {
         DataTables::SkillRow skill;
         skill.SkillID = path;
+        skill.ParentId = -1;
         skill.SkillPathID = path;
         skill.MaxLevel = 3;
         skill.MaxSkillPoints = 10 + path;
         skill.ParamX = {1, 2, 3};
-        skill.SkillPoint = {1, 1, 1};
+        skill.SkillPoint = {3, 3, 4 + path};
         t.SkillEntity.Params.push_back(skill);
     }
     DataTables::ItemRow item;

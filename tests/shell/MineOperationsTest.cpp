@@ -104,10 +104,10 @@ DataTables FactorTables() {
         s.ParentId = -1;
         s.EffectId = effect;
         s.MaxLevel = static_cast<int>(x.size());
-        s.MaxSkillPoints = 1;
         s.ParamX = std::move(x);
         s.ParamY = y;
         s.SkillPoint.assign(s.ParamX.size(), 1);
+        s.MaxSkillPoints = s.MaxLevel;
         return s;
     };
     t.SkillEntity.Params = {skill(kAllMines, 2, {10, 50}, 0), skill(kMineOne, 1, {20}, 1),

@@ -8,18 +8,18 @@
 #include "data/PlayerPrefKeys.h"
 #include "data/SavegameJson.h"
 #include "data/names/Scene.h"
-#include "engine/Audio.h"
 #include "devtools/fakes/FakeClock.h"
-#include "engine/Clock.h"
 #include "devtools/fakes/MemoryPreferenceStore.h"
+#include "engine/Audio.h"
+#include "engine/Clock.h"
 #include "engine/EventStepper.h"
 #include "engine/Random.h"
 #include "engine/Resources.h"
 #include "engine/Scheduler.h"
 #include "engine/World.h"
+#include "services/GameServices.h"
 #include "shell/FakeNotificationService.h"
 #include "shell/GameController.h"
-#include "services/GameServices.h"
 #include "shell/IMineController.h"
 
 namespace dv::test {
@@ -117,9 +117,11 @@ public:
     void ShowIdleCashGain() override { ++idleCashShown; }
     void SetMainCameraActive(bool active) override { cameraActive = active; }
     std::optional<double> NextPurchaseCashPrice() const override { return nextPrice; }
+    void ShowSuperShop() override { ++superShopShown; }
 
     int idleCashUpdates = 0;
     int idleCashShown = 0;
+    int superShopShown = 0;
     bool awayLongEnough = false;
     bool cameraActive = true;
     std::optional<double> nextPrice;

@@ -57,6 +57,8 @@ public:
     // Income skill levels bought so far and skill points bought for cash.
     int SkillLevels() const;
     int SkillPointsBought() const { return pointsBought_; }
+    // What the research bought so far multiplies the mine's income by.
+    double ResearchFactor() const { return SkillFactor(skillLevels_); }
     int Shafts() const { return static_cast<int>(Record().CorridorLevel.size()); }
     double ActiveIncome() const;
 

@@ -119,16 +119,20 @@ int main(int argc, char** argv) {
     std::vector<std::vector<double>> incomes(3);
     std::printf("\n%-8s", "mine 0");
     for (double t : sampleTimes) std::printf(" %12s", Duration(t).c_str());
-    std::printf("   research levels, skill points bought (after %s)\n", Duration(sampleTimes[4]).c_str());
+    std::printf("   research levels, skill points bought (after %s); research's income factor at %s and %s\n",
+                Duration(sampleTimes[4]).c_str(), Duration(sampleTimes[3]).c_str(), Duration(sampleTimes[4]).c_str());
     for (int continent = 0; continent < 3; ++continent) {
         EfficientPlayer player(data, tables, continent, 0, {});
         std::printf("%-8s", continents[continent]);
+        std::vector<double> factors;
         for (double t : sampleTimes) {
             player.Play(t);
             incomes[continent].push_back(player.ActiveIncome());
+            factors.push_back(player.ResearchFactor());
             std::printf(" %12.3g", player.ActiveIncome());
         }
-        std::printf("   %d, %d\n", player.SkillLevels(), player.SkillPointsBought());
+        std::printf("   %d, %d; x%.3g, x%.3g\n", player.SkillLevels(), player.SkillPointsBought(), factors[3],
+                    factors[4]);
     }
     bool neverPoorer = true, richerAtLast = true;
     for (int continent = 1; continent < 3; ++continent) {

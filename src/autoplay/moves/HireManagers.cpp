@@ -11,6 +11,8 @@
 #include "mine/MineController.h"
 #include "mine/managers/BaseManagerController.h"
 #include "model/ManagerHirePrice.h"
+#include "progression/SkillController.h"
+#include "shell/GameController.h"
 
 namespace dv {
 namespace {
@@ -44,7 +46,9 @@ int HiresSoFar(ManagerArea area) {
 
 double HireManagers::Price(const MineController&, const BaseManagerController& slot) {
     const ManagerArea area = slot.GetManagerArea();
-    return CalculateManagerCost(area, HiresSoFar(area), 0);
+    const GameController* game = GameController::Instance();
+    const double labCut = game && game->SkillController ? game->SkillController->ManagerCostBoost : 0;
+    return CalculateManagerCost(area, HiresSoFar(area), labCut);
 }
 
 bool HireManagers::WorthIt(const MineController& mine, const BaseManagerController& slot, double cash) {

@@ -173,6 +173,9 @@ inline constexpr std::string_view FRIEND_SCORE_ITEM = "Prefabs/Dialog/Component/
 inline constexpr std::string_view DIALOG_FRIEND_ITEM = "Prefabs/Dialog/Component/DialogFriendItem";
 inline constexpr std::string_view DIALOG_SHOP_ITEM = "Prefabs/Dialog/Component/DialogShopItem";
 inline constexpr std::string_view DIALOG_SKILL_SHOP_ITEM = "Prefabs/Dialog/Component/DialogSkillShopItem";
+// One node of the laboratory's tree, and one day of the daily rewards.
+inline constexpr std::string_view SKILL_POINT = "Prefabs/Dialog/Component/SkillPoint";
+inline constexpr std::string_view DIALOG_DAILY_REWARD_ITEM = "Prefabs/Dialog/Component/DialogDailyRewardItem";
 inline constexpr std::string_view DIALOG_SUPER_SHOP_ITEM = "Prefabs/Dialog/Component/DialogSuperShopItem";
 inline constexpr std::string_view WORKER_CARD = "Prefabs/Dialog/Component/WorkerCard";
 inline constexpr std::string_view EXPEDITION_COMPONENT = "Prefabs/Dialog/Component/ExpeditionComponent";
@@ -192,6 +195,8 @@ inline constexpr std::string_view MINE_LEVEL_TORCH = "Images/Gameplay/MineLevel/
 inline constexpr std::string_view MINE_LEVEL_LIGHT = "Images/Gameplay/MineLevel/Light";
 inline constexpr std::string_view MINE_LEVEL_LIGHT_FINAL = "Images/Gameplay/MineLevel/light_final";
 inline constexpr std::string_view WORLDMAP_LAB = "Images/UI/Worldmap/wm_lab";
+// The line from a laboratory node to its parent.
+inline constexpr std::string_view LAB_LINK = "Images/UI/Lab/link";
 inline constexpr std::string_view AVATAR_EMPTY = "Images/UI/avatar/unavailable";
 inline constexpr std::string_view BUTTON_COIN = "Images/UI/Buttons/button_coin";
 inline constexpr std::string_view BUTTON_CASH = "Images/UI/Buttons/button_cash";

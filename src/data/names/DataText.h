@@ -107,8 +107,18 @@ inline const TextKey DIALOG_UPGRADE_TRANSPORTERS{"DIALOG_UPGRADE_TRANSPORTERS"};
 inline const TextKey DIALOG_UPGRADE_WALKINGSPEED{"DIALOG_UPGRADE_WALKINGSPEED"};
 inline const TextKey DIALOG_UPGRADE_WH_LOADINGSPEED{"DIALOG_UPGRADE_WH_LOADINGSPEED"};
 inline const TextKey DIALOG_UPGRADE_WORKER_CAPACITY{"DIALOG_UPGRADE_WORKER_CAPACITY"};
-inline const std::array<TextKey, 12> DIALOG_UPGRADE_PARAM{
-    DIALOG_UPGRADE_LOAD, DIALOG_UPGRADE_LOADING_SPEED, DIALOG_UPGRADE_LOADPERTRANS, DIALOG_UPGRADE_MINERS, DIALOG_UPGRADE_MINING_SPEED, DIALOG_UPGRADE_MOVEMENT_SPEED, DIALOG_UPGRADE_TOTAL_EXTRACTION, DIALOG_UPGRADE_TOTAL_TRANSPORTATION, DIALOG_UPGRADE_TRANSPORTERS, DIALOG_UPGRADE_WALKINGSPEED, DIALOG_UPGRADE_WH_LOADINGSPEED, DIALOG_UPGRADE_WORKER_CAPACITY};
+inline const std::array<TextKey, 12> DIALOG_UPGRADE_PARAM{DIALOG_UPGRADE_LOAD,
+                                                          DIALOG_UPGRADE_LOADING_SPEED,
+                                                          DIALOG_UPGRADE_LOADPERTRANS,
+                                                          DIALOG_UPGRADE_MINERS,
+                                                          DIALOG_UPGRADE_MINING_SPEED,
+                                                          DIALOG_UPGRADE_MOVEMENT_SPEED,
+                                                          DIALOG_UPGRADE_TOTAL_EXTRACTION,
+                                                          DIALOG_UPGRADE_TOTAL_TRANSPORTATION,
+                                                          DIALOG_UPGRADE_TRANSPORTERS,
+                                                          DIALOG_UPGRADE_WALKINGSPEED,
+                                                          DIALOG_UPGRADE_WH_LOADINGSPEED,
+                                                          DIALOG_UPGRADE_WORKER_CAPACITY};
 
 // Device notifications, indexed by LocalNotificationType (EnoughOpenNewMineShaft,
 // BreakTierRockTimeout, DailyNotification).
@@ -119,8 +129,9 @@ inline const TextKey NOTIFICATION_BREAK_TIER_ROCK_CONTENT{"NOTIFICATION_BREAK_TI
 inline const TextKey NOTIFICATION_DAILY_TITLE{"NOTIFICATION_DAILY_TITLE"};
 inline const std::array<TextKey, 3> NOTIFICATION_TITLE{
     NOTIFICATION_OPEN_NEW_SHAFT_TITLE, NOTIFICATION_BREAK_TIER_ROCK_TITLE, NOTIFICATION_DAILY_TITLE};
-inline const std::array<TextKey, 3> NOTIFICATION_CONTENT{
-    NOTIFICATION_OPEN_NEW_SHAFT_CONTENT, NOTIFICATION_BREAK_TIER_ROCK_CONTENT, TextKey("NOTIFICATION_CONTENT.2")};
+inline const std::array<TextKey, 3> NOTIFICATION_CONTENT{NOTIFICATION_OPEN_NEW_SHAFT_CONTENT,
+                                                         NOTIFICATION_BREAK_TIER_ROCK_CONTENT,
+                                                         TextKey("NOTIFICATION_CONTENT.2")};
 
 // Index = ManagerArea - 1.
 inline const std::array<TextKey, 3> AREA = TextKeyList<3>("AREA");
@@ -135,7 +146,8 @@ inline const TextKey MANAGER_EFFECT_LOAD_SPEED{"MANAGER_EFFECT_LOAD_SPEED"};
 inline const TextKey MANAGER_EFFECT_MINE_SPEED{"MANAGER_EFFECT_MINE_SPEED"};
 inline const TextKey MANAGER_EFFECT_WALK_SPEED{"MANAGER_EFFECT_WALK_SPEED"};
 inline const std::array<TextKey, 5> MANAGER_EFFECT_DESCRIPTION{
-    MANAGER_EFFECT_LOAD_CAPACITY, MANAGER_EFFECT_UPGRADE_COST, MANAGER_EFFECT_LOAD_SPEED, MANAGER_EFFECT_MINE_SPEED, MANAGER_EFFECT_WALK_SPEED};
+    MANAGER_EFFECT_LOAD_CAPACITY, MANAGER_EFFECT_UPGRADE_COST, MANAGER_EFFECT_LOAD_SPEED,
+    MANAGER_EFFECT_MINE_SPEED, MANAGER_EFFECT_WALK_SPEED};
 
 // Purchase confirmations; each carries the super-cash icon
 // (DATA_RESOURCES::TEXT_SPRITE::SUPER_CASH).
@@ -166,7 +178,8 @@ inline const std::array<TextKey, 4> LIST = TextKeyList<4>("COLLECTIBLES.LIST");
 }  // namespace COLLECTIBLES
 
 namespace MINES {
-inline const std::array<std::array<TextKey, 5>, 3> CONTINENT_MINES = TextKeyGrid<3, 5>("MINES.CONTINENT_MINES");
+inline const std::array<std::array<TextKey, 5>, 3> CONTINENT_MINES =
+    TextKeyGrid<3, 5>("MINES.CONTINENT_MINES");
 inline const TextKey MINE{"MINES.MINE"};
 // Follows the mine's idle income in the top menu.
 inline const TextKey IDLE_PER_SECOND{"MINES.IDLE_PER_SECOND"};
@@ -382,6 +395,9 @@ inline const TextKey MANAGER{"LABORATORY.MANAGER"};
 inline const TextKey RESET_TITLE{"LABORATORY.RESET_TITLE"};
 inline const TextKey RESET_PRICE_OPEN{"LABORATORY.RESET_PRICE_OPEN"};
 inline const TextKey RESET_TOAST{"LABORATORY.RESET_TOAST"};
+// Over the tree while the laboratory is still locked, and how to zoom it.
+inline const TextKey LOCKED{"LABORATORY.LOCKED"};
+inline const TextKey DOUBLE_TAP_HINT{"LABORATORY.DOUBLE_TAP_HINT"};
 // Node descriptions by skill type - 1 (types 1 to 13; other types have none).
 inline const std::array<TextKey, 13> NODE_TEXT = TextKeyList<13>("LABORATORY.NODE_TEXT");
 }  // namespace LABORATORY
@@ -437,6 +453,9 @@ namespace SKILL_SHOP {
 inline const TextKey LOCKED{"SKILL_SHOP.LOCKED"};
 inline const TextKey BUY{"SKILL_SHOP.BUY"};
 inline const TextKey MAXED_TOAST{"SKILL_SHOP.MAXED_TOAST"};
+// The headers of the two sections.
+inline const TextKey FOR_SUPER_CASH{"SKILL_SHOP.FOR_SUPER_CASH"};
+inline const TextKey FOR_CASH{"SKILL_SHOP.FOR_CASH"};
 }  // namespace SKILL_SHOP
 
 // Advert buttons.

@@ -23,13 +23,14 @@
 #include "mine/managers/ManagerLook.h"
 #include "model/ManagerSkillClock.h"
 #include "model/MineModel.h"
+#include "progression/SkillController.h"
 #include "services/AnalyticController.h"
 #include "services/AudioController.h"
+#include "services/GameServices.h"
 #include "shell/BackgroundDialog.h"
 #include "shell/CoinController.h"
 #include "shell/DialogController.h"
 #include "shell/GameController.h"
-#include "services/GameServices.h"
 
 namespace dv {
 namespace {
@@ -118,7 +119,8 @@ DialogManagerItem* DialogManager::CurrentAssignManagerItem() const {
 }
 
 double DialogManager::CalculateManagerCost() const {
-    return Roster().NextPrice();
+    const GameController* game = GetGameController();
+    return Roster().NextPrice(game && game->SkillController ? game->SkillController->ManagerCostBoost : 0);
 }
 
 void DialogManager::Show(int tier) {

@@ -9,6 +9,7 @@
 #include "data/names/DataText.h"
 
 #include "data/names/MiscParams.h"
+#include "model/PercentReduction.h"
 
 namespace dv {
 
@@ -19,9 +20,9 @@ std::optional<TierRockTerms> RockTerms(int shafts, double durationReductionPerce
     const int hours = MISC_PARAMS::MILE_STONE_DELAY_TIME[static_cast<size_t>(shafts)];
     if (hours == 0) return std::nullopt;
     TierRockTerms terms;
-    terms.durationSeconds = hours * 3600.0 * (1 - durationReductionPercent / 100);
-    terms.price =
-        MISC_PARAMS::MILESTONE_BREAK_COST[static_cast<size_t>(shafts)] * (1 - costReductionPercent / 100);
+    terms.durationSeconds = hours * 3600.0 * ReductionFactor(durationReductionPercent);
+    terms.price = MISC_PARAMS::MILESTONE_BREAK_COST[static_cast<size_t>(shafts)] *
+                  ReductionFactor(costReductionPercent);
     return terms;
 }
 
@@ -76,7 +77,8 @@ void TierRockTimeline::Reset() {
 
 std::string RockAdvertDeductionText(double durationSeconds) {
     const double minutes = durationSeconds / 120;
-    if (minutes >= 60) return FormatText(DATA_TEXT::TIER_ROCK::DEDUCE_HOURS, fmt::format("{}", durationSeconds / 7200));
+    if (minutes >= 60)
+        return FormatText(DATA_TEXT::TIER_ROCK::DEDUCE_HOURS, fmt::format("{}", durationSeconds / 7200));
     return FormatText(DATA_TEXT::TIER_ROCK::DEDUCE_MINUTES, fmt::format("{}", minutes));
 }
 

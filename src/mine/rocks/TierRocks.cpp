@@ -12,11 +12,13 @@
 #include "engine/SpriteRenderer.h"
 #include "engine/World.h"
 #include "engine/ui/Button.h"
-#include "mine/stations/CorridorController.h"
+#include "mine/MineLayout.h"
 #include "mine/rocks/MileStoneLockController.h"
 #include "mine/rocks/MineEffectController.h"
-#include "mine/MineLayout.h"
 #include "mine/rocks/TierRockTimeline.h"
+#include "mine/stations/CorridorController.h"
+#include "progression/SkillController.h"
+#include "shell/GameController.h"
 
 namespace dv {
 
@@ -27,6 +29,14 @@ namespace IMG = DATA_RESOURCES::IMAGE;
 // The deep rocks (from the 20th shaft down) have their own picture.
 int RockKind(int shafts) {
     return shafts < 20 ? 0 : 1;
+}
+
+// The tables' wait and price with the laboratory's reductions.
+std::optional<TierRockTerms> LabRockTerms(int shafts) {
+    const GameController* game = BaseController::GetGameController();
+    const SkillController* lab = game ? game->SkillController.Get() : nullptr;
+    return RockTerms(shafts, lab ? lab->RockUnlockDurationReduction : 0,
+                     lab ? lab->RockUnlockCostReduction : 0);
 }
 
 }  // namespace
@@ -70,6 +80,14 @@ void TierRocks::Build(int mineOrder, int continent, std::function<void()> openNe
 
     effect_ = GetGameObject().AddComponent<MineEffectController>();
     effect_->Build(kEffectOrder);
+
+    // A research bought while the lock shows changes its price and wait at once.
+    if (GameController* game = GetGameController(); game && game->SkillController)
+        game->SkillController->OnLabChangedCallback.Add(this, [this] {
+            if (pending_ > 0 && lock_ && lock_->GetGameObject().ActiveSelf())
+                if (const std::optional<TierRockTerms> terms = LabRockTerms(pending_))
+                    lock_->ShowLock(*terms);
+        });
 }
 
 MileStoneLockController& TierRocks::Lock() const {
@@ -89,9 +107,7 @@ bool TierRocks::Blocks(int shafts) {
     const MineSavegame* record = Record();
     GameObject* marker = Marker(shafts);
     if (!record || !marker || record->CorridorLevel.size() > static_cast<size_t>(shafts)) return false;
-    // The lock's rock wait and price come straight from the tables until the laboratory, which shortens
-    // and cheapens them, is built.
-    const std::optional<TierRockTerms> terms = RockTerms(shafts, 0, 0);
+    const std::optional<TierRockTerms> terms = LabRockTerms(shafts);
     if (!terms) return false;
     pending_ = shafts;
     marker->SetActive(true);

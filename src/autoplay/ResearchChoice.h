@@ -1,0 +1,23 @@
+#pragma once
+
+#include <optional>
+
+#include "progression/lab/SkillTree.h"
+
+namespace dv {
+
+struct SavegameData;
+
+// The laboratory node the bot buys next: the one whose next level brings the most income per skill
+// point. A node that brings none itself is worth what it opens the way to (the best income node
+// below it, per point of the whole way there); nodes that bring no income at all (rocks, adverts,
+// managers) are bought only once no income can be had, the cheapest first. Every owned mine counts
+// alike. None when the points of no path reach an offered node.
+struct ResearchPick {
+    int id = -1;
+    int path = 0;
+    double incomePerPoint = 0;
+};
+std::optional<ResearchPick> ChooseResearch(const SkillTree& tree, const SavegameData& save);
+
+}  // namespace dv

@@ -1,0 +1,93 @@
+#include "autoplay/moves/Research.h"
+
+#include <array>
+
+#include "autoplay/BotContext.h"
+#include "autoplay/ResearchChoice.h"
+#include "autoplay/moves/CloseDialog.h"
+#include "data/DataManager.h"
+#include "data/names/MiscParams.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/World.h"
+#include "engine/ui/Button.h"
+#include "mine/menu/TopMenuController.h"
+#include "progression/lab/ResearchLaboratory.h"
+#include "progression/lab/SkillPoint.h"
+#include "progression/lab/SkillPointDetail.h"
+#include "progression/worldmap/WorldMapController.h"
+#include "shell/BaseController.h"
+
+namespace dv {
+namespace {
+
+SkillTree Tree() {
+    DataManager& data = DataManager::Instance();
+    return SkillTree(data.Tables().SkillDictionary, data.SavegameData().SkillSaveGame);
+}
+
+// Something to do in the laboratory now: unlock it, or buy a node.
+bool Wanted() {
+    const SavegameData& save = DataManager::Instance().SavegameData();
+    if (!save.UnlockedLaboratory)
+        return save.Continents[ContinentType::Grass].SkillPoint > 0 &&
+               BaseController::CheckEnoughCash(MISC_PARAMS::PRICE_UNLOCK_LABORATORY, 0);
+    return ChooseResearch(Tree(), save).has_value();
+}
+
+bool TapButton(BotContext& bot, Button* button) {
+    return button && button->Interactable() && bot.Tap(button->GetGameObject());
+}
+
+}  // namespace
+
+bool Research::Try(BotContext& bot) {
+    BaseDialog* top = bot.TopDialog();
+    if (auto* lab = dynamic_cast<ResearchLaboratory*>(top)) {
+        if (top != seen_.Get()) {
+            seen_ = top;
+            bot.Wait(CloseDialog::kSettleSeconds);
+            return true;
+        }
+        const SavegameData& save = DataManager::Instance().SavegameData();
+        if (!save.UnlockedLaboratory) {
+            if (!Wanted() || !TapButton(bot, lab->ButtonUnlock.Get())) return false;
+            log::Info("autoplay event play={:.0f}s laboratory unlocked", bot.Now());
+            bot.Wait(0.5);
+            return true;
+        }
+        const std::optional<ResearchPick> pick = ChooseResearch(Tree(), save);
+        if (!pick) return false;
+        if (lab->Path() != pick->path) {
+            const std::array<Button*, 3> tabs{lab->Tab0.Get(), lab->Tab1.Get(), lab->Tab2.Get()};
+            if (!TapButton(bot, tabs[static_cast<size_t>(pick->path)])) return false;
+            bot.Wait(0.3);
+            return true;
+        }
+        if (lab->Selected() != pick->id) {
+            SkillPoint* node = lab->Node(pick->id);
+            if (!node || !bot.Tap(node->GetGameObject())) return false;
+            bot.Wait(SkillPointDetail::kSlideSeconds + 0.1);
+            return true;
+        }
+        if (!lab->Detail || !TapButton(bot, lab->Detail->ButtonUpgrade.Get())) return false;
+        log::Info("autoplay event play={:.0f}s research {} bought ({:.3g} income per point)", bot.Now(),
+                  pick->id, pick->incomePerPoint);
+        bot.Wait(0.3);
+        return true;
+    }
+    if (top || !Wanted()) return false;
+    if (auto* map = bot.GetWorld().FindObjectOfType<WorldMapController>()) {
+        if (!map->ButtonResearchLab || !bot.Tap(map->ButtonResearchLab->GetGameObject())) return false;
+        bot.Wait(0.5);
+        return true;
+    }
+    if (!bot.Mine()) return false;
+    auto* menu = bot.GetWorld().FindObjectOfType<TopMenuController>();
+    GameObject* button = menu ? menu->ButtonObject(TopMenuController::Button::Worldmap) : nullptr;
+    if (!button || !button->ActiveInHierarchy() || !bot.Tap(*button)) return false;
+    bot.Wait(0.5);
+    return true;
+}
+
+}  // namespace dv
