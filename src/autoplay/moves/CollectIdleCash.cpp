@@ -24,9 +24,14 @@ int ContinentWorthCollecting() {
         save.Mines, save.CurrentMine, GameServices::Current().clock.NowTicks(), save.IAPHavePurchaseIncomeX2);
     const auto screen = static_cast<size_t>(save.CurrentMine);
     const double perSecond = screen < save.Mines.size() ? save.Mines[screen].IdleCash : 0;
+    const int playing = save.CurrentMine / MINES_PER_CONTINENT;
     for (int c = 0; c <= save.CurrentContinentUnlocked && c < CONTINENT_COUNT; ++c) {
         const double total = totals[static_cast<size_t>(c)];
-        if (total > 0 && total >= CollectIdleCash::kWorthSeconds * perSecond) return c;
+        // The continent in play earns its cash on screen: worth it past a minute of that. Another one
+        // earns only this way: worth it once it adds a hundredth to the cash held there.
+        const double worth = c == playing ? CollectIdleCash::kWorthSeconds * perSecond
+                                          : CollectIdleCash::kShareOfCash * data.CashByContinent(c);
+        if (total > 0 && total >= worth) return c;
     }
     return -1;
 }
