@@ -64,8 +64,16 @@ int Service::Bind(const std::string& host, int port) {
     return server_->bind_to_port(host.c_str(), port) ? port : -1;
 }
 
+bool Service::ServePictures(const std::string& folder) {
+    return server_->set_mount_point("/pictures", folder);
+}
+
 void Service::Serve() {
     server_->listen_after_bind();
+}
+
+bool Service::Serving() const {
+    return server_->is_running();
 }
 
 void Service::Stop() {

@@ -32,6 +32,8 @@ int main(int argc, char** argv) {
     serve->add_option("--cert", tls.certificate,
                       "TLS certificate (PEM); with --key the service speaks https");
     serve->add_option("--key", tls.privateKey, "TLS private key (PEM)");
+    std::string pictures;
+    serve->add_option("--pictures", pictures, "Folder whose files are served under /pictures/ (avatars)");
 
     CLI::App* add = app.add_subcommand("add-coupon", "Add or replace a coupon code");
     std::string code;
@@ -56,6 +58,10 @@ int main(int argc, char** argv) {
             return 2;
         }
         dvservice::Service service(store, tls.certificate.empty() ? nullptr : &tls);
+        if (!pictures.empty() && !service.ServePictures(pictures)) {
+            std::cerr << "--pictures: " << pictures << " is not a folder\n";
+            return 2;
+        }
         const int bound = service.Bind(host, port);
         if (bound < 0) {
             std::cerr << "cannot listen on " << host << ":" << port << "\n";

@@ -3,8 +3,10 @@
 #include <httplib.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <nlohmann/json.hpp>
 #include <thread>
 #include <vector>
@@ -20,13 +22,16 @@ using nlohmann::json;
 
 class Running {
 public:
-    explicit Running(const TlsFiles* tls = nullptr)
+    explicit Running(const TlsFiles* tls = nullptr, const fs::path& pictures = {})
         : dir_(fs::temp_directory_path() /
                ("dvservice-" + std::to_string(::getpid()) + "-" + std::to_string(next_++))),
           store_((fs::create_directories(dir_), (dir_ / "db.sqlite").string())),
           service_(store_, tls) {
+        if (!pictures.empty()) served = service_.ServePictures(pictures.string());
         port = service_.Bind("127.0.0.1", 0);
         thread_ = std::thread([this] { service_.Serve(); });
+        for (int i = 0; i < 5000 && !service_.Serving(); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     ~Running() {
         service_.Stop();
@@ -42,6 +47,7 @@ public:
         return json::parse(res->body, nullptr, false);
     }
     int port = -1;
+    bool served = false;
 
 private:
     static inline std::atomic<int> next_{0};
@@ -116,6 +122,30 @@ TEST(Service, PlayerInfoIsStoredAndFriendsAreAnsweredById) {
         s.Post("/update.php", form, &status);
         EXPECT_EQ(status, 400);
     }
+}
+
+TEST(Service, ServesItsPictureFolderAndNothingOutsideIt) {
+    const fs::path dir = fs::temp_directory_path() / ("dvservice-pictures-" + std::to_string(::getpid()));
+    fs::create_directories(dir / "pictures");
+    std::ofstream(dir / "pictures" / "a.png", std::ios::binary) << "PNG bytes";
+    std::ofstream(dir / "secret.txt") << "not for players";
+    Running s(nullptr, dir / "pictures");
+    ASSERT_TRUE(s.served);
+    httplib::Client client("127.0.0.1", s.port);
+    auto res = client.Get("/pictures/a.png");
+    ASSERT_TRUE(res);
+    EXPECT_EQ(res->status, 200);
+    EXPECT_EQ(res->body, "PNG bytes");
+    for (const char* path : {"/pictures/../secret.txt", "/pictures/%2e%2e/secret.txt",
+                             "/pictures/..%2fsecret.txt", "/secret.txt", "/pictures/missing.png"}) {
+        auto other = client.Get(path);
+        ASSERT_TRUE(other) << path;
+        EXPECT_NE(other->status, 200) << path;
+        EXPECT_EQ(other->body.find("not for players"), std::string::npos) << path;
+    }
+    Running none(nullptr, dir / "no-such-folder");
+    EXPECT_FALSE(none.served);
+    fs::remove_all(dir);
 }
 
 TEST(Service, SpeaksHttpsWithTheCertificateItIsGiven) {

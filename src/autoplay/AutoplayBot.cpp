@@ -15,10 +15,13 @@
 #include "autoplay/moves/CollectIdleCash.h"
 #include "autoplay/moves/HireInManagerDialog.h"
 #include "autoplay/moves/HireManagers.h"
+#include "autoplay/moves/RunExpedition.h"
+#include "autoplay/moves/ShopForBoost.h"
 #include "autoplay/moves/LevelUpInDialog.h"
 #include "autoplay/moves/PlayNewestMine.h"
 #include "autoplay/moves/PrestigeOldMine.h"
 #include "autoplay/moves/Research.h"
+#include "autoplay/moves/TakeIncomeDouble.h"
 #include "autoplay/moves/TakeOffer.h"
 #include "autoplay/moves/TapIdleStations.h"
 #include "autoplay/moves/WatchAdvert.h"
@@ -41,6 +44,9 @@ AutoplayBot::AutoplayBot(Application& app, AutoplaySettings settings)
     moves_.push_back(std::make_unique<WatchAdvert>());
     moves_.push_back(std::make_unique<TakeOffer>());
     moves_.push_back(std::make_unique<AdvertBoost>());
+    moves_.push_back(std::make_unique<TakeIncomeDouble>());
+    moves_.push_back(std::make_unique<RunExpedition>());
+    moves_.push_back(std::make_unique<ShopForBoost>());
     moves_.push_back(std::make_unique<LevelUpInDialog>());
     moves_.push_back(std::make_unique<HireInManagerDialog>());
     moves_.push_back(std::make_unique<PrestigeOldMine>());

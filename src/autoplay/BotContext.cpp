@@ -1,5 +1,7 @@
 #include "autoplay/BotContext.h"
 
+#include "autoplay/moves/CloseDialog.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -24,6 +26,8 @@ constexpr double kDragSeconds = 0.4;
 constexpr float kNearMiddle = 200.f;
 // The camera glides on after a release; the next look waits for it to stop.
 constexpr double kSettleSeconds = 0.6;
+// A menu button's dialog or scene takes this long to come up.
+constexpr double kMenuTapSeconds = 0.3;
 
 }  // namespace
 
@@ -88,6 +92,21 @@ bool BotContext::Reach(GameObject& object) {
 
 void BotContext::Wait(double seconds) {
     waitUntil_ = std::max(waitUntil_, now_ + seconds);
+}
+
+bool BotContext::SettleOn(BaseDialog* dialog, Handle<BaseDialog>& seen) {
+    if (dialog == seen.Get()) return false;
+    seen = dialog;
+    Wait(CloseDialog::kSettleSeconds);
+    return true;
+}
+
+bool BotContext::TapMenuButton(std::string_view name) {
+    if (TopDialog() || !mine_) return false;
+    GameObject* button = world_.Find(name);
+    if (!button || !Tap(*button)) return false;
+    Wait(kMenuTapSeconds);
+    return true;
 }
 
 }  // namespace dv

@@ -5,6 +5,8 @@
 #include "autoplay/Screen.h"
 #include "engine/Handle.h"
 
+#include <string_view>
+
 namespace dv {
 
 class BaseDialog;
@@ -37,6 +39,12 @@ public:
     bool Reach(GameObject& object);
     // Thinks again only after this long.
     void Wait(double seconds);
+    // A dialog just come up is given the time to grow in before anything in
+    // it is tapped: true (and waiting) the first time `dialog` is seen here.
+    bool SettleOn(BaseDialog* dialog, Handle<BaseDialog>& seen);
+    // With the mine in play and no dialog up, taps the menu button of that
+    // name; false when it is hidden or covered.
+    bool TapMenuButton(std::string_view name);
 
     // The purchase being carried out: its station's upgrade dialog was asked for.
     Purchase plan;

@@ -386,6 +386,9 @@ std::string WriteSettingJson(const SettingData& settings) {
     document["Notification"] = settings.Notification();
     // Written once chosen; settings from before there was a choice have none.
     if (!settings.Language().empty()) document["Language"] = settings.Language();
+    document["SharePlayerInfo"] = settings.SharePlayerInfo();
+    if (!settings.UserId().empty()) document["UserId"] = settings.UserId();
+    document["FriendIds"] = settings.FriendIds();
     return Dump(document);
 }
 
@@ -407,6 +410,17 @@ SettingData ReadSettingJson(std::string_view text) {
         std::string language;
         Decode(*it, language, Path{}.Of("Language"), nullptr);
         settings.SetLanguage(std::move(language));
+    }
+    read("SharePlayerInfo", &SettingData::SetSharePlayerInfo);
+    if (auto it = root.find("UserId"); it != root.end()) {
+        std::string id;
+        Decode(*it, id, Path{}.Of("UserId"), nullptr);
+        settings.SetUserId(std::move(id));
+    }
+    if (auto it = root.find("FriendIds"); it != root.end()) {
+        std::vector<std::string> ids;
+        Decode(*it, ids, Path{}.Of("FriendIds"), nullptr);
+        settings.SetFriendIds(std::move(ids));
     }
     return settings;
 }

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace dv {
 
@@ -16,26 +17,38 @@ public:
     // The language the player reads ("en", "zh-Hans"); empty until one is
     // chosen, which the first start does from the system's locale.
     const std::string& Language() const { return language_; }
+    // Whether the player's progress goes to the game's web service for friends
+    // to see, and the friends' progress is asked for: off until the player
+    // turns it on; while off nothing but a coupon code leaves the device.
+    bool SharePlayerInfo() const { return sharePlayerInfo_; }
+    // The player's id at the service, made on the device when first needed.
+    const std::string& UserId() const { return userId_; }
+    // The ids of the friends whose progress the player follows.
+    const std::vector<std::string>& FriendIds() const { return friendIds_; }
 
     void SetHasLikeFanpage(bool value) { Store(hasLikeFanpage_, value); }
     void SetSound(bool value) { Store(sound_, value); }
     void SetMusic(bool value) { Store(music_, value); }
     void SetNotification(bool value) { Store(notification_, value); }
-    void SetLanguage(std::string value) {
-        language_ = std::move(value);
-        if (OnValueChanged) OnValueChanged();
-    }
+    void SetLanguage(std::string value) { Store(language_, std::move(value)); }
+
+    void SetSharePlayerInfo(bool value) { Store(sharePlayerInfo_, value); }
+    void SetUserId(std::string value) { Store(userId_, std::move(value)); }
+    void SetFriendIds(std::vector<std::string> value) { Store(friendIds_, std::move(value)); }
 
     std::function<void()> OnValueChanged;
 
     friend bool operator==(const SettingData& a, const SettingData& b) {
         return a.hasLikeFanpage_ == b.hasLikeFanpage_ && a.sound_ == b.sound_ && a.music_ == b.music_ &&
-               a.notification_ == b.notification_ && a.language_ == b.language_;
+               a.notification_ == b.notification_ && a.language_ == b.language_ &&
+               a.sharePlayerInfo_ == b.sharePlayerInfo_ && a.userId_ == b.userId_ &&
+               a.friendIds_ == b.friendIds_;
     }
 
 private:
-    void Store(bool& field, bool value) {
-        field = value;
+    template <typename T>
+    void Store(T& field, T value) {
+        field = std::move(value);
         if (OnValueChanged) OnValueChanged();
     }
 
@@ -44,6 +57,9 @@ private:
     bool music_ = true;
     bool notification_ = true;
     std::string language_;
+    bool sharePlayerInfo_ = false;
+    std::string userId_;
+    std::vector<std::string> friendIds_;
 };
 
 }  // namespace dv

@@ -5,6 +5,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include "engine/EncodedImage.h"
 #include "engine/Log.h"
 #include "engine/TextCache.h"
 
@@ -79,6 +80,25 @@ const Texture* TextureCache::Get(std::string_view resourcePath) {
     SDL_QueryTexture(texture.sdl, nullptr, nullptr, &texture.width, &texture.height);
     SDL_SetTextureBlendMode(texture.sdl, SDL_BLENDMODE_BLEND);
     return &texture;
+}
+
+bool TextureCache::Has(std::string_view key) const {
+    const auto it = textures_.find(key);
+    return it != textures_.end() && it->second.sdl;
+}
+
+bool TextureCache::AddEncoded(const std::string& key, std::string_view bytes, int maxSide) {
+    if (textures_.count(key)) return false;
+    const auto size = EncodedImageSize(bytes);
+    if (!size || size->width > maxSide || size->height > maxSide) return false;
+    SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    SDL_Texture* sdl = stream ? IMG_LoadTexture_RW(renderer_, stream, 1) : nullptr;
+    if (!sdl) return false;
+    Texture& texture = textures_[key];
+    texture.sdl = sdl;
+    SDL_QueryTexture(sdl, nullptr, nullptr, &texture.width, &texture.height);
+    SDL_SetTextureBlendMode(sdl, SDL_BLENDMODE_BLEND);
+    return true;
 }
 
 }  // namespace dv

@@ -35,6 +35,12 @@ public:
     TextureCache& operator=(const TextureCache&) = delete;
 
     const Texture* Get(std::string_view resourcePath);
+    // Decodes a PNG or JPEG held in memory (a download) and keeps it under
+    // `key`, which sprites then name like any resource path. A picture that
+    // says it is wider or taller than `maxSide` is not decoded at all; false
+    // for that, for bytes that do not decode, and for a key already in use.
+    bool AddEncoded(const std::string& key, std::string_view bytes, int maxSide);
+    bool Has(std::string_view key) const;
     void Clear();
 
     // The picture's opacity (0..1) at (u, v), both 0..1 from its top left; 0 outside it,

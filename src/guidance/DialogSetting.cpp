@@ -39,6 +39,34 @@ void ShowSwitch(DialogSettingItem* item, bool on) {
         item->ButtonText->SetTextKey(on ? DATA_TEXT::SETTINGS::ON : DATA_TEXT::SETTINGS::OFF);
 }
 
+// Rows whose button switches a setting: the setting it shows, and the switch.
+struct SwitchRow {
+    Handle<DialogSettingItem> DialogSetting::*item;
+    bool (SettingData::*value)() const;
+    void (DialogSetting::*toggle)();
+};
+constexpr SwitchRow kSwitches[] = {
+    {&DialogSetting::ItemSound, &SettingData::Sound, &DialogSetting::ToggleSound},
+    {&DialogSetting::ItemMusic, &SettingData::Music, &DialogSetting::ToggleMusic},
+    {&DialogSetting::ItemNotification, &SettingData::Notification, &DialogSetting::ToggleNotification},
+    {&DialogSetting::ItemShare, &SettingData::SharePlayerInfo, &DialogSetting::ToggleShare},
+};
+
+// Rows whose button does something.
+struct ActionRow {
+    Handle<DialogSettingItem> DialogSetting::*item;
+    void (DialogSetting::*action)();
+};
+// ItemLanguage opens the privacy text, as that row always has; ItemLanguageChoice switches the language.
+constexpr ActionRow kActions[] = {
+    {&DialogSetting::ItemPage, &DialogSetting::VisitPage},
+    {&DialogSetting::ItemStat, &DialogSetting::ShowAgreement},
+    {&DialogSetting::ItemLanguage, &DialogSetting::ShowPrivacy},
+    {&DialogSetting::ItemHelp, &DialogSetting::OpenHelp},
+    {&DialogSetting::ItemLanguageChoice, &DialogSetting::NextLanguage},
+    {&DialogSetting::ItemCoupon, &DialogSetting::OpenCoupon},
+};
+
 void Bind(DialogSettingItem* item, const Object* owner, std::function<void()> action) {
     if (item && item->ButtonMain) item->ButtonMain->AddListener(owner, std::move(action));
 }
@@ -70,6 +98,7 @@ void DialogSetting::Describe(PropertyTable<DialogSetting>& t) {
         .Add("ItemHelp", &D::ItemHelp)
         .Add("ItemLanguageChoice", &D::ItemLanguageChoice)
         .Add("ItemCoupon", &D::ItemCoupon)
+        .Add("ItemShare", &D::ItemShare)
         .Add("UserPrivacyButton", &D::UserPrivacyButton)
         .Add("UserAgreementButton", &D::UserAgreementButton)
         .Add("UserPrivacy", &D::UserPrivacy)
@@ -83,15 +112,10 @@ void DialogSetting::Awake() {
     if (BackgroundDialog* background = Background())
         background->SetTitle(Text(DATA_TEXT::DIALOG_SETTING_TITLE));
     DataManager::Instance().OnSettingChangeCallback.Add(this, [this] { UpdateFromSetting(); });
-    Bind(ItemSound.Get(), this, [this] { ToggleSound(); });
-    Bind(ItemMusic.Get(), this, [this] { ToggleMusic(); });
-    Bind(ItemNotification.Get(), this, [this] { ToggleNotification(); });
-    Bind(ItemPage.Get(), this, [this] { VisitPage(); });
-    Bind(ItemStat.Get(), this, [this] { ShowPanel(UserAgreement.Get(), true); });
-    Bind(ItemLanguage.Get(), this, [this] { ShowPanel(UserPrivacy.Get(), true); });
-    Bind(ItemHelp.Get(), this, [this] { OpenHelp(); });
-    Bind(ItemLanguageChoice.Get(), this, [this] { NextLanguage(); });
-    Bind(ItemCoupon.Get(), this, [this] { OpenCoupon(); });
+    for (const SwitchRow& row : kSwitches)
+        Bind((this->*row.item).Get(), this, [this, row] { (this->*row.toggle)(); });
+    for (const ActionRow& row : kActions)
+        Bind((this->*row.item).Get(), this, [this, row] { (this->*row.action)(); });
     if (UserPrivacyButton)
         UserPrivacyButton->AddListener(this, [this] { ShowPanel(UserPrivacy.Get(), false); });
     if (UserAgreementButton)
@@ -110,9 +134,7 @@ void DialogSetting::OnLanguageChanged() {
 
 void DialogSetting::UpdateFromSetting() {
     const SettingData& settings = Settings();
-    ShowSwitch(ItemSound.Get(), settings.Sound());
-    ShowSwitch(ItemMusic.Get(), settings.Music());
-    ShowSwitch(ItemNotification.Get(), settings.Notification());
+    for (const SwitchRow& row : kSwitches) ShowSwitch((this->*row.item).Get(), (settings.*row.value)());
     if (ItemPage && ItemPage->ButtonText)
         ItemPage->ButtonText->SetTextKey(settings.HasLikeFanpage() ? DATA_TEXT::STRING_OPEN
                                                                    : DATA_TEXT::SETTINGS::LIKE);
@@ -136,6 +158,10 @@ void DialogSetting::ToggleNotification() {
     GameController* game = GameController::Instance();
     if (!on && game && game->LocalNotificationController)
         game->LocalNotificationController->CancelAllNotification();
+}
+
+void DialogSetting::ToggleShare() {
+    Settings().SetSharePlayerInfo(!Settings().SharePlayerInfo());
 }
 
 void DialogSetting::VisitPage() {

@@ -31,6 +31,7 @@ public:
     Handle<DialogSettingItem> ItemHelp;
     Handle<DialogSettingItem> ItemLanguageChoice;
     Handle<DialogSettingItem> ItemCoupon;
+    Handle<DialogSettingItem> ItemShare;
     Handle<Button> UserPrivacyButton;
     Handle<Button> UserAgreementButton;
     Handle<GameObject> UserPrivacy;
@@ -41,9 +42,12 @@ public:
     void ToggleSound();
     void ToggleMusic();
     void ToggleNotification();
+    void ToggleShare();
     void VisitPage();
     void OpenHelp();
     void ShowPanel(GameObject* panel, bool shown);
+    void ShowPrivacy() { ShowPanel(UserPrivacy.Get(), true); }
+    void ShowAgreement() { ShowPanel(UserAgreement.Get(), true); }
     // The next language the game has a table for, in their sorted order.
     void NextLanguage();
     void OpenCoupon();

@@ -13,6 +13,7 @@ class Clock;
 class LocalNotificationService;
 class PreferenceStore;
 class Random;
+class TextureCache;
 
 // The platform the game's behaviours run on: the running application's, or
 // fakes in a test. Behaviours are made by scene files without arguments, so
@@ -34,6 +35,9 @@ struct GameServices {
     ServiceConfig config{};
     // Opens an address in the player's browser; empty where there is none.
     std::function<void(const std::string& url)> openUrl{};
+    // Where downloaded pictures (friends' avatars) are decoded and kept for
+    // drawing; null where nothing draws.
+    TextureCache* pictures = nullptr;
 #ifdef DEEPVEIN_DEVELOPER_TOOLS
     DeveloperOptions developer{};
     // The running game's developer switches; all off when nothing is installed.

@@ -99,6 +99,7 @@ void Boot(Application& app, BootState& state) {
     state.services->openUrl = [headless](const std::string& url) {
         if (headless || SDL_OpenURL(url.c_str()) != 0) log::Info("browser: {} not opened", url);
     };
+    state.services->pictures = &app.Textures();
     GameServices::Install(&*state.services);
     world.LoadScene(SCENE::INIT);
 }

@@ -22,6 +22,7 @@ class BoostController;
 class CashFlyEffect;
 class DialogController;
 class ExpeditionController;
+class FriendsController;
 class IMineController;
 class LoadingController;
 class LocalNotificationController;
@@ -62,6 +63,7 @@ public:
     Handle<dv::CashFlyEffect> CashFlyEffect;
     Handle<dv::LocalNotificationController> LocalNotificationController;
     Handle<dv::APIHelper> APIHelper;
+    Handle<dv::FriendsController> FriendsController;
 
     // The loaded mine scene's controller; null without a mine scene. The
     // controller is a behaviour implementing IMineController and sets itself.

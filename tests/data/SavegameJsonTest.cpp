@@ -19,6 +19,10 @@ TEST(SavegameJson, DefaultsRoundTrip) {
     EXPECT_EQ(ReadSettingJson(WriteSettingJson(settings)), settings);
     settings.SetLanguage("en");
     EXPECT_EQ(ReadSettingJson(WriteSettingJson(settings)), settings);
+    settings.SetSharePlayerInfo(true);
+    settings.SetUserId("k3v9q2m7x4ab");
+    settings.SetFriendIds({"ruby-digger", "jade_miner"});
+    EXPECT_EQ(ReadSettingJson(WriteSettingJson(settings)), settings);
 }
 
 // Settings written before there was a language choice read as "not chosen",
@@ -30,6 +34,10 @@ TEST(SavegameJson, SettingsWithoutALanguageHaveNoneChosen) {
     EXPECT_FALSE(old.Sound());
     EXPECT_EQ(WriteSettingJson(old).find("Language"), std::string::npos);
     EXPECT_THROW(ReadSettingJson(R"({"Language": 7})"), SaveFormatError);
+    // Nor did they know sharing: it stays off, and the player has no id or friends yet.
+    EXPECT_FALSE(old.SharePlayerInfo());
+    EXPECT_EQ(old.UserId(), "");
+    EXPECT_TRUE(old.FriendIds().empty());
 }
 
 TEST(SavegameJson, AbsentListsAndRecordsAreNullAndDefaultsAreTheRecordsOwn) {

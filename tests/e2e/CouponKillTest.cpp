@@ -40,7 +40,7 @@ protected:
         // The player opens the settings, then the coupon row, types the code in capitals and sends it.
         std::ofstream(Script()) << R"({"events": [
             {"at": 2.0, "tap": "Canvas/TopMenu/ButtonSetting"},
-            {"at": 3.0, "tap": "GameController/DialogController/DialogSetting/Content/ItemCoupon/ButtonMain"},
+            {"at": 3.0, "tap": "GameController/DialogController/DialogSetting/Content/Rows/List/ItemCoupon/ButtonMain"},
             {"at": 4.0, "tap": "GameController/DialogController/DialogCoupon/Content/InputField"},
             {"at": 4.5, "type": "WELCOME"},
             {"at": 5.0, "tap": "GameController/DialogController/DialogCoupon/Content/ButtonSendCoupon"}]})";

@@ -75,9 +75,13 @@ TEST(StepAgreement, AnHourOfBotPlayGivesTheSameMilestonesWithAndWithoutJumps) {
     const auto events = EventLines(every.errors);
     EXPECT_TRUE(std::any_of(events.begin(), events.end(),
                             [](const std::string& e) { return e.ends_with(" rock broken"); }));
-    // And the jumps happened: the same hour in fewer world frames.
+    // And the jumps happened: the same hour in fewer world frames. How many
+    // fewer depends on how busy the bot is: every look it takes and every
+    // dialog it opens is a frame of its own. Since it uses the free boost of
+    // the second shaft it plays twice as much in this hour (about 1,560
+    // events instead of 790) and the jumps save about a third of the frames.
     EXPECT_EQ(FramesRun(every.errors), 60L * 3600);
-    EXPECT_LT(FramesRun(jumped.errors), FramesRun(every.errors) / 2);
+    EXPECT_LT(FramesRun(jumped.errors), FramesRun(every.errors) * 3 / 4);
 }
 
 }  // namespace

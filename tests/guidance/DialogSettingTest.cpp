@@ -51,11 +51,13 @@ TEST_F(DialogSettingTest, EachSwitchIsWrittenAtOnceAndShowsItsState) {
         {"sound", &DialogSetting::ItemSound, &SettingData::Sound},
         {"music", &DialogSetting::ItemMusic, &SettingData::Music},
         {"notification", &DialogSetting::ItemNotification, &SettingData::Notification},
+        {"sharing progress", &DialogSetting::ItemShare, &SettingData::SharePlayerInfo},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const Handle<DialogSettingItem>& item = dialog->*c.item;
-        for (bool expected : {false, true}) {
+        const bool initial = (stage.Data().SettingData().*c.value)();
+        for (bool expected : {!initial, initial}) {
             Press(item);
             EXPECT_EQ((Stored().*c.value)(), expected);
             EXPECT_EQ(item->ButtonText->Text(),

@@ -49,6 +49,9 @@ public:
         : dir_(ScratchDir("service")), store_((dir_ / "db.sqlite").string()), service_(store_, tls) {
         port_ = service_.Bind("127.0.0.1", 0);
         thread_ = std::thread([this] { service_.Serve(); });
+        // A stop before the server runs would be lost and the join would wait for ever.
+        for (int i = 0; i < 5000 && !service_.Serving(); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
         scheme_ = tls ? "https" : "http";
     }
     ~RealService() {
@@ -57,6 +60,7 @@ public:
         fs::remove_all(dir_);
     }
     dvservice::Store& Store() { return store_; }
+    dvservice::Service& Service() { return service_; }
     std::string Base() const { return scheme_ + "://127.0.0.1:" + std::to_string(port_) + "/"; }
 
 private:
@@ -80,8 +84,13 @@ public:
         server_->Post(".*", [this, handler](const httplib::Request& req, httplib::Response& res) {
             handler(req, res, *this);
         });
+        server_->Get(".*", [this, handler](const httplib::Request& req, httplib::Response& res) {
+            handler(req, res, *this);
+        });
         port_ = server_->bind_to_any_port("127.0.0.1");
         thread_ = std::thread([this] { server_->listen_after_bind(); });
+        for (int i = 0; i < 5000 && !server_->is_running(); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     ~StandIn() {
         stopping_ = true;

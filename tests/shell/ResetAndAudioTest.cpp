@@ -44,8 +44,9 @@ TEST(DeleteDataAndReset, BootsAFreshGameThatLeavesNothingOfTheOldOneBehind) {
     ASSERT_NE(loader, nullptr);
     EXPECT_TRUE(loader->UserData->ActiveSelf());
 
-    // Only the new audio controller hears a settings change; nothing of the old object is called.
-    EXPECT_EQ(stage.Data().OnSettingChangeCallback.LiveCount(), 1u);
+    // Only the new object's listeners (its audio and friends controllers) hear a settings
+    // change; nothing of the old object is called.
+    EXPECT_EQ(stage.Data().OnSettingChangeCallback.LiveCount(), 2u);
     stage.Data().SettingData().SetSound(false);
     EXPECT_EQ(oldListenerCalls, 0);
     EXPECT_FALSE(stage.audio.SoundEnabled());

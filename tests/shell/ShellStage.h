@@ -1,7 +1,9 @@
 #pragma once
 
+#include <chrono>
 #include <optional>
 #include <string>
+#include <thread>
 
 #include "data/DataManager.h"
 #include "data/DataTables.h"
@@ -75,6 +77,16 @@ public:
             const int64_t frames = stepper.Next(*world, scheduler, clock.FrameCount(), until);
             clock.Advance(static_cast<double>(frames) * kFrameSeconds, frames);
             world->Step(clock.DeltaTime());
+        }
+    }
+    // Frames while real time passes too, until `done` says so or four
+    // seconds have gone: for answers from servers on local ports.
+    template <class Done>
+    void RunUntilAnswered(Done done) {
+        const auto start = std::chrono::steady_clock::now();
+        while (!done() && std::chrono::steady_clock::now() - start < std::chrono::seconds(4)) {
+            Frame();
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }
     }
     std::string ActiveScene() const { return world->ActiveScene() ? world->ActiveScene()->Name() : ""; }

@@ -1,10 +1,8 @@
 #include "autoplay/moves/TakeOffer.h"
 
 #include "autoplay/BotContext.h"
-#include "autoplay/moves/CloseDialog.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
-#include "engine/World.h"
 #include "engine/ui/Button.h"
 #include "mine/idle/DialogIdleCash.h"
 #include "mine/idle/DialogInvester.h"
@@ -30,19 +28,8 @@ bool TakeOffer::Try(BotContext& bot) {
     BaseDialog* top = bot.TopDialog();
     auto* idle = dynamic_cast<DialogIdleCash*>(top);
     auto* investor = dynamic_cast<DialogInvester*>(top);
-    if (!idle && !investor) {
-        if (top || !bot.Mine()) return false;
-        GameObject* visitor = bot.GetWorld().Find("ButtonInvester");
-        if (!visitor || !bot.Tap(*visitor)) return false;
-        bot.Wait(0.3);
-        return true;
-    }
-    if (top != seen_.Get()) {
-        // Give it the time to grow in before tapping.
-        seen_ = top;
-        bot.Wait(CloseDialog::kSettleSeconds);
-        return true;
-    }
+    if (!idle && !investor) return bot.TapMenuButton("ButtonInvester");
+    if (bot.SettleOn(top, seen_)) return true;
     if (!(idle ? TapCollect(bot, *idle) : TapCollect(bot, *investor))) return false;
     seen_ = nullptr;
     bot.Wait(0.5);

@@ -446,6 +446,23 @@ inline const TextKey X2_OWNED{"SHOP.X2_OWNED"};
 // Friends and ranking.
 namespace FRIENDS {
 inline const TextKey RANKING_TITLE{"FRIENDS.RANKING_TITLE"};
+inline const TextKey ME{"FRIENDS.ME"};
+inline const TextKey SHAFT{"FRIENDS.SHAFT"};
+inline const TextKey SCORE{"FRIENDS.SCORE"};
+inline const TextKey COUNT{"FRIENDS.COUNT"};
+inline const TextKey INCOME{"FRIENDS.INCOME"};
+inline const TextKey MY_ID{"FRIENDS.MY_ID"};
+inline const TextKey ID_PLACEHOLDER{"FRIENDS.ID_PLACEHOLDER"};
+inline const TextKey ADD{"FRIENDS.ADD"};
+inline const TextKey RANKING{"FRIENDS.RANKING"};
+inline const TextKey ADDED{"FRIENDS.ADDED"};
+inline const TextKey NOT_AN_ID{"FRIENDS.NOT_AN_ID"};
+inline const TextKey OWN_ID{"FRIENDS.OWN_ID"};
+inline const TextKey ALREADY_THERE{"FRIENDS.ALREADY_THERE"};
+inline const TextKey LIST_FULL{"FRIENDS.LIST_FULL"};
+inline const TextKey NEED_SHARING{"FRIENDS.NEED_SHARING"};
+inline const TextKey NOT_SET_UP{"FRIENDS.NOT_SET_UP"};
+inline const TextKey OPEN_SETTINGS{"FRIENDS.OPEN_SETTINGS"};
 }  // namespace FRIENDS
 
 // Skill-point shop.
@@ -514,9 +531,10 @@ inline const TextKey WIPE_WARNING{"COUPON.WIPE_WARNING"};
 inline const TextKey WIPE_CONFIRM{"COUPON.WIPE_CONFIRM"};
 }  // namespace COUPON
 
-// The settings row that opens the coupon dialog.
+// Settings rows of our own: the coupon dialog and sharing progress with friends.
 namespace SETTINGS {
 inline const TextKey COUPON{"SETTINGS.COUPON"};
+inline const TextKey SHARE{"SETTINGS.SHARE"};
 }  // namespace SETTINGS
 
 // Tutorial speech lines, by step.

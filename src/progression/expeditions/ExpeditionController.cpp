@@ -124,12 +124,11 @@ void ExpeditionController::Update() {
     if (IsDue(*current, Now())) SetExpeditionState(ExpeditionState::Completed);
 }
 
-double ExpeditionController::NextFrameNeeded(double now) {
+double ExpeditionController::NextFrameNeeded(double) {
     const std::optional<ExpeditionSavegame>& current = Saved().CurrentExpedition;
     if (state_ != ExpeditionState::InProgress || !current) return kNoFrameNeeded;
-    const Ticks left = SubtractTicks(DueTime(*current), Now());
-    // Due once strictly past the end: the frame after it.
-    return left < 0 ? now : now + SecondsFromTicks(left) + 1.0 / 60;
+    // Due once strictly past the end.
+    return GameServices::Current().clock.TimeAtWall(AddTicks(DueTime(*current), 1));
 }
 
 void ExpeditionController::RefreshExpedition(bool createFirstTime) {

@@ -60,7 +60,7 @@ protected:
     void Start() override;
     void Update() override;
     // The running expedition's due time; nothing else changes by itself.
-    double NextFrameNeeded(double now) override;
+    double NextFrameNeeded(double) override;
 
 private:
     void SetExpeditionState(ExpeditionState state);
