@@ -3,11 +3,15 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <map>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "data/names/DataText.h"
+#include "engine/Languages.h"
 
 namespace dv::bench {
 
@@ -60,6 +64,8 @@ template <class Figures>
 int RunWithFigures(int argc, char** argv, Figures&& figures) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    // As the game's start and every test binary do: scenes name their texts by key.
+    Languages::Load(std::filesystem::path(DEEPVEIN_SOURCE_ASSETS) / "Text", DATA_TEXT::SOURCE_LANGUAGE);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     std::forward<Figures>(figures)(reporter);

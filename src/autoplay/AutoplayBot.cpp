@@ -78,8 +78,7 @@ void AutoplayBot::Step() {
     }
     if (now >= nextLog_) Log(now);
     if (finger_.Busy() || now < nextThink_ || now < context_.WaitUntil()) return;
-    nextThink_ = now + kThinkSeconds;
-    Think(now);
+    nextThink_ = now + (Think(now) ? kThinkSeconds : kIdleThinkSeconds);
 }
 
 double AutoplayBot::NextStepNeeded() const {
@@ -88,11 +87,12 @@ double AutoplayBot::NextStepNeeded() const {
     return std::min({std::max(nextThink_, context_.WaitUntil()), nextLog_, settings_.playSeconds});
 }
 
-void AutoplayBot::Think(double now) {
+bool AutoplayBot::Think(double now) {
     context_.Begin(now, mine_view::InPlay(app_.GetWorld()));
     screen_.Look();
     for (const auto& move : moves_)
-        if (move->Try(context_)) return;
+        if (move->Try(context_)) return true;
+    return context_.Alert();
 }
 
 void AutoplayBot::Log(double now) {

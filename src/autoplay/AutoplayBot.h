@@ -26,8 +26,12 @@ struct AutoplaySettings {
 // simulated time and the scene, so a run is the same for the same seed.
 class AutoplayBot {
 public:
-    // How often the bot looks at the screen when it has nothing to wait for.
+    // How often the bot looks at the screen while it is at work or a station
+    // waits for its taps, and how often once its last look found nothing to
+    // do: then it only waits for cash or an offer, and a second's delay in
+    // noticing them is a person's, not a change to the play.
     static constexpr double kThinkSeconds = 0.2;
+    static constexpr double kIdleThinkSeconds = 1.0;
 
     AutoplayBot(Application& app, AutoplaySettings settings);
 
@@ -39,7 +43,8 @@ public:
     double NextStepNeeded() const;
 
 private:
-    void Think(double now);
+    // Whether to look again soon: a move acted or asked to be kept alert.
+    bool Think(double now);
     void Log(double now);
 
     Application& app_;

@@ -34,6 +34,7 @@ constexpr double kMenuTapSeconds = 0.3;
 void BotContext::Begin(double now, MineController* mine) {
     now_ = now;
     mine_ = mine;
+    alert_ = false;
 }
 
 BaseDialog* BotContext::TopDialog() const {
@@ -72,7 +73,7 @@ bool BotContext::Reach(GameObject& object) {
     draggedToward_ = &object;
     draggedFromY_ = point->y;
     // Until the first manager is hired the camera does not follow a drag; its jump buttons still move it.
-    if (const auto* scroll = world_.FindObjectOfType<ScrollCamera>(); scroll && !scroll->IsActive) {
+    if (const auto* scroll = world_.FindLive<ScrollCamera>(); scroll && !scroll->IsActive) {
         GameObject* jump = world_.Find(point->y > Screen::kMiddleY ? "ButtonCameraDown" : "ButtonCameraUp");
         if (!jump || !Tap(*jump)) return false;
         Wait(ScrollCamera::kJumpSeconds + kSettleSeconds);

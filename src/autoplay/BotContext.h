@@ -39,6 +39,9 @@ public:
     bool Reach(GameObject& object);
     // Thinks again only after this long.
     void Wait(double seconds);
+    // Something will want the bot within moments though no move acts now
+    // (a station it works by hand is busy): the next look comes soon.
+    void StayAlert() { alert_ = true; }
     // A dialog just come up is given the time to grow in before anything in
     // it is tapped: true (and waiting) the first time `dialog` is seen here.
     bool SettleOn(BaseDialog* dialog, Handle<BaseDialog>& seen);
@@ -53,6 +56,7 @@ public:
     // --- for the bot
     void Begin(double now, MineController* mine);
     double WaitUntil() const { return waitUntil_; }
+    bool Alert() const { return alert_; }
 
 private:
     World& world_;
@@ -61,6 +65,7 @@ private:
     MineController* mine_ = nullptr;
     double now_ = 0;
     double waitUntil_ = 0;
+    bool alert_ = false;
     Handle<GameObject> draggedToward_;
     float draggedFromY_ = 0;
 };

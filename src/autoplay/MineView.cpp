@@ -10,7 +10,7 @@ namespace dv::mine_view {
 MineController* InPlay(World& world) {
     // The column exists from the controller's start on, when its model is bound.
     if (!world.Find("Corridors")) return nullptr;
-    return world.FindObjectOfType<MineController>();
+    return world.FindLive<MineController>();
 }
 
 PurchaseOffer Offer(const MineController& mine) {

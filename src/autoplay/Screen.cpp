@@ -5,7 +5,7 @@
 namespace dv {
 
 const DrawList& Screen::Frame() const {
-    if (!frame_) frame_.emplace(DrawList::Collect(*world_, *textures_));
+    if (!frame_) frame_.emplace(DrawList::CollectTargets(*world_, *textures_));
     return *frame_;
 }
 

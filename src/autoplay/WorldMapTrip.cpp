@@ -9,12 +9,12 @@
 namespace dv::world_map_trip {
 
 WorldMapController* OpenMap(BotContext& bot) {
-    return bot.GetWorld().FindObjectOfType<WorldMapController>();
+    return bot.GetWorld().FindLive<WorldMapController>();
 }
 
 bool GoToMap(BotContext& bot) {
     if (!bot.Mine() || bot.TopDialog() || OpenMap(bot)) return false;
-    auto* menu = bot.GetWorld().FindObjectOfType<TopMenuController>();
+    auto* menu = bot.GetWorld().FindLive<TopMenuController>();
     GameObject* button = menu ? menu->ButtonObject(TopMenuController::Button::Worldmap) : nullptr;
     if (!button || !button->ActiveInHierarchy() || !bot.Tap(*button)) return false;
     bot.Wait(0.5);

@@ -6,6 +6,8 @@
 namespace dv {
 
 Affine2 Affine2::FromTRS(Vector2 position, float degrees, Vector2 scale) {
+    // Most pictures are not turned: the same figures without the sine and cosine.
+    if (degrees == 0) return {scale.x, 0.f * scale.x, -0.f * scale.y, scale.y, position.x, position.y};
     const double radians = degrees * std::numbers::pi / 180.0;
     const float cs = static_cast<float>(std::cos(radians));
     const float sn = static_cast<float>(std::sin(radians));

@@ -122,7 +122,7 @@ Application::Application(AppOptions options, std::string title, std::string stor
     world_ = std::make_unique<World>();
     scheduler_ = std::make_unique<Scheduler>(*clock_);
     scheduler_->Attach(*world_);
-    input_ = std::make_unique<Input>([this] { return DrawList::Collect(*world_, *textures_); });
+    input_ = std::make_unique<Input>([this] { return DrawList::CollectTargets(*world_, *textures_); });
     world_->AddFrameHook(FramePhase::Input, [this](double) { input_->BeginFrame(); });
     textInput_ = std::make_unique<TextInput>();
     world_->AddFrameHook(FramePhase::Input, [this](double) { textInput_->BeginFrame(); });

@@ -8,11 +8,9 @@
 
 namespace dv {
 
-uint32_t Component::TypeIndex() const {
-    if (typeIndex_ == kNoTypeIndex) {
-        static std::unordered_map<std::type_index, uint32_t> indices;
-        typeIndex_ = indices.try_emplace(typeid(*this), static_cast<uint32_t>(indices.size())).first->second;
-    }
+uint32_t Component::FirstTypeIndex() const {
+    static std::unordered_map<std::type_index, uint32_t> indices;
+    typeIndex_ = indices.try_emplace(typeid(*this), static_cast<uint32_t>(indices.size())).first->second;
     return typeIndex_;
 }
 

@@ -28,7 +28,8 @@ public:
     bool IsAwake() const { return awake_; }
     // A small number standing for the component's own type, the same for every
     // component of that type in the process (ComponentCast.h).
-    uint32_t TypeIndex() const;
+    // Inline: every lookup by type asks it of every component it passes.
+    uint32_t TypeIndex() const { return typeIndex_ != kNoTypeIndex ? typeIndex_ : FirstTypeIndex(); }
     // True from the Destroy call (of it or its object) until it is gone at the end of the frame.
     bool IsDestroying() const { return destroying_ || ownerDestroying_; }
 
@@ -43,6 +44,7 @@ private:
     friend class World;
 
     static constexpr uint32_t kNoTypeIndex = UINT32_MAX;
+    uint32_t FirstTypeIndex() const;
     mutable uint32_t typeIndex_ = kNoTypeIndex;
     GameObject* owner_ = nullptr;
     // Copies of the owner's world and destroying flag: the frame asks every

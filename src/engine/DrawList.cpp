@@ -52,7 +52,8 @@ bool Overlaps(const DrawList::Item& item, const DrawContext& context, const Clip
 
 class Collector {
 public:
-    Collector(std::vector<DrawList::Item>& items, CameraView view) : items_(items), view_(view) {}
+    Collector(std::vector<DrawList::Item>& items, CameraView view, bool targetsOnly)
+        : items_(items), view_(view), targetsOnly_(targetsOnly) {}
 
     // From the roots down, so an object counts when its own switch is on.
     void Visit(GameObject& object, const Affine2& parent, bool ui, std::optional<ClipRect> clip) {
@@ -98,6 +99,11 @@ private:
 
     void Add(GameObject& object, Drawable* drawable, PointerTarget* target, const Affine2& m, bool ui,
              const std::optional<ClipRect>& clip) {
+        // Kept in step with HitTest: a picture counts there only on the canvas, as a blocker.
+        if (targetsOnly_ && !target && !(ui && drawable->RaycastTarget())) {
+            ++sequence_;
+            return;
+        }
         DrawList::Item item;
         item.object = &object;
         item.drawable = drawable;
@@ -115,6 +121,7 @@ private:
 
     std::vector<DrawList::Item>& items_;
     CameraView view_;
+    bool targetsOnly_;
     size_t sequence_ = 0;
 };
 
@@ -146,10 +153,18 @@ Affine2 DrawList::CanvasToScreen() {
 }
 
 DrawList DrawList::Collect(World& world, TextureCache& textures) {
+    return Collect(world, textures, false);
+}
+
+DrawList DrawList::CollectTargets(World& world, TextureCache& textures) {
+    return Collect(world, textures, true);
+}
+
+DrawList DrawList::Collect(World& world, TextureCache& textures, bool targetsOnly) {
     DrawList list;
     list.textures_ = &textures;
     if (Camera* camera = world.FindObjectOfType<Camera>()) list.view_ = camera->View();
-    Collector collector(list.items_, list.view_);
+    Collector collector(list.items_, list.view_, targetsOnly);
     const Affine2 worldToScreen = WorldToScreen(list.view_);
     for (Scene* scene : world.Scenes())
         for (GameObject* root : scene->GetRootGameObjects())
@@ -183,6 +198,7 @@ void DrawList::Draw(Painter& painter) const {
 DrawList::Hit DrawList::HitTest(PixelPoint screen) const {
     for (auto it = items_.rbegin(); it != items_.rend(); ++it) {
         const Item& item = *it;
+        // Collector::Add keeps the same rule for a list of targets only.
         const bool uiBlocker = item.ui && !item.target && item.drawable && item.drawable->RaycastTarget();
         if (!item.target && !uiBlocker) continue;
         if (!Contains(item, *textures_, screen)) continue;

@@ -45,6 +45,11 @@ public:
     };
 
     static DrawList Collect(World& world, TextureCache& textures);
+    // Only the items a hit test reads (pointer targets and the UI's pictures
+    // that stop the pointer), in the same order: what the input and the bot
+    // ask for on every press, release and look, without the hundreds of
+    // pictures of a deep mine that nothing can tap. Not for drawing.
+    static DrawList CollectTargets(World& world, TextureCache& textures);
 
     const std::vector<Item>& Items() const { return items_; }
     CameraView View() const { return view_; }
@@ -62,6 +67,8 @@ public:
     static Affine2 CanvasToScreen();
 
 private:
+    static DrawList Collect(World& world, TextureCache& textures, bool targetsOnly);
+
     std::vector<Item> items_;
     CameraView view_;
     TextureCache* textures_ = nullptr;

@@ -30,8 +30,14 @@ int64_t EventStepper::Next(World& world, Scheduler& scheduler, int64_t frame, do
     while (timeOf(frames) < target) ++frames;
     if (frames > 1) {
         // What falls due before the step's last frame is handled on its own
-        // frame first; whatever of it needs the world's next frame ends the step there.
-        const int64_t reached = scheduler.CatchUp(frame + frames - 1, [&world] { return world.HasFrameWork(); });
+        // frame first; whatever of it needs the world's next frame ends the step
+        // there. Objects made or let go on the way are settled between frames,
+        // unless the frame after is the step's last, which does that itself.
+        const int64_t last = frame + frames;
+        const int64_t reached = scheduler.CatchUp(last - 1, [&](int64_t next) {
+            if (!world.HasFrameWork()) return true;
+            return next < last && world.SettleBetweenFrames(timeOf(next - frame));
+        });
         frames = reached + 1 - frame;
     }
     settle_ = frames > 1;

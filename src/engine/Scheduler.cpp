@@ -135,7 +135,7 @@ void Scheduler::Tick() {
     ticking_ = false;
 }
 
-int64_t Scheduler::CatchUp(int64_t lastFrame, const std::function<bool()>& stop) {
+int64_t Scheduler::CatchUp(int64_t lastFrame, const std::function<bool(int64_t)>& carryOn) {
     int64_t frame = clock_.FrameCount();
     int64_t reached = lastFrame;
     ticking_ = true;
@@ -144,7 +144,13 @@ int64_t Scheduler::CatchUp(int64_t lastFrame, const std::function<bool()>& stop)
         frame = std::max(pending_.empty() ? clock_.FrameAt(timers_.NextDue()) : frame + 1, frame + 1);
         if (frame > lastFrame) break;
         HandleFrame(frame);
-        if (stop() || std::isfinite(NextFrameNeeded())) {
+        if (std::isfinite(NextFrameNeeded())) {
+            reached = frame;
+            break;
+        }
+        frame_ = frame + 1;
+        now_ = clock_.TimeOfFrame(frame + 1);
+        if (!carryOn(frame + 1)) {
             reached = frame;
             break;
         }

@@ -54,11 +54,12 @@ public:
     // The frame pass, at the clock's current game time.
     void Tick();
     // Ahead of a step over many frames: handles what falls due on the frames
-    // after the clock's, up to `lastFrame`, each on its own frame, and stops
-    // after the first frame that leaves `stop()` true or sets a sequence with
-    // callbacks playing (the world then needs its next frame). Answers the
-    // last frame it handled.
-    int64_t CatchUp(int64_t lastFrame, const std::function<bool()>& stop);
+    // after the clock's, up to `lastFrame`, each on its own frame. After each
+    // it asks `carryOn(next frame)`, at that frame's game time (the world's
+    // Starts between the two see it), and stops after the first frame that
+    // leaves it false or sets a sequence with callbacks playing (the world then
+    // needs its next frame). Answers the last frame it handled.
+    int64_t CatchUp(int64_t lastFrame, const std::function<bool(int64_t)>& carryOn);
 
     // --- routines
     // Runs the routine at once up to its first wait.

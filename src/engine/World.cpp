@@ -100,7 +100,7 @@ void World::CloseBehaviourGaps() {
     lateUpdaters_.CloseGaps();
 }
 
-void World::RunStarts() {
+void World::RunStarts(std::vector<Handle<Behaviour>>* started) {
     // Starts queued by a Start (a template it instantiates) run in the same pass.
     for (size_t i = 0; i < pendingStarts_.size(); ++i) {
         Behaviour* b = pendingStarts_[i].Get();
@@ -108,10 +108,28 @@ void World::RunStarts() {
         b->queuedForStart_ = false;
         if (b->live_ && !b->started_ && !b->IsDestroying()) {
             b->started_ = true;
+            if (started) started->push_back(pendingStarts_[i]);
             b->Start();
         }
     }
     pendingStarts_.clear();
+}
+
+bool World::SettleBetweenFrames(double now) {
+    if (!sceneRequests_.empty()) return false;
+    RunDestroys();
+    CloseBehaviourGaps();
+    std::vector<Handle<Behaviour>> started;
+    RunStarts(&started);
+    for (const Handle<Behaviour>& handle : started) {
+        Behaviour* b = handle.Get();
+        if (!b || !b->live_ || b->IsDestroying()) continue;
+        const bool visited = b->listIndex_[BehaviourList::Updating] != Behaviour::kUnlisted ||
+                             b->listIndex_[BehaviourList::LateUpdating] != Behaviour::kUnlisted;
+        if (visited && b->NextFrameNeeded(now) < std::numeric_limits<double>::infinity()) return false;
+    }
+    // A Start may itself have let something go or asked for a scene.
+    return !HasFrameWork();
 }
 
 int World::AddFrameHook(FramePhase phase, FrameHook hook) {

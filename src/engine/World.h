@@ -10,6 +10,7 @@
 #include "engine/Behaviour.h"
 #include "engine/BehaviourList.h"
 #include "engine/CallbackList.h"
+#include "engine/ComponentCast.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
 #include "engine/Handle.h"
@@ -52,6 +53,13 @@ public:
     double NextFrameNeeded(double now);
     // Starts, destroys or scene loads wait for the next frame.
     bool HasFrameWork() const;
+    // Inside a step that stands for many frames (Scheduler::CatchUp), between
+    // two of them: what the end of one frame and the start of the next do with
+    // objects made or let go meanwhile, the destroys and then the Starts, so a
+    // short-lived effect (a delivery's rising amount) need not end the step.
+    // False when that is not enough: a scene load waits, or a behaviour that
+    // just started wants frames of its own (its next at `now` or later).
+    bool SettleBetweenFrames(double now);
 
     using FrameHook = std::function<void(double deltaSeconds)>;
     int AddFrameHook(FramePhase phase, FrameHook hook);
@@ -82,6 +90,16 @@ public:
     GameObject* Find(std::string_view nameOrPath) const;
     GameObject* FindWithTag(std::string_view tag) const;
     std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag) const;
+    // The first live behaviour of type T in the order they awoke: for a kind
+    // the game has one of at a time (a controller, an open advert), the same
+    // answer as FindObjectOfType from a walk of a flat list instead of the tree.
+    template <class T>
+    T* FindLive() const {
+        for (size_t i = 0; i < behaviours_.Size(); ++i)
+            if (Behaviour* b = behaviours_[i]; b && b->IsLive() && !b->IsDestroying())
+                if (T* found = ComponentAs<T>(b)) return found;
+        return nullptr;
+    }
     template <class T>
     T* FindObjectOfType(bool includeInactive = false) const {
         for (Scene* scene : Scenes())
@@ -152,7 +170,8 @@ private:
     void DestroyComponentNow(Component& component);
     void RunDestroys();
     void RunSceneRequests();
-    void RunStarts();
+    // Fills `started` (when given) with the behaviours it started.
+    void RunStarts(std::vector<Handle<Behaviour>>* started = nullptr);
     void RunHooks(FramePhase phase);
     template <class Fn>
     void ForEachLive(Fn fn);

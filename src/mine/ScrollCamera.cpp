@@ -33,6 +33,8 @@ void ScrollCamera::SetHeight(float y) {
 
 void ScrollCamera::scrollTo(float y) {
     jump_.Kill();
+    // The glide would pull against the jump.
+    yVelocity_ = 0;
     const float goal = std::clamp(y, std::min(yLimit, InitYPosition), InitYPosition);
     jump_ = Scheduler::Of(GetWorld())
                 .To<float>(
@@ -65,24 +67,28 @@ void ScrollCamera::Release(double now) {
         yVelocity_ = std::accumulate(dragSpeeds_.begin(), dragSpeeds_.end(), 0.f) /
                      static_cast<float>(dragSpeeds_.size());
         releasedAt_ = now;
+        releasedY_ = Height();
     }
     dragSpeeds_.clear();
     wasRotating_ = false;
 }
 
-void ScrollCamera::Settle(double frameSeconds, double now) {
+void ScrollCamera::Settle(double now) {
     float y = Height();
     if (yVelocity_ != 0) {
-        const double k = std::clamp((now - releasedAt_) / kInertiaSeconds, 0.0, 1.0);
-        const float v = static_cast<float>(yVelocity_ * (1.0 - k));
+        // The speed falls linearly to nothing: the way gone is its integral.
+        // The motion keeps one direction, so clamping at the end is clamping on the way.
+        const double t = std::clamp(now - releasedAt_, 0.0, kInertiaSeconds);
+        const double gone = yVelocity_ * (t - t * t / (2 * kInertiaSeconds));
+        y = releasedY_ - static_cast<float>(gone) * kScrollRate;
         if (now - releasedAt_ >= kInertiaSeconds) yVelocity_ = 0;
-        y -= v * static_cast<float>(frameSeconds) * kScrollRate;
     }
     SetHeight(std::clamp(y, std::min(yLimit, InitYPosition), InitYPosition));
 }
 
 double ScrollCamera::NextFrameNeeded(double now) {
-    return held_ || yVelocity_ != 0 ? now : kNoFrameNeeded;
+    if (held_) return now;
+    return yVelocity_ != 0 ? releasedAt_ + kInertiaSeconds : kNoFrameNeeded;
 }
 
 void ScrollCamera::LateUpdate() {
@@ -95,10 +101,10 @@ void ScrollCamera::LateUpdate() {
         else if (input->PointerHeld())
             Hold(d, clock.DeltaTime());
         else if (held_)
-            Release(clock.RealtimeSinceStartup());
+            Release(clock.Time());
         held_ = input->PointerHeld();
     }
-    Settle(clock.DeltaTime(), clock.RealtimeSinceStartup());
+    Settle(clock.Time());
 }
 
 DV_REGISTER_COMPONENT(ScrollCamera);

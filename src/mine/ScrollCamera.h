@@ -10,7 +10,9 @@ namespace dv {
 // The mine camera's vertical drag with inertia. A drag moves the camera with
 // the pointer; on release it keeps the mean of the last drag speeds and slows
 // linearly to a stop within the inertia window. The height always stays
-// within [yLimit, the surface's start height].
+// within [yLimit, the surface's start height]. The glide is placed from the
+// release and the game time since, so a run no one watches needs no frame
+// until it has stopped.
 class ScrollCamera : public Behaviour {
 public:
     // World units per viewport height.
@@ -27,12 +29,12 @@ public:
     float YVelocity() const { return yVelocity_; }
 
     // The pointer, in viewport units (0 at the bottom, 1 at the top), and the
-    // frame: what LateUpdate reads from the input each frame.
+    // frame: what LateUpdate reads from the input each frame; `now` is game time.
     void Press(float d);
     void Hold(float d, double frameSeconds);
     void Release(double now);
     // Inertia and the clamp; places the camera.
-    void Settle(double frameSeconds, double now);
+    void Settle(double now);
 
     // The jump buttons: the height glides to `y` in kJumpSeconds, whether or not
     // dragging is allowed. The goal is clamped first, so the glide never fights
@@ -58,6 +60,7 @@ private:
     float yVelocity_ = 0;
     float oldTouchY_ = 0;
     double releasedAt_ = 0;
+    float releasedY_ = 0;
     bool wasRotating_ = false;
     bool held_ = false;
     Tween jump_;

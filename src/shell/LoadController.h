@@ -51,6 +51,8 @@ public:
 protected:
     void Start() override;
     void Update() override;
+    // The circle's turn is only shown, and follows the time passed.
+    double NextFrameNeeded(double /*now*/) override { return kNoFrameNeeded; }
 
 private:
     void Alert();

@@ -22,6 +22,8 @@ public:
 
 protected:
     void Update() override;
+    // The spinner and the dots are only shown: a frame that is drawn runs the pass.
+    double NextFrameNeeded(double /*now*/) override { return kNoFrameNeeded; }
     void OnLanguageChanged() override;
 
 private:

@@ -55,7 +55,17 @@ protected:
     GameObject* Make(const char* name, GameObject* parent = nullptr) {
         return stage.world.CreateObject(name, parent);
     }
-    GameObject* HitObject(PixelPoint p) { return stage.List().HitTest(p).object; }
+    // Every hit test here is asked of the whole list and of the targets-only
+    // one the input and the bot use: they must agree.
+    DrawList::Hit Hit(PixelPoint p) {
+        const DrawList::Hit all = stage.List().HitTest(p);
+        const DrawList::Hit targets = DrawList::CollectTargets(stage.world, stage.textures).HitTest(p);
+        EXPECT_EQ(targets.target, all.target);
+        EXPECT_EQ(targets.object, all.object);
+        EXPECT_EQ(targets.overUi, all.overUi);
+        return all;
+    }
+    GameObject* HitObject(PixelPoint p) { return Hit(p).object; }
 
     test::HeadlessStage stage;
     static constexpr PixelPoint kCentre{540, 960};  // the world origin under the default view
@@ -131,12 +141,12 @@ TEST_F(HitTest, UiPictureWithoutTargetBlocksTheWorldAndReportsOverUi) {
     GameObject* panel = Make("Panel", canvas);
     panel->GetTransform().SetLocalPosition({540, 960});
     auto* sprite = AddSprite(*panel, 0);
-    const DrawList::Hit blocked = stage.List().HitTest(kCentre);
+    const DrawList::Hit blocked = Hit(kCentre);
     EXPECT_EQ(blocked.target, nullptr);
     EXPECT_TRUE(blocked.overUi);
     // A picture that is not a raycast target lets the tap through.
     sprite->SetRaycastTarget(false);
-    const DrawList::Hit through = stage.List().HitTest(kCentre);
+    const DrawList::Hit through = Hit(kCentre);
     EXPECT_EQ(through.object, world);
     EXPECT_FALSE(through.overUi);
 }

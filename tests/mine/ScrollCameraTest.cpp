@@ -27,14 +27,14 @@ protected:
             d += step;
             now += kFrame;
             camera->Hold(d, kFrame);
-            camera->Settle(kFrame, now);
+            camera->Settle(now);
         }
         camera->Release(now);
     }
     void Coast(double seconds) {
         for (double t = 0; t < seconds; t += kFrame) {
             now += kFrame;
-            camera->Settle(kFrame, now);
+            camera->Settle(now);
         }
     }
     static constexpr double kFrame = 1.0 / 60;
@@ -58,6 +58,24 @@ TEST_F(ScrollCameraTest, ADragMovesTheCameraAgainstThePointerAndAFlingDiesWithin
     EXPECT_EQ(Y(), stopped);
     // v falls linearly from 0.6 to 0 over 0.5 s: 0.15 viewport units in all.
     EXPECT_NEAR(released - stopped, 0.6 * 0.5 / 2 * ScrollCamera::kScrollRate, 0.1);
+}
+
+// A run no one watches settles the camera once for many frames: the glide
+// must end where frame-by-frame settling ends it.
+TEST_F(ScrollCameraTest, AFlingEndsInTheSamePlaceSettledOnceOrEveryFrame) {
+    Drag(5, 0.01f);
+    const double released = now;
+    const float from = Y();
+    Coast(0.6);
+    const float everyFrame = Y();
+    EXPECT_EQ(camera->YVelocity(), 0);
+    camera->GetTransform().SetLocalPosition({0, -10});
+    now = released - 5 * kFrame;
+    Drag(5, 0.01f);
+    ASSERT_EQ(Y(), from);
+    camera->Settle(now + 0.6);
+    EXPECT_EQ(Y(), everyFrame);
+    EXPECT_EQ(camera->YVelocity(), 0);
 }
 
 TEST_F(ScrollCameraTest, ATapWithoutMovementLeavesNoInertia) {

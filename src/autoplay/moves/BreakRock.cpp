@@ -15,7 +15,7 @@ namespace dv {
 namespace {
 
 MileStoneLockController* ShownLock(BotContext& bot) {
-    auto* lock = bot.GetWorld().FindObjectOfType<MileStoneLockController>();
+    auto* lock = bot.GetWorld().FindLive<MileStoneLockController>();
     return lock && lock->GetGameObject().ActiveInHierarchy() ? lock : nullptr;
 }
 

@@ -29,7 +29,7 @@ bool ClaimDailyReward::Try(BotContext& bot) {
         return true;
     }
     if (top || !bot.Mine() || !BaseController::DailyRewardAvailable()) return false;
-    auto* menu = bot.GetWorld().FindObjectOfType<TopMenuController>();
+    auto* menu = bot.GetWorld().FindLive<TopMenuController>();
     GameObject* button = menu ? menu->ButtonObject(TopMenuController::Button::DailyReward) : nullptr;
     if (!button || !button->ActiveInHierarchy() || !bot.Tap(*button)) return false;
     bot.Wait(0.5);

@@ -77,13 +77,13 @@ bool Research::Try(BotContext& bot) {
         return true;
     }
     if (top || !Wanted()) return false;
-    if (auto* map = bot.GetWorld().FindObjectOfType<WorldMapController>()) {
+    if (auto* map = bot.GetWorld().FindLive<WorldMapController>()) {
         if (!map->ButtonResearchLab || !bot.Tap(map->ButtonResearchLab->GetGameObject())) return false;
         bot.Wait(0.5);
         return true;
     }
     if (!bot.Mine()) return false;
-    auto* menu = bot.GetWorld().FindObjectOfType<TopMenuController>();
+    auto* menu = bot.GetWorld().FindLive<TopMenuController>();
     GameObject* button = menu ? menu->ButtonObject(TopMenuController::Button::Worldmap) : nullptr;
     if (!button || !button->ActiveInHierarchy() || !bot.Tap(*button)) return false;
     bot.Wait(0.5);

@@ -49,11 +49,24 @@ std::vector<Figures> WaitingStations(const MineController& mine) {
     return waiting;
 }
 
+// Whether a station on show runs only on taps: it will want one as soon as its round is over.
+bool AnyWorkedByHand(const MineController& mine) {
+    const ElevatorController& lift = mine.Elevator();
+    const GroundController& store = mine.Ground();
+    if (store.GetGameObject().ActiveInHierarchy() && !store.Model().IsManagerActive()) return true;
+    if (lift.GetGameObject().ActiveInHierarchy() && !lift.Model().IsManagerActive()) return true;
+    for (const auto& shaft : mine.Column().Shafts())
+        if (shaft && shaft->IsActiveMine() && !shaft->Model().IsManagerActive()) return true;
+    return false;
+}
+
 }  // namespace
 
 bool TapIdleStations::Try(BotContext& bot) {
     MineController* mine = bot.Mine();
-    if (!mine || bot.TopDialog()) return false;
+    if (!mine) return false;
+    if (AnyWorkedByHand(*mine)) bot.StayAlert();
+    if (bot.TopDialog()) return false;
     const std::vector<Figures> waiting = WaitingStations(*mine);
     for (const Figures& station : waiting)
         for (GameObject* figure : station)

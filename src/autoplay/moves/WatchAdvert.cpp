@@ -11,7 +11,7 @@
 namespace dv {
 
 bool WatchAdvert::Try(BotContext& bot) {
-    AdvertBreak* advert = bot.GetWorld().FindObjectOfType<AdvertBreak>();
+    AdvertBreak* advert = bot.GetWorld().FindLive<AdvertBreak>();
     if (!advert) return false;
     if (!advert->CanClose()) {
         bot.Wait(std::max(0.2, advert->RemainingSeconds()));

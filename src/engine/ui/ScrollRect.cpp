@@ -220,6 +220,20 @@ void ScrollRect::Update() {
     }
 }
 
+double ScrollRect::NextFrameNeeded(double now) {
+    if (!content_) return kNoFrameNeeded;
+    if (dragging_ || velocity_.x != 0 || velocity_.y != 0) return now;
+    if (movement_ != MovementType::Elastic) return kNoFrameNeeded;
+    const LocalRect c = ContentBox();
+    for (int axis = 0; axis < 2; ++axis) {
+        if (!AxisOn(axis)) continue;
+        const float at = axis == 0 ? c.x : c.y;
+        const Range r = Bounds(axis);
+        if (at != std::clamp(at, r.lo, r.hi)) return now;
+    }
+    return kNoFrameNeeded;
+}
+
 void ScrollRect::LateUpdate() {
     SetHitBox(Viewport());
 }

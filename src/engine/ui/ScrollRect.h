@@ -57,6 +57,9 @@ protected:
     void Start() override;
     void Update() override;
     void LateUpdate() override;
+    // Frames only while it is dragged, flung or springing back; its hit box
+    // follows the layout, which every step makes.
+    double NextFrameNeeded(double now) override;
 
     void OnPointerDown(const PointerEvent& e) override { BeginDrag(e); }
     void OnPointerDrag(const PointerEvent& e) override { Drag(e); }

@@ -40,6 +40,9 @@ public:
 protected:
     void Awake() override;
     void Update() override;
+    // The columns are only shown: a frame that is drawn runs the pass, a run
+    // no one watches owes it none.
+    double NextFrameNeeded(double /*now*/) override { return kNoFrameNeeded; }
 };
 
 }  // namespace dv

@@ -33,6 +33,9 @@ public:
 protected:
     void Awake() override;
     void Update() override;
+    // The countdown and its bars are only shown: a frame that is drawn runs the
+    // pass, a run no one watches owes it none.
+    double NextFrameNeeded(double /*now*/) override { return kNoFrameNeeded; }
     void OnLanguageChanged() override;
 
 private:

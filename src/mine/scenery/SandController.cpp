@@ -1,6 +1,9 @@
 #include "mine/scenery/SandController.h"
 
+#include <cmath>
+
 #include "data/names/Const.h"
+#include "engine/Clock.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"
@@ -15,26 +18,31 @@ void SandController::Init(GameObject& cloud1, GameObject& cloud2, float width) {
 }
 
 void SandController::Start() {
-    GameObject* first = cloud1_.Get();
-    GameObject* second = cloud2_.Get();
-    if (!first || !second) return;
-    Vector3 p = first->GetTransform().LocalPosition();
-    p.x = -width_ / 2 * GameServices::Current().random.Value();
-    first->GetTransform().SetLocalPosition(p);
-    p.x += width_;
-    second->GetTransform().SetLocalPosition(p);
+    startX_ = -width_ / 2 * GameServices::Current().random.Value();
+    frames_ = 0;
+    if (GameObject* first = cloud1_.Get()) Place(*first, startX_);
+    if (GameObject* second = cloud2_.Get()) Place(*second, startX_ + width_);
 }
 
-void SandController::Slide(GameObject& cloud) const {
+// From where it started and the frames since, wrapped onto the two strips'
+// round of twice a width, so that one long step and many short ones agree.
+void SandController::Place(GameObject& cloud, float startX) const {
+    const double left = -width_ / 2.0 - CONST::Screen.SCREEN_WIDTH / 2.0;
+    const double round = 2.0 * width_;
+    const double travelled =
+        static_cast<double>(kPixelsPerFrame / CONST::Screen.PIXEL_PER_UNIT) * static_cast<double>(frames_);
+    double x = startX - left - travelled;
+    x = std::fmod(x, round);
+    if (x < 0) x += round;
     Vector3 p = cloud.GetTransform().LocalPosition();
-    p.x -= kPixelsPerFrame / CONST::Screen.PIXEL_PER_UNIT;
-    if (p.x < -width_ / 2 - (CONST::Screen.SCREEN_WIDTH / 2)) p.x += 2 * width_;
+    p.x = static_cast<float>(x + left);
     cloud.GetTransform().SetLocalPosition(p);
 }
 
 void SandController::Update() {
-    if (GameObject* first = cloud1_.Get()) Slide(*first);
-    if (GameObject* second = cloud2_.Get()) Slide(*second);
+    frames_ += GameServices::Current().clock.FramesThisStep();
+    if (GameObject* first = cloud1_.Get()) Place(*first, startX_);
+    if (GameObject* second = cloud2_.Get()) Place(*second, startX_ + width_);
 }
 
 DV_REGISTER_COMPONENT(SandController);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/Behaviour.h"
 #include "engine/Handle.h"
 
@@ -19,13 +21,18 @@ public:
 protected:
     void Start() override;
     void Update() override;
+    // Nothing but the picture follows from where the strips are: they are
+    // placed from the frames passed whenever a frame comes.
+    double NextFrameNeeded(double /*now*/) override { return kNoFrameNeeded; }
 
 private:
-    void Slide(GameObject& cloud) const;
+    void Place(GameObject& cloud, float startX) const;
 
     Handle<GameObject> cloud1_;
     Handle<GameObject> cloud2_;
     float width_ = 10.8f;
+    float startX_ = 0;
+    int64_t frames_ = 0;
 };
 
 }  // namespace dv

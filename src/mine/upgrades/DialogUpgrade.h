@@ -63,6 +63,10 @@ public:
 protected:
     void Awake() override;
     void Update() override;
+    // The cash, the level and the factor refresh it through their own calls;
+    // the pass each frame only keeps boosted figures current for the eye, and
+    // every drawn frame is stepped: a run no one watches owes it no frame.
+    double NextFrameNeeded(double /*now*/) override { return kNoFrameNeeded; }
     void OnLanguageChanged() override;
 
 private:

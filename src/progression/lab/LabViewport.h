@@ -37,6 +37,8 @@ public:
 protected:
     void Awake() override;
     void Update() override;
+    // It acts on the wheel's notches, which come with a frame of their own.
+    double NextFrameNeeded(double /*now*/) override { return kNoFrameNeeded; }
     void OnPointerDown(const PointerEvent& e) override;
     void OnPointerDrag(const PointerEvent& e) override;
     void OnPointerClick(const PointerEvent& e) override;

@@ -51,6 +51,8 @@ public:
 protected:
     void Awake() override;
     void Update() override;
+    // The price's colour is only shown: a frame that is drawn runs the pass.
+    double NextFrameNeeded(double /*now*/) override { return kNoFrameNeeded; }
     void OnLanguageChanged() override;
 
 private:

@@ -47,6 +47,8 @@ public:
 
 protected:
     void Update() override;
+    // Its labels are only shown: a frame that is drawn runs the pass.
+    double NextFrameNeeded(double /*now*/) override { return kNoFrameNeeded; }
     void OnLanguageChanged() override;
 
 private:

@@ -23,6 +23,8 @@ public:
 protected:
     void Awake() override;
     void Update() override;
+    // It acts on the wheel's notches, which come with a frame of their own.
+    double NextFrameNeeded(double /*now*/) override { return kNoFrameNeeded; }
     void OnPointerDrag(const PointerEvent& e) override;
 
 private:

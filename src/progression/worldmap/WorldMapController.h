@@ -77,6 +77,8 @@ public:
 protected:
     void Awake() override;
     void Update() override;
+    // The prices' colours are only shown: a frame that is drawn runs the pass.
+    double NextFrameNeeded(double /*now*/) override { return kNoFrameNeeded; }
     void OnDestroy() override;
 
 private:

@@ -118,30 +118,40 @@ TEST(SurfaceScenery, CloudsComeRoundFromOffScreen) {
     for (size_t i = 0; i < drifting.size(); ++i) EXPECT_GT(wraps[i], 0) << drifting[i]->Name();
 }
 
-// Coming round draws from the game's random source, which the rest of the
-// game shares: stepped frame by frame or as a headless run jumps, the clouds
-// must come round on the same frames and end where the other ends.
-TEST(SurfaceScenery, CloudsComeRoundOnTheSameFramesWhenTimeJumps) {
+// Coming round (a cloud, a bird) or landing (a petal) draws from the game's
+// random source, which the rest of the game shares: stepped frame by frame or
+// as a headless run jumps, the scenery must draw on the same frames and end
+// where the other ends, on every continent.
+TEST(SurfaceScenery, SceneryDrawsOnTheSameFramesWhenTimeJumps) {
     // One stage at a time: the game's services (clock, random source) are installed per stage.
     struct End {
         int64_t frames;
-        std::vector<float> xs;
+        uint64_t steps;
+        std::vector<float> xs, ys;
         double nextDraw;
-        bool operator==(const End&) const = default;
     };
-    const auto play = [](bool jump) {
-        SceneryStage stage(0);
+    const auto play = [](int continent, bool jump) {
+        SceneryStage stage(continent);
         jump ? stage.RunUnwatched(600) : stage.Run(600);
-        End end{stage.clock.FrameCount(), {}, 0};
-        for (GameObject* o : stage.Named("Cloud")) end.xs.push_back(SceneryStage::X(o));
-        for (GameObject* o : stage.Named("Bird")) end.xs.push_back(SceneryStage::X(o));
+        End end{stage.clock.FrameCount(), stage.GetWorld().FrameCount(), {}, {}, 0};
+        for (const char* name : {"Cloud", "Bird", "SandCloud", "Petal"})
+            for (GameObject* o : stage.Named(name)) {
+                end.xs.push_back(SceneryStage::X(o));
+                end.ys.push_back(SceneryStage::Y(o));
+            }
         end.nextDraw = stage.random.Value();
         return end;
     };
-    const End single = play(false), jumped = play(true);
-    EXPECT_EQ(jumped.frames, single.frames);
-    EXPECT_EQ(jumped.xs, single.xs);
-    EXPECT_EQ(jumped.nextDraw, single.nextDraw);
+    for (const int continent : {0, 1, 2}) {
+        SCOPED_TRACE(continent);
+        const End single = play(continent, false), jumped = play(continent, true);
+        EXPECT_EQ(jumped.frames, single.frames);
+        EXPECT_EQ(jumped.xs, single.xs);
+        EXPECT_EQ(jumped.ys, single.ys);
+        EXPECT_EQ(jumped.nextDraw, single.nextDraw);
+        // Nothing on the surface asks for every frame: the jumps skip most of them.
+        EXPECT_LT(jumped.steps * 4, single.steps);
+    }
 }
 
 TEST(SurfaceScenery, PetalsFallBetweenTheSkyAndTheGround) {
