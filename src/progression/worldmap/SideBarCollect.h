@@ -52,8 +52,8 @@ public:
 protected:
     void Awake() override;
     void Update() override;
-    // The rows are only shown: a frame that is drawn runs the pass.
-    double NextFrameNeeded(double /*now*/) override { return kNoFrameNeeded; }
+    // Its amounts and countdowns move only while it is open.
+    double NextFrameNeeded(double now) override { return IsShow() ? now : kNoFrameNeeded; }
     void OnLanguageChanged() override;
 
 private:

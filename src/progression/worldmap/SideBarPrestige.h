@@ -34,8 +34,7 @@ public:
 protected:
     void Awake() override;
     void Update() override;
-    // The rows are only shown: a frame that is drawn runs the pass.
-    double NextFrameNeeded(double /*now*/) override { return kNoFrameNeeded; }
+    double NextFrameNeeded(double now) override { return IsShow() ? now : kNoFrameNeeded; }
 
 private:
     void WriteRow(GameObject& row, int mineOrder) const;
