@@ -53,6 +53,10 @@ void CoinController::Start() {
     ApplyHideRule();
 }
 
+void CoinController::OnLanguageChanged() {
+    SetMoney(cash_, minify_, showMoney_, postText_);
+}
+
 RichTextLabel* CoinController::Label() const {
     return label_.Get();
 }
@@ -66,6 +70,8 @@ void CoinController::SetCoinType(CoinType type) {
 void CoinController::SetMoney(double money, bool minify, bool showMoney, const std::string& postText) {
     showMoney_ = showMoney;
     cash_ = money;
+    minify_ = minify;
+    postText_ = postText;
     text_ = minify ? NumberFormatter::MinifyFormat(std::max(money, 0.0)) : GeneralForm(money);
     text_ += postText;
     ApplyHideRule();

@@ -309,6 +309,9 @@ void TopMenuController::ShowMineName() {
 void TopMenuController::OnLanguageChanged() {
     ShowMineName();
     if (shownIdle_) ShowIdleCash(*shownIdle_);
+    // The counters, in the notation now in use.
+    OnCashChange();
+    OnSuperCashChange();
 }
 
 void TopMenuController::ShowIdleCash(double idlePerSecond) {
