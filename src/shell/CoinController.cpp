@@ -111,6 +111,8 @@ void CoinController::FlyUpAnimation(float positionY, bool destroyOnComplete) {
         fadeTween_ = scheduler.To<float>(
             this, [label] { return label->GetColor().a; }, [label](const float& a) { label->SetAlpha(a); },
             0.f, tweenDuration_);
+        // Clear for most of the rise, gone by its end: a linear fade is half gone before anyone reads it.
+        fadeTween_.SetEase(Ease::InQuad);
     }
 }
 

@@ -45,6 +45,7 @@ public:
     // Drifts up by `positionY` (local units) while fading out over the tween
     // duration; gone at the end when asked.
     void FlyUpAnimation(float positionY, bool destroyOnComplete);
+    double TweenDuration() const { return tweenDuration_; }
     void StopAnimation();
 
     const std::string& Text() const { return text_; }

@@ -213,6 +213,8 @@ void DialogIdleCash::OnHide() {
     MineSavegame* mine = OfferMine();
     if (!mine || mine->PendingIdleOffer <= 0) return;
     CloseIdleOffer(*mine);
+    // Paid when shown, the offer reaches the counter now, as its coins fly there.
+    UpdateCash();
     Save();
     log::Info("idle: offer closed, paid plain");
     if (wasShowing) Fly(ButtonCollect.Get());
@@ -224,7 +226,11 @@ void DialogIdleCash::CollectWithAdvert() {
     MineSavegame* mine = MineAt(order);
     if (!mine) return;
     const double extra = CollectIdleOfferAdvert(*mine, AdvertFactor());
-    if (extra > 0) AddCash(extra, mine->ContinentIndex);
+    // Either way the whole offer reaches the counter now.
+    if (extra > 0)
+        AddCash(extra, mine->ContinentIndex);
+    else
+        UpdateCash();
     Save();
     log::Info("idle: advert paid {} more", extra);
     if (GameController* game = GetGameController(); game && game->AnalyticController)
