@@ -33,7 +33,8 @@ bool PlayNewestMine::Try(BotContext& bot) {
         bot.Wait(0.5);
         return true;
     }
-    if (!map->ButtonBack || !bot.Tap(map->ButtonBack->GetGameObject())) return false;
+    // The map has no menus over its top: its back button there is within reach.
+    if (!map->ButtonBack || !bot.TapAnywhere(map->ButtonBack->GetGameObject())) return false;
     bot.Wait(0.5);
     return true;
 }
