@@ -59,6 +59,14 @@ bool BotContext::Tap(GameObject& object) {
     return true;
 }
 
+bool BotContext::TapAnywhere(GameObject& object) {
+    if (finger_.Busy()) return false;
+    const auto point = screen_.TapPoint(object, true);
+    if (!point) return false;
+    finger_.Tap(*point, now_);
+    return true;
+}
+
 bool BotContext::Reach(GameObject& object) {
     if (Tap(object)) return true;
     if (finger_.Busy()) return false;

@@ -34,6 +34,8 @@ public:
     // Taps the object when a tap would land on it; false when it is hidden,
     // covered or off screen.
     bool Tap(GameObject& object);
+    // The same anywhere on the screen, for screens without the mine's menus at the top.
+    bool TapAnywhere(GameObject& object);
     // Taps the object, or else drags the mine's camera toward it when it is
     // off screen; false when neither can be done now.
     bool Reach(GameObject& object);

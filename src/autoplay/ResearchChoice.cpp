@@ -7,6 +7,7 @@
 #include "data/SavegameData.h"
 #include "data/SkillType.h"
 #include "progression/lab/LabPercentages.h"
+#include "progression/skillshop/SkillShopPrice.h"
 
 namespace dv {
 namespace {
@@ -68,6 +69,19 @@ std::optional<ResearchPick> ChooseResearch(const SkillTree& tree, const Savegame
         }
     }
     return best;
+}
+
+std::optional<int> SkillPointToBuy(const SavegameData& save, const ContinentArray<int>& pathMaximum) {
+    if (!save.UnlockedLaboratory) return std::nullopt;
+    for (ContinentType continent : CONTINENTS) {
+        const int c = static_cast<int>(continent);
+        const ContinentSavegame& held = save.Continents[continent];
+        if (c > save.CurrentContinentUnlocked ||
+            IsMaxSkillPoint(held.SkillPointNetworth, 1, pathMaximum[continent]))
+            continue;
+        if (NextSkillPointCost(held.SkillPointBuyCash) <= held.Cash * kSkillPointCashShare) return c;
+    }
+    return std::nullopt;
 }
 
 }  // namespace dv

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "data/ContinentType.h"
 #include "progression/lab/SkillTree.h"
 
 namespace dv {
@@ -19,5 +20,11 @@ struct ResearchPick {
     double incomePerPoint = 0;
 };
 std::optional<ResearchPick> ChooseResearch(const SkillTree& tree, const SavegameData& save);
+
+// The continent whose next skill point the bot buys for its cash: an owned continent whose tree is
+// not complete, while one point costs at most a tenth of that continent's cash (so upgrades keep
+// most of it). `pathMaximum`: each continent's largest number of points.
+inline constexpr double kSkillPointCashShare = 0.1;
+std::optional<int> SkillPointToBuy(const SavegameData& save, const ContinentArray<int>& pathMaximum);
 
 }  // namespace dv

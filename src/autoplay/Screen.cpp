@@ -14,7 +14,7 @@ std::optional<PixelPoint> Screen::PointOf(GameObject& object) const {
     return DrawList::ScreenPointOf(object, *textures_, Frame().View());
 }
 
-std::optional<PixelPoint> Screen::TapPoint(GameObject& object) const {
+std::optional<PixelPoint> Screen::TapPoint(GameObject& object, bool wholeScreen) const {
     const auto centre = PointOf(object);
     if (!centre) return std::nullopt;
     // A thumb that finds the middle covered taps the uncovered edge of the same thing.
@@ -22,7 +22,9 @@ std::optional<PixelPoint> Screen::TapPoint(GameObject& object) const {
     for (const PixelPoint nudge : {PixelPoint{0, 0}, PixelPoint{0, kNudge}, PixelPoint{0, -kNudge},
                                    PixelPoint{kNudge, 0}, PixelPoint{-kNudge, 0}}) {
         const PixelPoint p{centre->x + nudge.x, centre->y + nudge.y};
-        if (InBand(p) && Frame().HitTest(p).object == &object) return p;
+        const bool reachable =
+            wholeScreen ? p.y >= 0 && p.y <= kCanvasHeight && p.x >= 0 && p.x <= kCanvasWidth : InBand(p);
+        if (reachable && Frame().HitTest(p).object == &object) return p;
     }
     return std::nullopt;
 }

@@ -28,8 +28,9 @@ public:
 
     // Where a tap on the object would land, on screen or not; empty while it is inactive.
     std::optional<PixelPoint> PointOf(GameObject& object) const;
-    // That point, when a tap there would hit the object itself.
-    std::optional<PixelPoint> TapPoint(GameObject& object) const;
+    // That point, when a tap there would hit the object itself. Within the thumb's band unless
+    // `wholeScreen`: a screen without the mine's menus (the world map) has buttons above it.
+    std::optional<PixelPoint> TapPoint(GameObject& object, bool wholeScreen = false) const;
     // Whether a press there lands on the menus or a dialog rather than on the mine.
     bool OverUi(PixelPoint p) const { return Frame().HitTest(p).overUi; }
     static bool InBand(PixelPoint p) {

@@ -15,7 +15,8 @@ DataManager::DataManager(PreferenceStore& store, DataTables tables, std::functio
     : store_(store),
       tables_(std::move(tables)),
       limits_(SavegameLimits::FromTables(tables_)),
-      now_(std::move(now)) {
+      now_(std::move(now)),
+      backups_(std::make_unique<SaveBackups>(store_)) {
     InitSettingData();
     InitSaveGameData();
 }
@@ -73,14 +74,26 @@ void DataManager::InitSaveGameData() {
             FixupReport report = FixSavegame(data, limits_);
             for (const auto& change : report.tableChanges) log::Info("Saved game adapted: {}", change);
             return report.damage;
-        });
+        },
+        [this] { return backups_->NewestFirst(); });
     savegame_ = std::move(loaded.value);
     savegameLoad_ = std::move(loaded.report);
     LogLoad("The saved game", savegameLoad_);
+    if (savegameLoad_.outcome == LoadOutcome::RestoredFromKeptCopy)
+        log::Warn("The saved game came back from the newest kept copy that reads clean");
     clockResets_ = ResetWrongClock(savegame_, now_());
     for (const auto& reset : clockResets_)
         log::Warn("The clock was wrong when the game was saved: {}; it counts from now", reset);
-    Savegame();
+    // A game that loaded as it was saved is a good copy to keep at once; a
+    // new, repaired or restored one is first kept after an hour of play.
+    const bool written = Savegame();
+    const Ticks now = now_();
+    if (written && savegameLoad_.outcome == LoadOutcome::Clean) KeepCopy(now);
+    nextCopy_ = AddTicks(now, SaveBackups::kEvery);
+}
+
+void DataManager::KeepCopy(Ticks now) {
+    if (backups_->Keep(lastWritten_, now)) log::Info("A copy of the saved game was kept");
 }
 
 bool DataManager::Savegame() {
@@ -92,6 +105,17 @@ bool DataManager::Savegame() {
         return false;
     }
     const bool written = Write(PLAYER_PEF::SAVE_GAME_DATA, text);
+    if (written) {
+        lastWritten_ = std::move(text);
+        // Once an hour of play: saves come only while the game runs. A clock
+        // set back by more than that hour starts the hour again.
+        const Ticks now = now_();
+        if (AddTicks(now, SaveBackups::kEvery) < nextCopy_) nextCopy_ = AddTicks(now, SaveBackups::kEvery);
+        if (now >= nextCopy_) {
+            KeepCopy(now);
+            nextCopy_ = AddTicks(now, SaveBackups::kEvery);
+        }
+    }
     const bool runBegins = !written && !saveFailing_;
     if (written && saveFailing_) log::Info("The saved game was written again");
     saveFailing_ = !written;
@@ -118,12 +142,16 @@ void DataManager::SaveSetting() {
 }
 
 void DataManager::DeleteDataAndReset() {
-    // The game starts over; the player keeps reading the language they chose.
+    // The game starts over; the player keeps reading the language and the
+    // notation they chose.
     std::string language = settings_.Language();
+    const NumberFormatter::Notation notation = settings_.Notation();
     store_.DeleteAll();
+    backups_ = std::make_unique<SaveBackups>(store_);
     savegame_ = {};
     InitSettingData();
     if (!language.empty()) settings_.SetLanguage(std::move(language));
+    if (notation != settings_.Notation()) settings_.SetNotation(notation);
     InitSaveGameData();
 }
 

@@ -7,6 +7,7 @@
 #include "data/DataTables.h"
 #include "data/DocumentLoader.h"
 #include "data/SavegameData.h"
+#include "data/SaveBackups.h"
 #include "data/SavegameFixups.h"
 #include "data/SettingData.h"
 #include "engine/CallbackList.h"
@@ -163,6 +164,12 @@ private:
     LoadReport settingLoad_;
     std::vector<std::string> clockResets_;
     bool saveFailing_ = false;
+    // The last good saved games (SaveBackups); the next is due at `nextCopy_`,
+    // never while the load itself writes.
+    std::unique_ptr<SaveBackups> backups_;
+    Ticks nextCopy_ = kLatestTicks;
+    std::string lastWritten_;
+    void KeepCopy(Ticks now);
 
     // Writes `text` under `key`, trying again when the store reports a
     // failure; answers whether it reached the disk.

@@ -16,6 +16,7 @@ enum class LoadOutcome {
     Fresh,                // nothing was stored: defaults
     Clean,                // the stored document, as it stood (apart from adapting to new tables)
     RestoredFromBackup,   // the stored document was damaged; the previous generation was good
+    RestoredFromKeptCopy, // both generations were damaged; an older kept copy was good
     Repaired,             // the stored document was damaged and repaired; no good backup
     DefaultsAfterDamage,  // nothing stored could be read: defaults
 };
@@ -43,12 +44,16 @@ struct LoadedDocument {
 // needs repairs no game would need, is never lost: its text is copied to
 // "<key>.corrupt.<stamp>" (and a backup not used to "<key>.corrupt.<stamp>.previous")
 // before anything else can overwrite it. Then the previous generation is tried,
-// then the repaired document (or the repaired backup, when it needed fewer
-// repairs), then defaults.
+// then the older copies `older` answers (newest first), then the repaired
+// document (or the repaired backup, when it needed fewer repairs), then
+// defaults. An older copy that reads clean wins over a repair: it loses at
+// most the play since it was kept, a repair may lose anything the damage took,
+// and the damaged text stays kept aside either way.
 template <class T>
 LoadedDocument<T> LoadDocument(PreferenceStore& store, std::string_view key, int64_t stamp,
                                const std::function<T(std::string_view, std::vector<std::string>&)>& read,
-                               const std::function<std::vector<std::string>(T&)>& fix) {
+                               const std::function<std::vector<std::string>(T&)>& fix,
+                               const std::function<std::vector<std::string>()>& older = {}) {
     struct Attempt {
         std::optional<T> value;
         std::string problem;
@@ -109,6 +114,14 @@ LoadedDocument<T> LoadDocument(PreferenceStore& store, std::string_view key, int
         return result;
     }
     if (previous && *previous != text) store.SetString(result.report.keptAsideKey + ".previous", *previous);
+    if (older)
+        for (const std::string& copy : older()) {
+            Attempt kept = attempt(copy);
+            if (!kept.value || !kept.problem.empty()) continue;
+            result.value = std::move(*kept.value);
+            result.report.outcome = LoadOutcome::RestoredFromKeptCopy;
+            return result;
+        }
     // Both need repairs: the newer one, unless it lost more than the backup
     // (a document cut down to "{}" against a backup with one bad level).
     if (current.value && (!backup.value || current.damage <= backup.damage)) {

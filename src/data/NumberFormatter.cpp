@@ -126,10 +126,33 @@ std::string WithSign(double num, Positive positive) {
     return positive(num);
 }
 
+Notation& NotationInUse() {
+    static Notation notation = Notation::Suffixes;
+    return notation;
+}
+
+// num ≥ 1000 as mantissa "e" exponent, the exponent a multiple of `step`
+// (1 scientific, 3 engineering). A mantissa that rounds up to the next step
+// ("10" or "1000") moves to it.
+std::string ExponentText(double num, int step) {
+    const int digits = static_cast<int>(std::floor(std::log10(num)));
+    int exponent = digits - ((digits % step) + step) % step;
+    // log10 of a value just under a power of ten may round up to it.
+    if (ScalePow10(num, -exponent) < 1) exponent -= step;
+    std::string mantissa = DecimalText(ScalePow10(num, -exponent), 2);
+    if (mantissa == (step == 1 ? "10" : "1000")) {
+        mantissa = "1";
+        exponent += step;
+    }
+    return mantissa + "e" + std::to_string(exponent);
+}
+
 std::string MinifyPositive(double num) {
     if (std::isinf(num)) return std::string(INFINITY_TEXT);
     const auto& p = Pow10();
     if (num < p[3]) return PlainText(num);
+    if (NotationInUse() == Notation::Scientific) return ExponentText(num, 1);
+    if (NotationInUse() == Notation::Engineering) return ExponentText(num, 3);
     int j = SUFFIX_COUNT - 1;
     while (num < p[3 * (j + 1)]) --j;
     const std::string mantissa = DecimalText(num / p[3 * (j + 1)], 2);
@@ -141,6 +164,32 @@ std::string MinifyPositive(double num) {
 }
 
 }  // namespace
+
+std::string_view NotationName(Notation notation) {
+    switch (notation) {
+        case Notation::Scientific:
+            return "Scientific";
+        case Notation::Engineering:
+            return "Engineering";
+        case Notation::Suffixes:
+            break;
+    }
+    return "Suffixes";
+}
+
+Notation NotationNamed(std::string_view name) {
+    for (Notation notation : NOTATIONS)
+        if (NotationName(notation) == name) return notation;
+    return Notation::Suffixes;
+}
+
+void UseNotation(Notation notation) {
+    NotationInUse() = notation;
+}
+
+Notation CurrentNotation() {
+    return NotationInUse();
+}
 
 double Round(double d, int digits) {
     if (!(d > 0) || std::isinf(d)) return d;

@@ -35,12 +35,29 @@ constexpr std::string_view Suffix(int j) {
     return {&detail::SUFFIX_CHARS[static_cast<std::size_t>(2 * j)], j < 4 ? 1u : 2u};
 }
 
+// How amounts of 1000 and more are written, the player's choice in the
+// settings: the game's suffixes ("1.23aa"), scientific ("1.23e15", one digit
+// before the point) or engineering ("1.23e15", "12.3e15", "123e15": the
+// exponent a multiple of three, as the suffixes step). Amounts below 1000 read
+// the same in all three.
+enum class Notation { Suffixes, Scientific, Engineering };
+inline constexpr std::array<Notation, 3> NOTATIONS{Notation::Suffixes, Notation::Scientific,
+                                                   Notation::Engineering};
+// For the saved settings: "Suffixes", "Scientific", "Engineering".
+std::string_view NotationName(Notation notation);
+// An unknown name reads as the suffixes.
+Notation NotationNamed(std::string_view name);
+// Every later text is written in `notation` (process-wide, like the language).
+void UseNotation(Notation notation);
+Notation CurrentNotation();
+
 // The money text: three significant digits and a suffix ("12.3K", "1.23M",
-// "2.34aa"). Amounts below 1000 keep their rounded value ("999", "12.5").
-// Negative amounts are the positive text with a minus sign ("-12.3K").
+// "2.34aa"), or the exponent of the notation in use. Amounts below 1000 keep
+// their rounded value ("999", "12.5"). Negative amounts are the positive text
+// with a minus sign ("-12.3K").
 std::string MinifyFormat(double num);
 
-// The suffix form without rounding to three digits first (mantissa "0.##").
+// The same without rounding to three digits first (mantissa "0.##").
 std::string Minify(double num);
 
 // Keeps `digits` significant digits, exact halves to the even neighbour.

@@ -386,6 +386,7 @@ std::string WriteSettingJson(const SettingData& settings) {
     document["Notification"] = settings.Notification();
     // Written once chosen; settings from before there was a choice have none.
     if (!settings.Language().empty()) document["Language"] = settings.Language();
+    document["Notation"] = std::string(NumberFormatter::NotationName(settings.Notation()));
     document["SharePlayerInfo"] = settings.SharePlayerInfo();
     if (!settings.UserId().empty()) document["UserId"] = settings.UserId();
     document["FriendIds"] = settings.FriendIds();
@@ -410,6 +411,13 @@ SettingData ReadSettingJson(std::string_view text) {
         std::string language;
         Decode(*it, language, Path{}.Of("Language"), nullptr);
         settings.SetLanguage(std::move(language));
+    }
+    // Settings from before the choice existed, or a name this version does not
+    // know, read as the suffixes.
+    if (auto it = root.find("Notation"); it != root.end()) {
+        std::string name;
+        Decode(*it, name, Path{}.Of("Notation"), nullptr);
+        settings.SetNotation(NumberFormatter::NotationNamed(name));
     }
     read("SharePlayerInfo", &SettingData::SetSharePlayerInfo);
     if (auto it = root.find("UserId"); it != root.end()) {

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "data/NumberFormatter.h"
+
 namespace dv {
 
 // The player's settings. Every setter stores the value and then reports the
@@ -17,6 +19,8 @@ public:
     // The language the player reads ("en", "zh-Hans"); empty until one is
     // chosen, which the first start does from the system's locale.
     const std::string& Language() const { return language_; }
+    // How large amounts are written.
+    NumberFormatter::Notation Notation() const { return notation_; }
     // Whether the player's progress goes to the game's web service for friends
     // to see, and the friends' progress is asked for: off until the player
     // turns it on; while off nothing but a coupon code leaves the device.
@@ -36,11 +40,14 @@ public:
     void SetUserId(std::string value) { Store(userId_, std::move(value)); }
     void SetFriendIds(std::vector<std::string> value) { Store(friendIds_, std::move(value)); }
 
+    void SetNotation(NumberFormatter::Notation value) { Store(notation_, value); }
+
     std::function<void()> OnValueChanged;
 
     friend bool operator==(const SettingData& a, const SettingData& b) {
         return a.hasLikeFanpage_ == b.hasLikeFanpage_ && a.sound_ == b.sound_ && a.music_ == b.music_ &&
                a.notification_ == b.notification_ && a.language_ == b.language_ &&
+               a.notation_ == b.notation_ &&
                a.sharePlayerInfo_ == b.sharePlayerInfo_ && a.userId_ == b.userId_ &&
                a.friendIds_ == b.friendIds_;
     }
@@ -57,6 +64,7 @@ private:
     bool music_ = true;
     bool notification_ = true;
     std::string language_;
+    NumberFormatter::Notation notation_ = NumberFormatter::Notation::Suffixes;
     bool sharePlayerInfo_ = false;
     std::string userId_;
     std::vector<std::string> friendIds_;

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cmath>
 #include <filesystem>
@@ -12,6 +13,7 @@
 #include <random>
 #include <stdexcept>
 #include <thread>
+#include <vector>
 
 #include "engine/Audio.h"
 #include "engine/Camera.h"
@@ -61,15 +63,31 @@ std::string ResolveDataDir(const std::string& requested, const std::string& stor
     return dir;
 }
 
-// Assets sit beside the binary (the build tree and an installed game alike).
-// A binary without them (a test program) keeps the root it was given.
-void UseAssetsBesideBinary() {
+// Assets are found from the binary's own place: beside it in the build tree,
+// in ../share/<storage name>/assets once installed (bin/ and share/ of one
+// prefix, wherever the prefix is). Never from the working folder, so a game
+// started from its menu entry finds them as well. A binary without either (a
+// test program) keeps the root it was given.
+void UseAssetsBesideBinary(const std::string& storageName) {
     char* base = SDL_GetBasePath();
     if (!base) return;
-    const std::filesystem::path root = std::filesystem::path(base) / "assets";
+    const std::filesystem::path binDir = base;
     SDL_free(base);
-    std::error_code ec;
-    if (std::filesystem::is_directory(root, ec)) Resources::SetRoot(root);
+    std::vector<std::filesystem::path> candidates{binDir / "assets"};
+    if (!storageName.empty()) {
+        std::string folder = storageName;
+        std::transform(folder.begin(), folder.end(), folder.begin(),
+                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        candidates.push_back(binDir.parent_path().parent_path() / "share" / folder / "assets");
+    }
+    for (const auto& root : candidates) {
+        std::error_code ec;
+        if (std::filesystem::is_directory(root, ec)) {
+            Resources::SetRoot(root.lexically_normal());
+            log::Info("assets from {}", Resources::Root().string());
+            return;
+        }
+    }
 }
 
 }  // namespace
@@ -91,7 +109,7 @@ Application::Application(AppOptions options, std::string title, std::string stor
     impl_ = std::make_unique<Impl>(options_.headless);
     InstallQuitSignals();
     dataDir_ = ResolveDataDir(options_.dataDir, storageName);
-    UseAssetsBesideBinary();
+    UseAssetsBesideBinary(storageName);
 
     seed_ = options_.seed ? *options_.seed : std::random_device{}();
     log::Info("seed {} (replay with --seed {})", seed_, seed_);
@@ -164,6 +182,7 @@ int Application::Run(const Game& game) {
         RunGallery();
         return failed_ ? 1 : 0;
     }
+    if (!game.windowIcon.empty()) target_->SetWindowIcon(Resources::Find(game.windowIcon));
     if (game.boot) game.boot(*this);
     if (options_.headless)
         RunHeadless();

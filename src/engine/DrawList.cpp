@@ -184,15 +184,20 @@ void DrawList::Draw(Painter& painter) const {
     // and the software renderer turns a rotated picture through a whole temporary surface even when
     // none of it would show.
     const ClipRect canvas{0, 0, painter.Box().CanvasWidth(), painter.Box().CanvasHeight()};
+    // Nothing reaches the bars beside a letterboxed canvas: what hangs over its edge is cut there.
+    painter.SetClip(canvas);
     for (const Item& item : items_) {
         if (item.target || !item.drawable) continue;
         const DrawContext context{*textures_, PixelsPerUnit(item.ui)};
         // A scrolled list holds many rows outside its view: those are not drawn at all either.
         if (!Overlaps(item, context, item.clip ? *item.clip : canvas)) continue;
-        if (item.clip != clip) painter.SetClip(clip = item.clip);
+        if (item.clip != clip) {
+            clip = item.clip;
+            painter.SetClip(clip ? clip->Intersect(canvas) : canvas);
+        }
         item.drawable->Draw(painter, context, item.localToScreen);
     }
-    if (clip) painter.SetClip(std::nullopt);
+    painter.SetClip(std::nullopt);
 }
 
 DrawList::Hit DrawList::HitTest(PixelPoint screen) const {

@@ -19,6 +19,8 @@ struct Game {
     // Names the per-user folder of saves and settings (SDL_GetPrefPath's
     // organisation and application both); --data-dir overrides it.
     std::string storageName;
+    // A picture in the assets for the window's title bar and task switcher.
+    std::string windowIcon;
     ExtraOptions addOptions;
     // Reads what even a run without the game needs (the gallery's sheets
     // show texts): run first, before the gallery or the boot. May throw.

@@ -38,6 +38,21 @@ std::unique_ptr<RenderTarget> RenderTarget::CreateWindowed(const std::string& ti
     return target;
 }
 
+void RenderTarget::SetWindowIcon(const std::optional<std::filesystem::path>& picture) {
+    if (!window_) return;
+    if (!picture) {
+        log::Warn("window icon: picture not found");
+        return;
+    }
+    SDL_Surface* icon = IMG_Load(picture->string().c_str());
+    if (!icon) {
+        log::Warn("window icon: {}", IMG_GetError());
+        return;
+    }
+    SDL_SetWindowIcon(window_, icon);
+    SDL_FreeSurface(icon);
+}
+
 std::unique_ptr<RenderTarget> RenderTarget::CreateHeadless(int width, int height) {
     std::unique_ptr<RenderTarget> target(new RenderTarget);
     target->surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);

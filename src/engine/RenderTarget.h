@@ -1,6 +1,8 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/Letterbox.h"
@@ -31,6 +33,10 @@ public:
     Letterbox InputLetterbox() const;
     // The size of that space: the window in points (the picture, headless).
     PixelPoint InputSize() const;
+
+    // The window's icon from a picture file; a headless target has no window,
+    // a missing or unreadable picture leaves the desktop's default (logged).
+    void SetWindowIcon(const std::optional<std::filesystem::path>& picture);
 
     // Clears the bars and the canvas for a new frame.
     void BeginFrame();

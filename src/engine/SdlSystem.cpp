@@ -21,6 +21,9 @@ SdlSystem::SdlSystem(bool headless) {
     // loop has seen the pause event: the game must get to save first. The loop
     // idles by itself while in the background.
     SDL_SetHint(SDL_HINT_ANDROID_BLOCK_ON_PAUSE, "0");
+    // The back key closes the newest dialog, so it must reach the game as a
+    // key (SDLK_AC_BACK) instead of finishing the activity.
+    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
     // Phones report touches; a desktop mouse must not also arrive as a touch, or a tap would count twice.
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");

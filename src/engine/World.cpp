@@ -171,8 +171,12 @@ void World::ApplicationQuit() {
 
 bool World::ChangeLanguage(std::string_view language) {
     if (!Languages::Use(language)) return false;
-    ForEachLive([](Behaviour& b) { b.OnLanguageChanged(); });
+    RewriteTexts();
     return true;
+}
+
+void World::RewriteTexts() {
+    ForEachLive([](Behaviour& b) { b.OnLanguageChanged(); });
 }
 
 // ---------------------------------------------------------------- hooks of one object

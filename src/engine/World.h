@@ -72,6 +72,9 @@ public:
     // behaviour at once, so texts written by code are written again before the
     // next frame is drawn. False, and nothing happens, for a language not loaded.
     bool ChangeLanguage(std::string_view language);
+    // Every live behaviour writes its texts again (OnLanguageChanged): after a
+    // change of language, or of anything else every text depends on.
+    void RewriteTexts();
 
     // --- objects
     // A new active object: a child of parent, or a root of the active scene.

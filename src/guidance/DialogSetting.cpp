@@ -21,12 +21,15 @@
 #include "shell/DialogController.h"
 #include "shell/GameController.h"
 #include "shell/LanguageSetting.h"
+#include "shell/NotationSetting.h"
 
 namespace dv {
 namespace {
 
 constexpr std::string_view kBarOn = "Images/UI/Settings/popup_settings_bar";
 constexpr std::string_view kBarOff = "Images/UI/Settings/popup_settings_bar_off";
+// Shown on the notation row's button: "12.3B", "1.23e10" or "12.3e9".
+constexpr double kNotationExample = 1.23e10;
 
 SettingData& Settings() {
     return DataManager::Instance().SettingData();
@@ -65,6 +68,7 @@ constexpr ActionRow kActions[] = {
     {&DialogSetting::ItemHelp, &DialogSetting::OpenHelp},
     {&DialogSetting::ItemLanguageChoice, &DialogSetting::NextLanguage},
     {&DialogSetting::ItemCoupon, &DialogSetting::OpenCoupon},
+    {&DialogSetting::ItemNotation, &DialogSetting::NextNotation},
 };
 
 void Bind(DialogSettingItem* item, const Object* owner, std::function<void()> action) {
@@ -98,6 +102,7 @@ void DialogSetting::Describe(PropertyTable<DialogSetting>& t) {
         .Add("ItemHelp", &D::ItemHelp)
         .Add("ItemLanguageChoice", &D::ItemLanguageChoice)
         .Add("ItemCoupon", &D::ItemCoupon)
+        .Add("ItemNotation", &D::ItemNotation)
         .Add("ItemShare", &D::ItemShare)
         .Add("UserPrivacyButton", &D::UserPrivacyButton)
         .Add("UserAgreementButton", &D::UserAgreementButton)
@@ -138,6 +143,9 @@ void DialogSetting::UpdateFromSetting() {
     if (ItemPage && ItemPage->ButtonText)
         ItemPage->ButtonText->SetTextKey(settings.HasLikeFanpage() ? DATA_TEXT::STRING_OPEN
                                                                    : DATA_TEXT::SETTINGS::LIKE);
+    // An amount, not a name, says what each notation looks like in any language.
+    if (ItemNotation && ItemNotation->ButtonText)
+        ItemNotation->ButtonText->SetText(NumberFormatter::MinifyFormat(kNotationExample));
 }
 
 void DialogSetting::ToggleSound() {
@@ -190,6 +198,13 @@ void DialogSetting::NextLanguage() {
     const std::string& next =
         (at == languages.end() || at + 1 == languages.end()) ? languages.front() : *(at + 1);
     SwitchLanguage(GetWorld(), next);
+}
+
+void DialogSetting::NextNotation() {
+    const auto& all = NumberFormatter::NOTATIONS;
+    auto at = std::find(all.begin(), all.end(), NumberFormatter::CurrentNotation());
+    const NumberFormatter::Notation next = (at == all.end() || at + 1 == all.end()) ? all.front() : *(at + 1);
+    SwitchNotation(GetWorld(), next);
 }
 
 void DialogSetting::OpenCoupon() {

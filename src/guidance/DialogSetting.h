@@ -31,6 +31,7 @@ public:
     Handle<DialogSettingItem> ItemHelp;
     Handle<DialogSettingItem> ItemLanguageChoice;
     Handle<DialogSettingItem> ItemCoupon;
+    Handle<DialogSettingItem> ItemNotation;
     Handle<DialogSettingItem> ItemShare;
     Handle<Button> UserPrivacyButton;
     Handle<Button> UserAgreementButton;
@@ -51,6 +52,8 @@ public:
     // The next language the game has a table for, in their sorted order.
     void NextLanguage();
     void OpenCoupon();
+    // The next way of writing large amounts, in the order the formatter lists them.
+    void NextNotation();
 
 protected:
     void Awake() override;

@@ -8,6 +8,9 @@
 #include "data/NumberFormatter.h"
 #include "data/names/DataResources.h"
 #include "data/names/DataText.h"
+#include "effects/FlashEffect.h"
+#include "effects/Spotlight.h"
+#include "effects/StarBurst.h"
 #include "engine/Clock.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
@@ -143,8 +146,19 @@ void MineController::BuildColumn() {
 
 void MineController::OfferNextShaft() {
     const int shafts = static_cast<int>(column_->Shafts().size());
+    // One shaft on sale at a time; asked before the rock, which shows itself when it blocks.
+    if (column_->NumberActiveCorridor() < shafts || (shafts == 1 && !SecondShaftDue())) return;
     if (shafts >= MineLayout::kMaxTiers || (rocks_ && rocks_->Blocks(shafts))) return;
     OpenNextShaft();
+}
+
+bool MineController::SecondShaftDue() const {
+    const CorridorLevelController* first = column_->Shaft(1);
+    if (!first || !first->IsActiveMine()) return false;
+    // The first shaft is upgraded before a second is sold; in the very first mine, a mine that
+    // earns while idle has shown the player enough of the loop as well.
+    if (first->Model().Level() > 1) return true;
+    return DataManager::Instance().SavegameData().CurrentMine == 0 && idlePerSecond_ > 0;
 }
 
 void MineController::OpenNextShaft() {
@@ -220,6 +234,7 @@ bool MineController::GiveShaft(int tier) {
     levels[static_cast<size_t>(tier - 1)] = 1;
     shaft->Model().SetLevel(1);
     shaft->SetActiveMine(true);
+    PlayNewShaft(*shaft);
     OfferNextShaft();
     UpdateIdleCash();
     if (TopMenuController* menu = menu_.Get()) {
@@ -227,6 +242,29 @@ bool MineController::GiveShaft(int tier) {
         menu->OnClickBuyNewShaft();
     }
     return true;
+}
+
+void MineController::PlayNewShaft(CorridorLevelController& shaft) {
+    if (GameController* game = GetGameController(); game && game->AudioController)
+        game->AudioController->PlayOneShot(DATA_RESOURCES::AUDIO::EFFECT_MOHAMMO);
+    // Light turns over the opened tunnel, then it flashes and stars fly out of it.
+    GameObject& object = shaft.GetGameObject();
+    const Vector2 middle{kNewShaftX, kNewShaftY};
+    Spotlight::Look light;
+    light.scale = 1.1f;
+    light.seconds = kNewShaftSeconds;
+    light.sortingOrder = kEffectOrder;
+    light.tint.a = 0.6f;
+    Spotlight::Play(object, middle, light);
+    FlashEffect::Look flash;
+    flash.scale = 3.5f;
+    flash.sortingOrder = kEffectOrder + 1;
+    FlashEffect::Play(object, middle, flash);
+    StarBurst::Look stars;
+    stars.stars = 10;
+    stars.reachPixels = 320;
+    stars.sortingOrder = kEffectOrder + 2;
+    StarBurst::Play(object, middle, stars);
 }
 
 void MineController::BuildElevator() {
@@ -310,8 +348,11 @@ void MineController::CheckShowWarehouse() {
 void MineController::UpdateIdleCash() {
     if (!model_) return;
     const double idle = model_->UpdateIdleCash();
+    idlePerSecond_ = idle;
     if (TopMenuController* menu = menu_.Get()) menu->ShowIdleCash(idle);
     OnUpdateIdleCash.Invoke();
+    // A level or a manager may have earned the second shaft.
+    if (column_) OfferNextShaft();
 }
 
 bool MineController::CheckIdleTime() {
@@ -330,6 +371,7 @@ void MineController::ShowIdleCashGain() {
 void MineController::SetMainCameraActive(bool active) {
     // The camera object itself: the world map shown on top brings its own.
     if (GameObject* camera = camera_.Get()) camera->SetActive(active);
+    if (TopMenuController* menu = menu_.Get()) menu->SetRewardTargets(active);
 }
 
 void MineController::ShowSuperShop() {

@@ -29,6 +29,11 @@ class MineController : public BaseController, public IMineController {
 public:
     // Badges draw above the stations and their workers.
     static constexpr int kBadgeOrder = 70;
+    // A bought shaft's effects play this long around its tunnel's middle, over everything in the shaft.
+    static constexpr double kNewShaftSeconds = 1.5;
+    static constexpr float kNewShaftX = 0.5f;
+    static constexpr float kNewShaftY = -0.3f;
+    static constexpr int kEffectOrder = 90;
     // A shaft's badge hangs from the timbering's beam, above the heads of diggers standing at home.
     static constexpr float kShaftBadgeY = 0.95f;
 
@@ -78,9 +83,13 @@ private:
     void BuildElevator();
     void BuildWarehouse();
     CorridorLevelController& AddShaft(bool bought);
-    // Adds the next unbought shaft unless the column is full or a tier rock stands in its place.
+    // Adds the next unbought shaft unless one is on sale already, the column is full, a tier rock stands
+    // in its place or, for the second, the first has not earned it yet.
     void OfferNextShaft();
+    bool SecondShaftDue() const;
     void OpenNextShaft();
+    // The sound and the light, flash and stars of a shaft just bought.
+    void PlayNewShaft(CorridorLevelController& shaft);
     // The tappable level badge of `station`, opening its upgrade dialog.
     static void AddLevelBadge(GameObject& parent, StationController& station, DialogId dialog, float x,
                               float y);
@@ -88,6 +97,7 @@ private:
     void CheckShowWarehouse();
 
     MineModel* model_ = nullptr;  // owned by the central game object, which outlives the scene
+    double idlePerSecond_ = 0;
     Handle<CorridorController> column_;
     Handle<ElevatorController> elevator_;
     Handle<GroundController> ground_;

@@ -1,16 +1,19 @@
 #include "shell/CashFlyEffect.h"
 
+#include <memory>
 #include <string_view>
+#include <vector>
 
 #include "data/names/DataResources.h"
 #include "data/names/Tags.h"
 #include "engine/GameObject.h"
+#include "engine/Handle.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/Scheduler.h"
 #include "engine/World.h"
-#include "shell/CoinController.h"
 #include "services/GameServices.h"
+#include "shell/CoinController.h"
 
 namespace dv {
 
@@ -76,11 +79,20 @@ int CashFlyEffect::StartEff(CoinType coinType, GameObject* beginPos, ItemType ty
         Random& random = GameServices::Current().random;
         start = {static_cast<float>(random.Range(-20, 20)), static_cast<float>(random.Range(-20, 20)), 0};
     }
-    for (int i = numberItem; i >= 1; --i) LaunchCoin(*effectParent, coinType, start, i);
+    auto coins = std::make_shared<std::vector<Handle<GameObject>>>();
+    for (int i = numberItem; i >= 1; --i) coins->emplace_back(&LaunchCoin(*effectParent, coinType, start, i));
+    // The coins go together once the last has landed (landed ones are drawn at no size): each removal
+    // would end a headless jump, and a reward's thirty of them would step it frame by frame.
+    GameObject& last = *coins->front();
+    const double flight = numberItem * kCoinStagger + kScatterSeconds + kHomeSeconds + 2 * kPopSeconds;
+    Scheduler::Of(GetWorld()).Scale(last, {0, 0}, 0).SetDelay(flight).OnComplete(&last, [coins] {
+        for (const Handle<GameObject>& coin : *coins)
+            if (coin) coin->GetWorld().Destroy(coin.Get());
+    });
     return numberItem;
 }
 
-void CashFlyEffect::LaunchCoin(GameObject& effectParent, CoinType coinType, Vector3 start, int index) {
+GameObject& CashFlyEffect::LaunchCoin(GameObject& effectParent, CoinType coinType, Vector3 start, int index) {
     World& world = GetWorld();
     const Vector3 targetWorld = endPos_->GetTransform().Position();
     const Vector2 target = effectParent.GetTransform().InverseTransformPoint({targetWorld.x, targetWorld.y});
@@ -88,25 +100,31 @@ void CashFlyEffect::LaunchCoin(GameObject& effectParent, CoinType coinType, Vect
     const std::string_view path = coinItem_.Empty() ? DATA_RESOURCES::PREFAB::COIN_ITEM : coinItem_.path;
     GameObject* coin = world.Instantiate(path, &effectParent);
     coin->GetTransform().SetLocalPosition(start);
-    coin->GetTransform().SetLocalScale(1.f);
     if (auto* display = coin->GetComponent<CoinController>()) {
         display->SetShowMoneyNumber(false);
         display->SetCoinType(coinType);
     }
-    coin->SetActive(false);
+    // Drawn at no size until its turn, and again once it has landed.
+    coin->GetTransform().SetLocalScale(0.f);
 
     Random& random = GameServices::Current().random;
     const Vector3 scatter{static_cast<float>(random.Range(-350, 350)),
                           static_cast<float>(random.Range(-300, 300)), 0};
+    // Tweens one after another by their delays rather than a sequence with callbacks, which would
+    // have a headless run step every frame while the coins fly.
     Scheduler& scheduler = Scheduler::Of(world);
-    scheduler.NewSequence(coin)
-        .AppendInterval(index * kCoinStagger)
-        .AppendCallback(coin, [coin] { coin->SetActive(true); })
-        .Append(scheduler.LocalMove(*coin, scatter, kScatterSeconds).SetRelative())
-        .Append(scheduler.LocalMove(*coin, {target.x, target.y, 0}, kHomeSeconds))
-        .Append(scheduler.Scale(*coin, {kPopScale, kPopScale}, kPopSeconds))
-        .Append(scheduler.Scale(*coin, {1, 1}, kPopSeconds))
-        .AppendCallback(coin, [coin] { coin->GetWorld().Destroy(coin); });
+    double at = index * kCoinStagger;
+    scheduler.Scale(*coin, {1, 1}, 0).SetDelay(at);
+    scheduler.LocalMove(*coin, scatter, kScatterSeconds).SetRelative().SetDelay(at);
+    at += kScatterSeconds;
+    scheduler.LocalMove(*coin, {target.x, target.y, 0}, kHomeSeconds).SetDelay(at);
+    at += kHomeSeconds;
+    scheduler.Scale(*coin, {kPopScale, kPopScale}, kPopSeconds).SetDelay(at);
+    at += kPopSeconds;
+    scheduler.Scale(*coin, {1, 1}, kPopSeconds).SetDelay(at);
+    at += kPopSeconds;
+    scheduler.Scale(*coin, {0, 0}, 0).SetDelay(at);
+    return *coin;
 }
 
 }  // namespace dv

@@ -14,7 +14,8 @@ class GameObject;
 // Coins flying from where a reward appeared to the icon of the currency that
 // received it. The central game object owns one, and every reward pop-up its
 // own. The coins are built from `coinItem` under the object tagged "effect",
-// scatter, then home in on the target one after another and vanish on it.
+// scatter, then home in on the target one after another and vanish on it;
+// they are removed together once the last has landed.
 class CashFlyEffect : public BaseController {
 public:
     static void Describe(PropertyTable<CashFlyEffect>& t);
@@ -32,7 +33,7 @@ public:
 
 private:
     void ChooseTarget(CoinType& coinType, ItemType type);
-    void LaunchCoin(GameObject& effectParent, CoinType coinType, Vector3 start, int index);
+    GameObject& LaunchCoin(GameObject& effectParent, CoinType coinType, Vector3 start, int index);
 
     ResourcePath coinItem_;
     int numItem_ = kDefaultNumItem;

@@ -53,6 +53,10 @@ void CoinController::Start() {
     ApplyHideRule();
 }
 
+void CoinController::OnLanguageChanged() {
+    SetMoney(cash_, minify_, showMoney_, postText_);
+}
+
 RichTextLabel* CoinController::Label() const {
     return label_.Get();
 }
@@ -66,6 +70,8 @@ void CoinController::SetCoinType(CoinType type) {
 void CoinController::SetMoney(double money, bool minify, bool showMoney, const std::string& postText) {
     showMoney_ = showMoney;
     cash_ = money;
+    minify_ = minify;
+    postText_ = postText;
     text_ = minify ? NumberFormatter::MinifyFormat(std::max(money, 0.0)) : GeneralForm(money);
     text_ += postText;
     ApplyHideRule();
@@ -105,6 +111,8 @@ void CoinController::FlyUpAnimation(float positionY, bool destroyOnComplete) {
         fadeTween_ = scheduler.To<float>(
             this, [label] { return label->GetColor().a; }, [label](const float& a) { label->SetAlpha(a); },
             0.f, tweenDuration_);
+        // Clear for most of the rise, gone by its end: a linear fade is half gone before anyone reads it.
+        fadeTween_.SetEase(Ease::InQuad);
     }
 }
 

@@ -45,6 +45,7 @@ public:
     // Drifts up by `positionY` (local units) while fading out over the tween
     // duration; gone at the end when asked.
     void FlyUpAnimation(float positionY, bool destroyOnComplete);
+    double TweenDuration() const { return tweenDuration_; }
     void StopAnimation();
 
     const std::string& Text() const { return text_; }
@@ -58,6 +59,8 @@ public:
 protected:
     void Awake() override;
     void Start() override;
+    // The amount is written again in the notation now in use.
+    void OnLanguageChanged() override;
 
 private:
     void Redraw();
@@ -67,6 +70,9 @@ private:
     CoinType coinType_ = CoinType::Cash;
     std::string typeText_;
     std::string text_ = "0";
+    // How the last SetMoney wrote the amount, to write it again the same way.
+    bool minify_ = true;
+    std::string postText_;
     double cash_ = 0;
     double loadableCash_ = 0;
     bool showMoney_ = true;

@@ -24,6 +24,7 @@
 #include "services/LoggingNotificationService.h"
 #include "shell/DeveloperFlags.h"
 #include "shell/LanguageSetting.h"
+#include "shell/NotationSetting.h"
 
 namespace dv {
 namespace {
@@ -74,6 +75,7 @@ void Boot(Application& app, BootState& state) {
     Clock& clock = app.GetClock();
     DataManager::Create(app.Preferences(), std::move(tables), [&clock] { return clock.NowTicks(); });
     UseStartLanguage(world, state.language);
+    UseStartNotation();
     // A headless run has no desktop to show reminders on: they are logged.
     if (app.Options().headless)
         state.notifications = std::make_unique<LoggingNotificationService>();
@@ -113,6 +115,7 @@ Game DeepveinGame() {
     game.description = "Deepvein, a portrait idle mining game";
     // Saves live under ~/.local/share/Deepvein/Deepvein/: players' saves rely on the name.
     game.storageName = "Deepvein";
+    game.windowIcon = "Images/UI/AppIcon.png";
     game.addOptions = [state](CLI::App& cli) {
 #ifdef DEEPVEIN_DEVELOPER_TOOLS
         AddDeveloperFlags(cli, state->developer);

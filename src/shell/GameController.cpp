@@ -116,6 +116,9 @@ void GameController::TellPlayerOfDamagedDocuments() {
         case LoadOutcome::RestoredFromBackup:
             notice = DATA_TEXT::SAVE_NOTICE::RESTORED;
             break;
+        case LoadOutcome::RestoredFromKeptCopy:
+            notice = DATA_TEXT::SAVE_NOTICE::RESTORED_KEPT;
+            break;
         case LoadOutcome::Repaired:
             notice = DATA_TEXT::SAVE_NOTICE::REPAIRED;
             break;

@@ -86,5 +86,39 @@ TEST_F(Choice, ResearchWithoutIncomeOnceNoIncomeIsLeft) {
     EXPECT_EQ(Pick(5), 3);
 }
 
+TEST(SkillPointToBuy, WhileAPointCostsATenthOfTheCashAtMost) {
+    SavegameData save;
+    save.UnlockedLaboratory = true;
+    ContinentArray<int> max{};
+    max[ContinentType::Grass] = max[ContinentType::Sand] = 50;
+    ContinentSavegame& grass = save.Continents[ContinentType::Grass];
+    struct Case {
+        const char* what;
+        double cash;
+        int bought, networth;
+        std::optional<int> continent;
+    };
+    const Case cases[] = {
+        {"a tenth of the cash", 8.47e16, 0, 0, 0},
+        {"just too dear", 8.46e16, 0, 0, std::nullopt},
+        {"dearer after points bought", 8.47e16, 1, 1, std::nullopt},
+        {"the tree's points all received", 1e30, 0, 50, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        grass.Cash = c.cash;
+        grass.SkillPointBuyCash = c.bought;
+        grass.SkillPointNetworth = c.networth;
+        EXPECT_EQ(SkillPointToBuy(save, max), c.continent) << c.what;
+    }
+    // Sand's points only once Sand is owned.
+    grass.Cash = 0;
+    save.Continents[ContinentType::Sand].Cash = 1e30;
+    EXPECT_EQ(SkillPointToBuy(save, max), std::nullopt);
+    save.CurrentContinentUnlocked = 1;
+    EXPECT_EQ(SkillPointToBuy(save, max), 1);
+    save.UnlockedLaboratory = false;
+    EXPECT_EQ(SkillPointToBuy(save, max), std::nullopt);
+}
+
 }  // namespace
 }  // namespace dv::test

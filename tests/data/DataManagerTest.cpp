@@ -152,6 +152,81 @@ TEST_F(DataManagerTest, NonFiniteNumbersNeverReachTheStore) {
     EXPECT_EQ(store.GetString("SaveGameData"), good);
 }
 
+// The clock the saves see, moved by the test.
+struct KeptCopiesTest : DataManagerTest {
+    Ticks now = kNow;
+    std::unique_ptr<DataManager> MakeAtNow() {
+        return std::make_unique<DataManager>(store, SmallTables(), [this] { return now; });
+    }
+    // The cash of each kept copy, newest first.
+    std::vector<double> KeptCash() {
+        std::vector<double> cash;
+        for (const std::string& doc : SaveBackups(store).NewestFirst())
+            cash.push_back(ReadSavegameJson(doc).Continents[ContinentType::Grass].Cash);
+        return cash;
+    }
+    static constexpr Ticks kMinute = 60 * kTicksPerSecond;
+};
+
+TEST_F(KeptCopiesTest, OneAtEachCleanStartAndOnePerHourOfPlayNotBefore) {
+    auto dm = MakeAtNow();  // a new game: nothing worth a copy yet
+    EXPECT_TRUE(KeptCash().empty());
+    dm->SetCash(100);
+    now += 59 * kMinute;
+    dm->Savegame();
+    EXPECT_TRUE(KeptCash().empty());
+    dm->SetCash(200);
+    now += 1 * kMinute;
+    dm->Savegame();
+    EXPECT_EQ(KeptCash(), std::vector<double>{200});
+
+    dm.reset();  // the next start loads clean: a copy at once
+    dm = MakeAtNow();
+    EXPECT_EQ(KeptCash(), (std::vector<double>{200, 200}));
+    // A clock set back a day starts the hour again instead of waiting a day.
+    now -= 24 * 60 * kMinute;
+    dm->SetCash(300);
+    dm->Savegame();
+    now += 60 * kMinute;
+    dm->Savegame();
+    // Copies are ordered as they were kept, whatever the clock said.
+    EXPECT_EQ(KeptCash(), (std::vector<double>{300, 200, 200}));
+}
+
+TEST_F(KeptCopiesTest, BothGenerationsDamagedComeBackFromTheNewestCleanCopy) {
+    {
+        auto dm = MakeAtNow();
+        for (double cash : {1000.0, 2000.0}) {
+            dm->SetCash(cash);
+            now += 60 * kMinute;
+            dm->Savegame();
+        }
+    }
+    ASSERT_EQ(KeptCash(), (std::vector<double>{2000, 1000}));
+    struct Case {
+        const char* name;
+        bool newestCopyDamaged;
+        double cash;
+    };
+    for (const Case& c : {Case{"newest copy", false, 2000}, Case{"older copy past a damaged one", true, 1000}}) {
+        SCOPED_TRACE(c.name);
+        MemoryPreferenceStore damaged;
+        for (int slot = 0; slot < SaveBackups::kSlots; ++slot)
+            if (store.HasKey(SaveBackups::SlotKey(slot)))
+                damaged.SetString(SaveBackups::SlotKey(slot), store.GetString(SaveBackups::SlotKey(slot)));
+        if (c.newestCopyDamaged) damaged.SetString(SaveBackups::SlotKey(1), "kept 99 1\n{\"Mines\": [");
+        damaged.SetString("SaveGameData", R"({"Cash": 5)");
+        damaged.SetString("SaveGameData", R"({"Mines": [{)");
+        DataManager dm(damaged, SmallTables(), [this] { return now; });
+        EXPECT_EQ(dm.SavegameLoad().outcome, LoadOutcome::RestoredFromKeptCopy);
+        EXPECT_TRUE(dm.SavegameLoad().TellPlayer());
+        EXPECT_EQ(dm.GrassCash(), c.cash);
+        // Nothing damaged is lost: both generations stay kept aside.
+        EXPECT_EQ(damaged.GetString(dm.SavegameLoad().keptAsideKey), R"({"Mines": [{)");
+        EXPECT_EQ(damaged.GetString(dm.SavegameLoad().keptAsideKey + ".previous"), R"({"Cash": 5)");
+    }
+}
+
 TEST_F(DataManagerTest, FailedSavesAreRetriedToldOnceAndTheNextGoodOneStoresEverything) {
     auto dm = Make();
     Object listener;

@@ -257,5 +257,60 @@ TEST(NumberFormatterTest, ShuffleReachesEveryPlacement) {
             EXPECT_NEAR(counts[value][pos], rounds / 4, rounds / 10) << value << " at " << pos;
 }
 
+// The notation is process-wide: every case puts the suffixes back.
+struct NotationTest : ::testing::Test {
+    void TearDown() override { NF::UseNotation(NF::Notation::Suffixes); }
+};
+
+TEST_F(NotationTest, ExponentFormsKeepThreeDigitsAndStepAtTheirPowers) {
+    struct Case {
+        double num;
+        const char* scientific;
+        const char* engineering;
+    };
+    const Case cases[] = {
+        {999, "999", "999"},  // below 1000 all three read alike
+        {1000, "1e3", "1e3"},
+        {12345, "1.23e4", "12.3e3"},
+        {123456, "1.23e5", "123e3"},
+        {999499, "9.99e5", "999e3"},
+        {999999, "1e6", "1e6"},  // rounds up into the next power, never "10e5" or "1000e3"
+        {1.5e45, "1.5e45", "1.5e45"},
+        {2.5e46, "2.5e46", "25e45"},
+        {9.995e299, "1e300", "1e300"},
+        {1.79e308, "1.79e308", "179e306"},
+        {-12345, "-12345", "-12345"},  // negative amounts stay whole, as with the suffixes
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.num);
+        NF::UseNotation(NF::Notation::Scientific);
+        EXPECT_EQ(NF::MinifyFormat(c.num), c.scientific);
+        NF::UseNotation(NF::Notation::Engineering);
+        EXPECT_EQ(NF::MinifyFormat(c.num), c.engineering);
+    }
+    // Past the last suffix the exponent goes on where "cz" has to pile up digits.
+    NF::UseNotation(NF::Notation::Suffixes);
+    const std::string suffixed = NF::MinifyFormat(1e300);
+    EXPECT_GT(suffixed.size(), 6u);
+    NF::UseNotation(NF::Notation::Engineering);
+    EXPECT_EQ(NF::MinifyFormat(1e300), "1e300");
+}
+
+TEST_F(NotationTest, MinifyKeepsTwoDecimalsInEveryNotation) {
+    NF::UseNotation(NF::Notation::Scientific);
+    EXPECT_EQ(NF::Minify(123456), "1.23e5");
+    NF::UseNotation(NF::Notation::Engineering);
+    EXPECT_EQ(NF::Minify(123456), "123.46e3");
+    NF::UseNotation(NF::Notation::Suffixes);
+    EXPECT_EQ(NF::Minify(123456), "123.46K");
+}
+
+TEST_F(NotationTest, NamesReadBackAndAnUnknownOneIsTheSuffixes) {
+    for (NF::Notation notation : NF::NOTATIONS)
+        EXPECT_EQ(NF::NotationNamed(NF::NotationName(notation)), notation);
+    EXPECT_EQ(NF::NotationNamed("Roman"), NF::Notation::Suffixes);
+    EXPECT_EQ(NF::NotationNamed(""), NF::Notation::Suffixes);
+}
+
 }  // namespace
 }  // namespace dv

@@ -16,12 +16,12 @@
 #include "engine/SpriteRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
-#include "mine/stations/CorridorLevelController.h"
+#include "mine/MineController.h"
 #include "mine/managers/CorridorManagerController.h"
+#include "mine/stations/CorridorLevelController.h"
 #include "mine/stations/CorridorWorkerController.h"
 #include "mine/stations/ElevatorController.h"
 #include "mine/stations/GroundController.h"
-#include "mine/MineController.h"
 #include "model/CorridorModel.h"
 #include "model/ElevatorModel.h"
 #include "model/GroundModel.h"
@@ -108,8 +108,8 @@ TEST(DeveloperStrip, AValidAmountAddsExactlyThatAndIsSaved) {
         InputField& field = c.superCash ? *dev.strip->SuperCashField() : *dev.strip->CashField();
         const double cash = dev.stage.Data().Cash();
         const double superCash = dev.stage.Data().SuperCash();
-        const double netWorth = c.superCash ? dev.stage.Data().SuperCashNetWorth()
-                                            : dev.stage.Data().CashNetworthByContinent(0);
+        const double netWorth =
+            c.superCash ? dev.stage.Data().SuperCashNetWorth() : dev.stage.Data().CashNetworthByContinent(0);
         Type(field, c.text);
         EXPECT_EQ(field.Text(), "");
         EXPECT_FALSE(DeveloperStrip::ShowsRefused(field));
@@ -222,9 +222,9 @@ TEST(DeveloperStrip, AdvertRecordingDressesTheMineForTheCamera) {
     };
     const Case cases[] = {
         {"second shaft bought", false, {1, 1}},
-        {"second shaft on offer", false, {1}},
+        {"second shaft on offer", false, {2}},
         {"recording, second shaft bought", true, {1, 1}},
-        {"recording, second shaft on offer", true, {1}},
+        {"recording, second shaft on offer", true, {2}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -284,11 +284,14 @@ TEST(DeveloperStrip, TheAdvertDressingStaysOnWhileTheBoxFillsAndEmptiesAndTheLev
         if (step.deposit > 0) shaft.OnWorkerComplete(*shaft.Workers()[0], step.deposit);
         if (step.empty) shaft.TakeFromBox(shaft.BoxAmount());
         dev.stage.Frame();
-        SCOPED_TRACE(testing::Message() << "level " << shaft.Model().Level() << ", box " << shaft.BoxAmount());
+        SCOPED_TRACE(testing::Message()
+                     << "level " << shaft.Model().Level() << ", box " << shaft.BoxAmount());
         EXPECT_FALSE(view.badge.ActiveSelf());
         EXPECT_FALSE(view.plate.ActiveSelf());
         EXPECT_TRUE(view.OreIsFull());
-        EXPECT_FALSE(dev.mine->Column().Shaft(2)->GetGameObject().ActiveInHierarchy());
+        // At level 1 the second shaft is not on sale yet; once it is, the camera does not see it.
+        const CorridorLevelController* second = dev.mine->Column().Shaft(2);
+        EXPECT_TRUE(!second || !second->GetGameObject().ActiveInHierarchy());
         EXPECT_EQ(shaft.Workers().size(), diggers);
         EXPECT_EQ(view.FaceX(), faceX);
     }
@@ -298,7 +301,7 @@ TEST(DeveloperStrip, FastLevelUpsClimbFortyOrFiftyLevelsUpToTheMaximum) {
     struct Case {
         const char* name;
         bool fast;
-        int from;  // levels below the station's maximum when negative
+        int from;      // levels below the station's maximum when negative
         int expected;  // the same
     };
     const Case cases[] = {
@@ -321,8 +324,7 @@ TEST(DeveloperStrip, FastLevelUpsClimbFortyOrFiftyLevelsUpToTheMaximum) {
         const auto level = [station] {
             return std::visit([](auto* model) { return model->Level(); }, station->UpgradeModel());
         };
-        const int max =
-            std::visit([](auto* model) { return model->MaxLevel(); }, station->UpgradeModel());
+        const int max = std::visit([](auto* model) { return model->MaxLevel(); }, station->UpgradeModel());
         const auto absolute = [max](int n) { return n > 0 ? n : max + n; };
         station->SetLevel(absolute(c.from));
         ASSERT_EQ(level(), absolute(c.from));

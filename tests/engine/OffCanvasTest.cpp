@@ -2,10 +2,13 @@
 // is drawn.
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+
 #include "HeadlessStage.h"
 #include "engine/Drawable.h"
 #include "engine/GameObject.h"
 #include "engine/Painter.h"
+#include "engine/SpriteRenderer.h"
 
 namespace dv::test {
 namespace {
@@ -43,6 +46,48 @@ TEST(OffCanvas, OnlyPicturesReachingIntoTheCanvasAreDrawn) {
         stage.List().Draw(painter);
         EXPECT_EQ(square->draws, c.drawn ? 1 : 0);
     }
+}
+
+}  // namespace
+}  // namespace dv::test
+
+namespace dv::test {
+namespace {
+
+Uint32 PixelAt(SDL_Renderer* renderer, int x, int y) {
+    Uint32 pixel = 0;
+    const SDL_Rect one{x, y, 1, 1};
+    SDL_RenderReadPixels(renderer, &one, SDL_PIXELFORMAT_RGBA32, &pixel, 4);
+    return pixel;
+}
+
+// A window wider than the canvas shows bars beside it; a picture hanging over the canvas's edge is cut
+// there and never paints the bar.
+TEST(OffCanvas, NothingIsDrawnOnTheBarsOfAWideWindow) {
+    HeadlessStage stage;
+    stage.target = RenderTarget::CreateHeadless(1200, 900);
+    TextureCache textures{stage.target->Renderer(), [](std::string_view path) {
+                              const auto file = Resources::Find(path, {".png"});
+                              return file ? file->string() : std::string{};
+                          }};
+    const Letterbox box = stage.target->DrawLetterbox();
+    ASSERT_GT(box.OffsetX(), 100) << "bars on both sides";
+    // The top rock spans the canvas's width; moved half its width left, it hangs over the left edge.
+    GameObject* o = stage.world.CreateObject("Rock");
+    o->GetTransform().SetLocalPosition({-5.4f, 0});
+    o->AddComponent<SpriteRenderer>()->SetSprite("Images/Gameplay/Continent/Grass/firstLayer");
+    const int y = 450;
+    const int inBar = static_cast<int>(box.OffsetX()) / 2;
+    const int inCanvas = static_cast<int>(box.OffsetX()) + 20;
+
+    stage.target->BeginFrame();
+    const Uint32 bar = PixelAt(stage.target->Renderer(), inBar, y);
+    const Uint32 canvas = PixelAt(stage.target->Renderer(), inCanvas, y);
+    Painter painter(stage.target->Renderer(), box);
+    DrawList::Collect(stage.world, textures).Draw(painter);
+    EXPECT_NE(PixelAt(stage.target->Renderer(), inCanvas, y), canvas) << "the rock is drawn on the canvas";
+    EXPECT_EQ(PixelAt(stage.target->Renderer(), inBar, y), bar) << "and not on the bar";
+    EXPECT_EQ(PixelAt(stage.target->Renderer(), static_cast<int>(box.OffsetX()) - 1, y), bar);
 }
 
 }  // namespace

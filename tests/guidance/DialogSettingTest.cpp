@@ -113,5 +113,24 @@ TEST_F(DialogSettingTest, TheLanguageRowSwitchesToTheNextTableAndSavesTheChoice)
     EXPECT_EQ(Languages::Current(), start);
 }
 
+TEST_F(DialogSettingTest, TheNotationRowCyclesTheThreeWaysShowsEachAndSavesIt) {
+    struct Step {
+        NumberFormatter::Notation notation;
+        const char* shown;
+    };
+    EXPECT_EQ(dialog->ItemNotation->ButtonText->Text(), "12.3B");
+    for (const Step& step : {Step{NumberFormatter::Notation::Scientific, "1.23e10"},
+                             Step{NumberFormatter::Notation::Engineering, "12.3e9"},
+                             Step{NumberFormatter::Notation::Suffixes, "12.3B"}}) {
+        SCOPED_TRACE(step.shown);
+        Press(dialog->ItemNotation);
+        EXPECT_EQ(NumberFormatter::CurrentNotation(), step.notation);
+        EXPECT_EQ(Stored().Notation(), step.notation);
+        EXPECT_EQ(dialog->ItemNotation->ButtonText->Text(), step.shown);
+    }
+    // Process-wide: the next test starts with the suffixes whatever happened here.
+    NumberFormatter::UseNotation(NumberFormatter::Notation::Suffixes);
+}
+
 }  // namespace
 }  // namespace dv

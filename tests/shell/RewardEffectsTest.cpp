@@ -211,29 +211,32 @@ TEST(CashFlyEffect, CoinsScatterThenLandOnTheTargetAndVanish) {
     std::vector<Handle<GameObject>> coins;
     for (size_t i = 0; i < stage.effects->ChildCount(); ++i) coins.emplace_back(stage.effects->Child(i));
     ASSERT_EQ(coins.size(), 30u);
-    // Hidden until their turn; all of them start where the reward appeared.
+    // Drawn at no size until their turn; all of them start where the reward appeared.
     for (const auto& coin : coins) {
-        EXPECT_FALSE(coin->ActiveSelf());
+        EXPECT_EQ(coin->GetTransform().LocalScale().x, 0);
         const Vector3 p = coin->GetTransform().Position();
         EXPECT_NEAR(p.x, 540, 0.01);
         EXPECT_NEAR(p.y, 700, 0.01);
     }
     // Just before the last coin lands, every coin has shown and the first
-    // ones have landed on the grass cash icon and gone.
+    // ones have landed on the grass cash icon and vanished.
     stage.Run(FlightSeconds(30) - 0.1);
-    int gone = 0;
-    for (const auto& coin : coins) gone += !coin;
-    EXPECT_GT(gone, 0);
-    EXPECT_LT(gone, 30);
     const Vector3 target = stage.Tagged(TAG::CASH_ICON[0])->GetTransform().Position();
+    int landed = 0;
     for (const auto& coin : coins) {
-        if (!coin) continue;
-        EXPECT_TRUE(coin->ActiveSelf());
+        ASSERT_TRUE(coin);
         const Vector3 p = coin->GetTransform().Position();
         EXPECT_LT(std::hypot(p.x - target.x, p.y - target.y), std::hypot(540 - target.x, 700 - target.y));
+        if (coin->GetTransform().LocalScale().x == 0) {
+            ++landed;
+            EXPECT_NEAR(p.x, target.x, 0.5);
+            EXPECT_NEAR(p.y, target.y, 0.5);
+        }
     }
+    EXPECT_GT(landed, 0);
+    EXPECT_LT(landed, 30);
     stage.Run(0.2);
-    EXPECT_EQ(stage.Coins(), 0);
+    EXPECT_EQ(stage.Coins(), 0) << "all gone once the last has landed";
 }
 
 TEST(CoinController, ShowsTheIconAndTheAmount) {
@@ -300,7 +303,8 @@ TEST(CoinController, FlyUpDriftsFadesAndGoes) {
     coin->FlyUpAnimation(120, true);
     stage.Run(1.5);
     EXPECT_NEAR(o->GetTransform().LocalPosition().y, 60, 3);
-    EXPECT_NEAR(label->GetColor().a, 0.5, 0.03);
+    // Halfway up it is still mostly there: the fade gathers pace towards the end.
+    EXPECT_NEAR(label->GetColor().a, 0.75, 0.03);
     stage.Run(1.6);
     EXPECT_FALSE(handle);
 

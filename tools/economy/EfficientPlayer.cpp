@@ -153,7 +153,10 @@ EfficientPlayer::Choice EfficientPlayer::BestUpgrade() {
     if (Shafts() > 0 && !e.IsMaxLevel() && !g.IsMaxLevel())
         consider(Kind::Stations, 0, e.UpgradeCost() + g.UpgradeCostStat().ValueAtNextLevel(1),
                  std::min({shafts, ElevatorRate(1, 0), WarehouseRate(1)}));
-    if (Shafts() < misc::CORRIDOR_MAX_TIER && !RockDue()) {
+    // The game sells the second shaft once the first is above level 1 (or the first mine earns while
+    // idle, which needs managers this player hires only after that upgrade).
+    const bool onSale = Shafts() != 1 || mine_.CorridorModels().at(1)->Level() > 1;
+    if (Shafts() < misc::CORRIDOR_MAX_TIER && !RockDue() && onSale) {
         // The next shaft's model answers at level 1 before it is bought.
         const CorridorModel& next = mine_.GetCorridorModel(Shafts() + 1);
         consider(Kind::NewShaft, Shafts() + 1, next.CorridorUpgradeCostStat().Value(),

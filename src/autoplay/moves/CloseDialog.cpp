@@ -10,8 +10,8 @@ bool CloseDialog::Try(BotContext& bot) {
     BaseDialog* dialog = bot.TopDialog();
     if (!dialog) return false;
     GameObject& root = dialog->GetGameObject();
-    // The full-screen laboratory keeps its close button on its top bar.
-    for (const char* path : {"Background/Group/Close", "Content/TopBar/Close", "Background/Shade"})
+    // The full-screen laboratory keeps its close button beside its tabs.
+    for (const char* path : {"Background/Group/Close", "Content/Tabs/Close", "Background/Shade"})
         if (GameObject* button = root.Find(path); button && bot.Tap(*button)) {
             bot.Wait(0.2);
             return true;

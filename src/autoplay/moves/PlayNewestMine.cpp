@@ -33,7 +33,9 @@ bool PlayNewestMine::Try(BotContext& bot) {
         bot.Wait(0.5);
         return true;
     }
-    if (!map->ButtonBack || !bot.Tap(map->ButtonBack->GetGameObject())) return false;
+    // The back button lies above the mine's thumb band, where the bot's finger does not go by
+    // itself: the map has no menus over its top, so it is within reach there.
+    if (!map->ButtonBack || !bot.TapAnywhere(map->ButtonBack->GetGameObject())) return false;
     bot.Wait(0.5);
     return true;
 }

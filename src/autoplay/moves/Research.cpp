@@ -4,6 +4,7 @@
 
 #include "autoplay/BotContext.h"
 #include "autoplay/ResearchChoice.h"
+#include "autoplay/WorldMapTrip.h"
 #include "autoplay/moves/CloseDialog.h"
 #include "data/DataManager.h"
 #include "data/names/MiscParams.h"
@@ -11,10 +12,11 @@
 #include "engine/Log.h"
 #include "engine/World.h"
 #include "engine/ui/Button.h"
-#include "mine/menu/TopMenuController.h"
 #include "progression/lab/ResearchLaboratory.h"
 #include "progression/lab/SkillPoint.h"
 #include "progression/lab/SkillPointDetail.h"
+#include "progression/skillshop/DialogSkillShop.h"
+#include "progression/skillshop/DialogSkillShopItem.h"
 #include "progression/worldmap/WorldMapController.h"
 #include "shell/BaseController.h"
 
@@ -26,13 +28,17 @@ SkillTree Tree() {
     return SkillTree(data.Tables().SkillDictionary, data.SavegameData().SkillSaveGame);
 }
 
-// Something to do in the laboratory now: unlock it, or buy a node.
+std::optional<int> PointToBuy() {
+    const DataManager& data = DataManager::Instance();
+    return SkillPointToBuy(data.SavegameData(), data.Tables().MaxSkillPoint);
+}
+
+// Something to do in the laboratory now: unlock it, buy a node, or buy a point for cash.
 bool Wanted() {
     const SavegameData& save = DataManager::Instance().SavegameData();
     if (!save.UnlockedLaboratory)
-        return save.Continents[ContinentType::Grass].SkillPoint > 0 &&
-               BaseController::CheckEnoughCash(MISC_PARAMS::PRICE_UNLOCK_LABORATORY, 0);
-    return ChooseResearch(Tree(), save).has_value();
+        return BaseController::CheckEnoughCash(MISC_PARAMS::PRICE_UNLOCK_LABORATORY, 0);
+    return ChooseResearch(Tree(), save).has_value() || PointToBuy().has_value();
 }
 
 bool TapButton(BotContext& bot, Button* button) {
@@ -43,6 +49,24 @@ bool TapButton(BotContext& bot, Button* button) {
 
 bool Research::Try(BotContext& bot) {
     BaseDialog* top = bot.TopDialog();
+    if (auto* shop = dynamic_cast<DialogSkillShop*>(top)) {
+        if (top != seen_.Get()) {
+            seen_ = top;
+            bot.Wait(CloseDialog::kSettleSeconds);
+            return true;
+        }
+        const std::optional<int> continent = PointToBuy();
+        if (!continent) return false;
+        for (const auto& row : shop->Items())
+            if (row && row->ContinentType() == *continent && !row->IsBuyx10() && !row->BuyWithSuperCash() &&
+                TapButton(bot, row->ButtonBuy.Get())) {
+                log::Info("autoplay event play={:.0f}s skill point of continent {} bought", bot.Now(),
+                          *continent);
+                bot.Wait(0.3);
+                return true;
+            }
+        return false;
+    }
     if (auto* lab = dynamic_cast<ResearchLaboratory*>(top)) {
         if (top != seen_.Get()) {
             seen_ = top;
@@ -57,7 +81,12 @@ bool Research::Try(BotContext& bot) {
             return true;
         }
         const std::optional<ResearchPick> pick = ChooseResearch(Tree(), save);
-        if (!pick) return false;
+        if (!pick) {
+            // The shop sells the points; its row is tapped once it has grown in.
+            if (!PointToBuy() || !TapButton(bot, lab->ButtonSkillPoint.Get())) return false;
+            bot.Wait(0.3);
+            return true;
+        }
         if (lab->Path() != pick->path) {
             const std::array<Button*, 3> tabs{lab->Tab0.Get(), lab->Tab1.Get(), lab->Tab2.Get()};
             if (!TapButton(bot, tabs[static_cast<size_t>(pick->path)])) return false;
@@ -77,17 +106,12 @@ bool Research::Try(BotContext& bot) {
         return true;
     }
     if (top || !Wanted()) return false;
-    if (auto* map = bot.GetWorld().FindLive<WorldMapController>()) {
+    if (auto* map = world_map_trip::OpenMap(bot)) {
         if (!map->ButtonResearchLab || !bot.Tap(map->ButtonResearchLab->GetGameObject())) return false;
         bot.Wait(0.5);
         return true;
     }
-    if (!bot.Mine()) return false;
-    auto* menu = bot.GetWorld().FindLive<TopMenuController>();
-    GameObject* button = menu ? menu->ButtonObject(TopMenuController::Button::Worldmap) : nullptr;
-    if (!button || !button->ActiveInHierarchy() || !bot.Tap(*button)) return false;
-    bot.Wait(0.5);
-    return true;
+    return world_map_trip::GoToMap(bot);
 }
 
 }  // namespace dv

@@ -515,6 +515,9 @@ inline const TextKey HELP{"SETTINGS.HELP"};
 inline const TextKey LANGUAGE{"SETTINGS.LANGUAGE"};
 // Each table's own name for its language, shown on the language row.
 inline const TextKey LANGUAGE_NAME{"SETTINGS.LANGUAGE_NAME"};
+// The row that switches how large amounts are written; its button shows an
+// amount in the notation in use.
+inline const TextKey NOTATION{"SETTINGS.NOTATION"};
 }  // namespace SETTINGS
 
 // The coupon dialog and the wipe it can ask for.
@@ -571,6 +574,7 @@ inline const TextKey HINT_OK{"LOAD.HINT_OK"};
 // damaged text is always kept aside in the store.
 namespace SAVE_NOTICE {
 inline const TextKey RESTORED{"SAVE_NOTICE.RESTORED"};
+inline const TextKey RESTORED_KEPT{"SAVE_NOTICE.RESTORED_KEPT"};
 inline const TextKey REPAIRED{"SAVE_NOTICE.REPAIRED"};
 inline const TextKey LOST{"SAVE_NOTICE.LOST"};
 inline const TextKey SETTINGS{"SAVE_NOTICE.SETTINGS"};

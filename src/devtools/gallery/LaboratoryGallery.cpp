@@ -57,15 +57,16 @@ ResearchLaboratory* Laboratory(GameObject& canvas, int continent) {
     return lab;
 }
 
-DV_GALLERY_SHEET(LaboratoryLocked, {"LaboratoryLocked",
-                                    [](GameObject& c) {
-                                        Save() = {};
-                                        Save().Continents[ContinentType::Grass].Cash = 1e18;
-                                        Build<ResearchLaboratory>(c, "ResearchLaboratory");
-                                    },
-                                    kSettle});
-
 void TreeSheets(int continent, const std::string& name) {
+    // Every continent owned, the laboratory not yet bought: the tree under the lock.
+    Gallery::Global().Add({"Laboratory" + name + "Locked",
+                           [continent](GameObject& c) {
+                               Save() = {};
+                               Save().CurrentContinentUnlocked = 2;
+                               Save().Continents[ContinentType::Grass].Cash = 1e18;
+                               Laboratory(c, continent);
+                           },
+                           kSettle});
     Gallery::Global().Add({"Laboratory" + name,
                            [continent](GameObject& c) {
                                PartlyBought(continent);

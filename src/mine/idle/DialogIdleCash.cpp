@@ -19,9 +19,9 @@
 #include "engine/ui/RectTransform.h"
 #include "mine/idle/IdleOffer.h"
 #include "progression/SkillController.h"
-#include "shell/AdButtonController.h"
 #include "services/AnalyticController.h"
 #include "services/AudioController.h"
+#include "shell/AdButtonController.h"
 #include "shell/BackgroundDialog.h"
 #include "shell/CashFlyEffect.h"
 #include "shell/DialogController.h"
@@ -63,7 +63,8 @@ DV_REGISTER_COMPONENT(DialogIdleCash);
 
 void DialogIdleCash::Awake() {
     BaseDialog::Awake();
-    if (BackgroundDialog* frame = BaseDialog::Background()) frame->SetTitle(Text(DATA_TEXT::IDLE_CASH::TITLE));
+    if (BackgroundDialog* frame = BaseDialog::Background())
+        frame->SetTitle(Text(DATA_TEXT::IDLE_CASH::TITLE));
     // Collecting plain gives up an advert still awaited: a late answer then pays nothing.
     if (ButtonCollect)
         ButtonCollect->AddListener(this, [this] {
@@ -192,6 +193,8 @@ void DialogIdleCash::OnHide() {
     MineSavegame* mine = OfferMine();
     if (!mine || mine->PendingIdleOffer <= 0) return;
     CloseIdleOffer(*mine);
+    // Paid when shown, the offer reaches the counter now, as its coins fly there.
+    UpdateCash();
     Save();
     log::Info("idle: offer closed, paid plain");
     if (wasShowing) Fly(ButtonCollect.Get());
@@ -203,7 +206,11 @@ void DialogIdleCash::CollectWithAdvert() {
     MineSavegame* mine = MineAt(order);
     if (!mine) return;
     const double extra = CollectIdleOfferAdvert(*mine, AdvertFactor());
-    if (extra > 0) AddCash(extra, mine->ContinentIndex);
+    // Either way the whole offer reaches the counter now.
+    if (extra > 0)
+        AddCash(extra, mine->ContinentIndex);
+    else
+        UpdateCash();
     Save();
     log::Info("idle: advert paid {} more", extra);
     if (GameController* game = GetGameController(); game && game->AnalyticController)

@@ -13,6 +13,7 @@
 #include "data/names/DataText.h"
 #include "data/names/IapPackageId.h"
 #include "data/names/Scene.h"
+#include "data/names/Tags.h"
 #include "engine/Clock.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
@@ -150,6 +151,7 @@ void TopMenuController::Init(MineController& mine, ScrollCamera* camera) {
         count->SetText(record.PrestigeCount > 0 ? std::to_string(record.PrestigeCount) : "");
     for (const char* icon : {"CashTypeIcon", "IdleCashIcon"})
         if (RichTextLabel* label = Label(icon)) label->SetText(CurrentCashSprite());
+    SetRewardTargets(true);
 
     for (size_t i = 0; i < kButtons; ++i) {
         const auto button = static_cast<Button>(i);
@@ -194,6 +196,8 @@ void TopMenuController::Init(MineController& mine, ScrollCamera* camera) {
     // An expedition coming home shows its badge without waiting for a dialog to close.
     if (ExpeditionController* expeditions = ExpeditionController::Current())
         expeditions->OnExpeditionStateChange.Add(this, [this] { UpdateCheckButtonList(); });
+    cashCounter_.SetLabel(Label("TextCash"));
+    superCashCounter_.SetLabel(Label("TextSuperCash"));
     OnCashChange();
     OnSuperCashChange();
     OnBuyNewShaft();
@@ -306,9 +310,19 @@ void TopMenuController::ShowMineName() {
             name->SetText(std::move(shown));
 }
 
+void TopMenuController::SetRewardTargets(bool on) {
+    // The coins of a cash reward fly to the icon of the continent that received them.
+    if (GameObject* icon = Find("CashTypeIcon"))
+        icon->SetTag(on ? std::string(TAG::CASH_ICON[Index(ContinentOrGrass(CurrentContinent()))]) : "");
+    if (GameObject* icon = Find("SuperCashIcon")) icon->SetTag(on ? std::string(TAG::SUPER_CASH_ICON) : "");
+}
+
 void TopMenuController::OnLanguageChanged() {
     ShowMineName();
     if (shownIdle_) ShowIdleCash(*shownIdle_);
+    // The counters, in the notation now in use.
+    OnCashChange();
+    OnSuperCashChange();
 }
 
 void TopMenuController::ShowIdleCash(double idlePerSecond) {
@@ -324,14 +338,19 @@ void TopMenuController::ShowIdleCash(double idlePerSecond) {
                    std::string(Text(DATA_TEXT::MINES::IDLE_PER_SECOND)));
 }
 
+double TopMenuController::CounterCash() {
+    DataManager& data = DataManager::Instance();
+    // An idle offer is paid the moment it is shown, so that a kill cannot lose it, but the player
+    // collects it only when the offer closes: until then the counter leaves it out.
+    return std::max(data.Cash() - data.CurrentMineSavegame().PendingIdleOffer, 0.0);
+}
+
 void TopMenuController::OnCashChange() {
-    if (RichTextLabel* label = Label("TextCash"))
-        label->SetText(NumberFormatter::MinifyFormat(DataManager::Instance().Cash()));
+    cashCounter_.Show(CounterCash());
 }
 
 void TopMenuController::OnSuperCashChange() {
-    if (RichTextLabel* label = Label("TextSuperCash"))
-        label->SetText(NumberFormatter::MinifyFormat(DataManager::Instance().SuperCash()));
+    superCashCounter_.Show(DataManager::Instance().SuperCash());
 }
 
 float TopMenuController::TierTopHeight() const {

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <array>
-#include <optional>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "data/NumberFormatter.h"
+#include "effects/CountUp.h"
 #include "engine/Handle.h"
 #include "shell/BaseController.h"
 
@@ -79,6 +81,9 @@ public:
     // The side buttons that depend on the saved game (daily reward, prestige,
     // expedition); run when the scene opens and whenever a dialog closes.
     void UpdateCheckButtonList();
+    // Whether the coins of rewards fly to this menu's counters: not while the world map, with counters
+    // of its own, is shown over the mine.
+    void SetRewardTargets(bool on);
     // The idle income label, after every recomputation.
     void ShowIdleCash(double idlePerSecond);
 
@@ -92,6 +97,7 @@ public:
     GameObject* CameraUp() const { return cameraUp_.Get(); }
     GameObject* CameraDown() const { return cameraDown_.Get(); }
     RichTextLabel* Label(std::string_view name) const;
+    const CountUp& CashCounter() const { return cashCounter_; }
     // The mine that prestige can be bought for now, -1 for none.
     int PrestigeAvailableMineOrder() const { return currentPrestigeAvailableMineOrder_; }
 
@@ -113,6 +119,8 @@ private:
     // The jump buttons and the name board follow the camera.
     void UpdateCameraButtons();
     void LayoutSideButtons();
+    // The cash the counter stands for.
+    static double CounterCash();
     // The bottom bar shows while one of its buttons does.
     void UpdateBottomBar();
     bool Advanced() const;
@@ -132,6 +140,8 @@ private:
     int countTimes_ = 0;
     int openDialogs_ = 0;
     int currentPrestigeAvailableMineOrder_ = -1;
+    CountUp cashCounter_{*this, [](double cash) { return NumberFormatter::MinifyFormat(cash); }};
+    CountUp superCashCounter_{*this, [](double cash) { return NumberFormatter::MinifyFormat(cash); }};
     // The idle income last shown, written again in a new language.
     std::optional<double> shownIdle_;
 };

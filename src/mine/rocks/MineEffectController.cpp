@@ -4,6 +4,7 @@
 #include <numbers>
 #include <string>
 
+#include "effects/EffectPicture.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
 #include "engine/Scheduler.h"
@@ -13,23 +14,6 @@
 
 namespace dv {
 
-namespace {
-
-// Fades a picture out over the burst; bound to the picture, so a scene unloaded mid-burst drops it.
-Tween FadeOut(Scheduler& scheduler, SpriteRenderer& sprite, double seconds) {
-    Handle<SpriteRenderer> target(&sprite);
-    return scheduler.To<float>(
-        &sprite, [target] { return target ? target->Tint().a : 0.f; },
-        [target](const float& a) {
-            if (!target) return;
-            Color c = target->Tint();
-            c.a = a;
-            target->SetTint(c);
-        },
-        0.f, seconds);
-}
-
-}  // namespace
 
 void MineEffectController::Build(int sortingOrder) {
     GameObject* effect = GetWorld().CreateObject("NewMilestoneEffect", &GetGameObject());
@@ -76,7 +60,7 @@ void MineEffectController::StartMilestoneEffect(Vector2 at) {
             scheduler.Rotate(*part, shard % 2 == 0 ? 240.f : -200.f, kBurstSeconds);
             ++shard;
         }
-        FadeOut(scheduler, *sprite, kBurstSeconds);
+        EffectPicture::Fade(scheduler, *part, 0, kBurstSeconds);
     }
 }
 

@@ -4,13 +4,14 @@
 #include <string>
 
 #include "data/names/DataResources.h"
+#include "effects/ProgressBarController.h"
 #include "engine/GameObject.h"
 #include "engine/Scheduler.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/World.h"
+#include "mine/MineLayout.h"
 #include "mine/stations/ElevatorController.h"
 #include "mine/stations/ElevatorWorkerController.h"
-#include "mine/MineLayout.h"
 #include "mine/stations/StationStages.h"
 #include "model/ElevatorModel.h"
 
@@ -27,6 +28,7 @@ constexpr float kOperatorX = 0.28f;
 constexpr float kOperatorY = -0.74f;
 constexpr float kCabinTop = 0.85f;
 constexpr float kLoadY = kCabinTop + 0.3f;
+constexpr float kBarAboveLoad = 0.45f;
 // The legendary cabin wears a crown on its roof: its load sits above it.
 constexpr float kLegendaryLoadY = kLoadY + 0.2f;
 constexpr int kLegendarySkin = 9;
@@ -58,8 +60,9 @@ CabinLook& CabinLook::Dress(ElevatorWorkerController& cabin, std::string_view mi
                                    IMG::GAMEPLAY_ELEVATOR_EFFECT_RESOURCE(mineName), 0, 0, o - 2);
     rising.SetActive(false);
     look->risingOre_ = &rising;
-    // The load rides on the cabin's roof.
+    // The load rides on the cabin's roof, and the time its loading takes fills a bar above it.
     look->load_ = AmountPlate(object, "CarriedAmount", coin, 0, kLoadY, o + 4);
+    ProgressBarController::Attach(object, {0, kLoadY + kBarAboveLoad}, o + 6);
 
     // The cable hangs from the head to the cabin's roof, drawn behind the head's front.
     if (GameObject* station = object.Parent()) {

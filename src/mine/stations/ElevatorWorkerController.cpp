@@ -4,13 +4,14 @@
 
 #include "data/names/Animation.h"
 #include "data/names/Scene.h"
+#include "effects/ProgressBarController.h"
 #include "engine/GameObject.h"
 #include "engine/Scheduler.h"
 #include "engine/World.h"
+#include "mine/characters/WorkerLooks.h"
 #include "mine/stations/CorridorController.h"
 #include "mine/stations/CorridorLevelController.h"
 #include "mine/stations/ElevatorController.h"
-#include "mine/characters/WorkerLooks.h"
 #include "model/ElevatorModel.h"
 
 namespace dv {
@@ -36,9 +37,15 @@ void ElevatorWorkerController::ApplySkin(int k) {
 void ElevatorWorkerController::Enter(ElevatorPhase phase, double seconds) {
     phase_ = phase;
     phaseSeconds_ = seconds;
-    // A hand for every stop and for the unload.
-    if (phase == ElevatorPhase::Loading || phase == ElevatorPhase::Unloading)
-        PlayThenLoop(ANIMATION::WAVE, ANIMATION::IDLE);
+    // A hand for every stop and for the unload, and the bar over the cabin fills with it.
+    const bool timed = phase == ElevatorPhase::Loading || phase == ElevatorPhase::Unloading;
+    if (timed) PlayThenLoop(ANIMATION::WAVE, ANIMATION::IDLE);
+    if (auto* bar = GetGameObject().GetComponent<ProgressBarController>()) {
+        if (timed)
+            bar->Run(seconds);
+        else
+            bar->Stop();
+    }
 }
 
 float ElevatorWorkerController::StopY(int tier) const {

@@ -1,5 +1,6 @@
 #include "mine/stations/GroundWorkerController.h"
 
+#include "effects/ProgressBarController.h"
 #include "engine/GameObject.h"
 #include "engine/Scheduler.h"
 #include "mine/stations/ElevatorController.h"
@@ -54,6 +55,10 @@ void GroundWorkerController::StartWithDelay() {
     Scheduler::Of(GetWorld()).Start(*this, Trip(delayTime_));
 }
 
+void GroundWorkerController::ShowProgress(double seconds) {
+    if (auto* bar = GetGameObject().GetComponent<ProgressBarController>()) bar->Run(seconds);
+}
+
 void GroundWorkerController::StartMoving() {
     inAnimation_ = true;
     Scheduler::Of(GetWorld()).Start(*this, Trip(0));
@@ -78,6 +83,7 @@ Routine GroundWorkerController::Trip(double delay) {
     extraction_ = house ? house->ReserveFromHouse(model_->CapacityStat().Value()) : 0.0;
     const double loading = extraction_ / model_->LoadingPerSecondStat().Value();
     loadingSeconds_ = loading;
+    ShowProgress(loading);
     if (loading > 0) co_await WaitSeconds(loading);
     if (!station_) co_return;
 
@@ -92,6 +98,7 @@ Routine GroundWorkerController::Trip(double delay) {
     state_ = GroundWorkerState::Unloading;
     PlayLoop(looks_.idle);
     const double unloading = extraction_ / model_->LoadingPerSecondStat().Value();
+    ShowProgress(unloading);
     if (unloading > 0) co_await WaitSeconds(unloading);
     if (!station_) co_return;
 

@@ -61,6 +61,8 @@ public:
 
 private:
     Routine Trip(double delay);
+    // The bar over the transporter fills while it loads or unloads.
+    void ShowProgress(double seconds);
     float HomeX() const { return originalX_ - groundDeltaX_; }
     bool Walking() const;
 

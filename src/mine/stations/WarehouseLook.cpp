@@ -3,6 +3,10 @@
 #include "data/NumberFormatter.h"
 #include "data/names/Animation.h"
 #include "data/names/DataResources.h"
+#include "data/names/Tags.h"
+#include "effects/CoinTrail.h"
+#include "effects/EffectLayer.h"
+#include "effects/ProgressBarController.h"
 #include "engine/GameObject.h"
 #include "engine/RichTextLabel.h"
 #include "engine/Scheduler.h"
@@ -10,10 +14,10 @@
 #include "engine/World.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/skeleton/SkeletonRenderer.h"
+#include "mine/MineLayout.h"
 #include "mine/stations/ElevatorController.h"
 #include "mine/stations/GroundController.h"
 #include "mine/stations/GroundWorkerController.h"
-#include "mine/MineLayout.h"
 #include "mine/stations/StationStages.h"
 #include "model/GroundModel.h"
 #include "model/GroundWorkerModel.h"
@@ -35,15 +39,25 @@ constexpr float kPileY = MineLayout::kGroundWalkY + 0.25f;
 constexpr float kPileScale = 0.6f;
 constexpr float kChuteY = MineLayout::kGroundWalkY + 1.6f;
 constexpr double kSlideSeconds = 0.5;
-// Where the amount appears: over the warehouse door beside the transporter's
-// home, clear of the warehouse's badge and of the mine's name board.
-constexpr float kAmountX = 2.0f;
-constexpr float kAmountY = 1.2f;
-constexpr float kAmountFontSize = 0.56f;  // top-bar money size: a delivery is news
+// Where the amount appears, in the world: over the warehouse's doors, clear of its badge (up left) and
+// of the carts' amounts (down left).
+constexpr float kAmountX = MineLayout::kWarehouseX + 0.5f;
+constexpr float kAmountY = 3.55f;
+// Deliveries this close together show as one amount: transporters set off 0.7 s apart, and two
+// amounts rising that close would run into each other.
+constexpr double kMergeSeconds = 0.8;
+constexpr float kAmountFontSize = 0.6f;  // above the top bar's money size: a delivery is news
+// It pops as it appears, so it catches the eye wherever the player was looking.
+constexpr float kPopFrom = 0.5f;
+constexpr float kPopTo = 1.2f;
+constexpr double kPopSeconds = 0.15;
+// A few coins carry the delivery to the cash counter.
+constexpr int kTrailCoins = 3;
 constexpr float kOreSpeed = 1.5f;
 // A loading shorter than this pours its whole heap once in its time.
 constexpr double kQuickLoadSeconds = 0.5;
 constexpr float kCarriedAmountY = 1.15f;     // over the cart, under the warehouse's badge
+constexpr float kProgressY = 1.6f;           // over the carried amount
 constexpr float kCarriedAmountAhead = 1.5f;  // clear of the transporter's face
 constexpr float kHouseAmountY = MineLayout::kGroundWalkY - 0.5f;
 }  // namespace
@@ -109,11 +123,20 @@ std::string WarehouseLook::DeliveryText(double cash, double boost) {
     return text;
 }
 
-void WarehouseLook::ShowDelivery(GroundWorkerController& worker, double cash, double boost) {
+void WarehouseLook::ShowDelivery(GroundWorkerController&, double cash, double boost) {
+    Scheduler& scheduler = Scheduler::Of(GetWorld());
+    const double now = scheduler.Now();
+    // Transporters that deliver together show their sum on one amount.
+    if (CoinController* recent = lastAmount_.Get();
+        recent && now - lastAmountAt_ < kMergeSeconds && boost == lastBoost_) {
+        lastSum_ += cash;
+        recent->SetText(DeliveryText(lastSum_, boost));
+        return;
+    }
     GameObject& station = GetGameObject();
     GameObject* amount = GetWorld().CreateObject("DeliveredCash", &station);
-    const Vector3 at = worker.GetTransform().LocalPosition();
-    amount->GetTransform().SetLocalPosition({at.x + kAmountX, at.y + kAmountY});
+    const Vector2 at{kAmountX, kAmountY};
+    amount->GetTransform().SetPosition({at.x, at.y, 0});
     auto* label = amount->AddComponent<RichTextLabel>();
     label->SetFontSize(kAmountFontSize);
     label->SetBold(true);
@@ -125,6 +148,20 @@ void WarehouseLook::ShowDelivery(GroundWorkerController& worker, double cash, do
     coin->SetMoney(cash, true, true, "");
     coin->SetText(DeliveryText(cash, boost));
     coin->FlyUpAnimation(kRiseUnits, true);
+    lastAmount_ = coin;
+    lastAmountAt_ = now;
+    lastSum_ = cash;
+    lastBoost_ = boost;
+
+    amount->GetTransform().SetLocalScale(kPopFrom);
+    scheduler.Scale(*amount, {kPopTo, kPopTo}, kPopSeconds).SetEase(Ease::OutQuad);
+    scheduler.Scale(*amount, {1, 1}, kPopSeconds).SetDelay(kPopSeconds);
+
+    EffectLayer* layer = EffectLayer::Of(GetWorld());
+    const auto continent = CashContinent(cash_).value_or(ContinentType::Grass);
+    const GameObject* counter = GetWorld().FindWithTag(TAG::CASH_ICON[Index(continent)]);
+    if (layer && counter && layer->Shows(at))
+        CoinTrail::Fly(*layer, layer->FromWorld(at), *counter, cash_, kTrailCoins, coin->TweenDuration());
 }
 
 void WarehouseLook::SyncCarts() {
@@ -139,6 +176,7 @@ void WarehouseLook::SyncCarts() {
         load.SetActive(false);
         AmountPlate amount(worker->GetGameObject(), "CarriedAmount", cash_, -kCartX, kCarriedAmountY,
                            kSortingOrder - 10);
+        ProgressBarController::Attach(worker->GetGameObject(), {-kCartX, kProgressY}, kSortingOrder - 8);
         carts_.push_back({worker, load.GetComponent<SpriteRenderer>(), std::move(amount)});
     }
 }

@@ -14,6 +14,7 @@
 
 namespace dv {
 
+class CoinController;
 class ElevatorController;
 class GameObject;
 class GroundController;
@@ -82,6 +83,11 @@ private:
     bool pouring_ = false;
     Tween sliding_;
     AmountPlate houseAmount_;
+    // The amount risen last, and what it shows.
+    Handle<CoinController> lastAmount_;
+    double lastAmountAt_ = 0;
+    double lastSum_ = 0;
+    double lastBoost_ = 1;
 };
 
 }  // namespace dv

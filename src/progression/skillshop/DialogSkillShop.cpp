@@ -21,7 +21,7 @@ namespace {
 
 // A section holds a row per continent, the single point on the left and the ten on the right.
 constexpr float kCellWidth = 440;
-constexpr float kCellHeight = 190;
+constexpr float kCellHeight = 160;
 
 }  // namespace
 

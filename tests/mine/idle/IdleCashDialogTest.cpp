@@ -12,7 +12,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "data/names/Tags.h"
+#include "effects/CountUp.h"
 #include "mine/idle/DialogIdleCash.h"
+#include "mine/menu/TopMenuController.h"
 #include "services/AdsManager.h"
 #include "services/FakeAdsBridge.h"
 #include "shell/DialogController.h"
@@ -276,6 +279,45 @@ TEST(IdleCashDialog, AnItemBoostRunningAllTheTimeAwayDoublesTheOffer) {
     EXPECT_NEAR(stage.Data().GrassCash(), cash + 2 * rate * 3600, rate);
     EXPECT_EQ(stage.Dialog().TextCash->Text(), NumberFormatter::MinifyFormat(2 * rate * 3600));
     EXPECT_TRUE(stage.Dialog().TextBonusCash->GetGameObject().ActiveSelf());
+}
+
+}  // namespace
+}  // namespace dv::test
+
+namespace dv::test {
+namespace {
+
+// The offer is banked when it shows, but the counter presents it only on collect: it counts up from
+// the old amount while the coins fly to it.
+TEST(IdleCashDialog, TheCounterCountsTheOfferUpOnlyWhenItIsCollected) {
+    IdleStage stage(ManagedMine());
+    const double cash = stage.Data().GrassCash();
+    auto* menu = stage.GetWorld().FindObjectOfType<TopMenuController>();
+    ASSERT_NE(menu, nullptr);
+    ASSERT_EQ(menu->CashCounter().Shown(), cash);
+
+    stage.AwayFor(3600 * kSecond);
+    ASSERT_TRUE(stage.Shown());
+    const double offer = stage.StoredPending();
+    ASSERT_GT(offer, 0);
+    EXPECT_DOUBLE_EQ(stage.Data().GrassCash(), cash + offer) << "banked at once";
+    EXPECT_EQ(menu->CashCounter().Shown(), cash) << "not collected yet";
+    stage.Run(1);
+    EXPECT_EQ(menu->CashCounter().Shown(), cash);
+
+    stage.Dialog().ButtonCollect->Click();
+    stage.Frame();
+    GameObject* layer = stage.GetWorld().FindWithTag(TAG::EFFECT);
+    ASSERT_NE(layer, nullptr);
+    int coins = 0;
+    for (size_t i = 0; i < layer->ChildCount(); ++i) coins += layer->Child(i)->Name() == "CoinItem";
+    EXPECT_GT(coins, 0) << "coins fly to the counter";
+    stage.Run(CountUp::kLongestSeconds / 2);
+    const double midway = *menu->CashCounter().Shown();
+    EXPECT_GT(midway, cash);
+    EXPECT_LT(midway, cash + offer);
+    stage.Run(CountUp::kLongestSeconds / 2 + 0.1);
+    EXPECT_DOUBLE_EQ(*menu->CashCounter().Shown(), cash + offer);
 }
 
 }  // namespace

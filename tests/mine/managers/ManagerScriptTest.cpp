@@ -32,6 +32,11 @@ public:
     void Tap(double at, const std::string& target) {
         Add(R"({"at": )" + std::to_string(at) + R"(, "tap": ")" + target + R"("})");
     }
+    // A tap on a canvas point, in canvas pixels.
+    void TapAt(double at, int x, int y) {
+        Add(R"({"at": )" + std::to_string(at) + R"(, "tap": [)" + std::to_string(x) + ", " +
+            std::to_string(y) + "]}");
+    }
     // A drag across the screen in canvas pixels, to scroll the mine.
     void Drag(double at, int fromY, int toY) {
         Add(R"({"at": )" + std::to_string(at) + R"(, "drag": {"from": [540, )" + std::to_string(fromY) +
@@ -107,6 +112,8 @@ Script FiveManagedShafts(double& end) {
             const bool below = next >= 4;
             if (below) s.Drag(t, 1500, 700), t += 2;
             s.Tap(t, Shaft(next) + "/InitGroup/ButtonNewShaft");
+            // The second shaft comes with a boost, whose pop-up is tapped away above its picture.
+            if (next == 2) s.TapAt(t + 1, 540, 1700);
             t = s.Hire(t + 2, Shaft(next) + "/MineGroup/Manager", "DialogManagerCorridor");
             if (below) s.Drag(t, 600, 1700), t += 2;
             bought = next;

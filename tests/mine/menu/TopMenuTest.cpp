@@ -8,9 +8,9 @@
 #include "data/TableKeys.h"
 #include "data/names/IapPackageId.h"
 #include "engine/RichTextLabel.h"
-#include "mine/menu/ButtonMenuHightlight.h"
 #include "mine/MineController.h"
 #include "mine/ScrollCamera.h"
+#include "mine/menu/ButtonMenuHightlight.h"
 #include "mine/menu/TopMenuController.h"
 #include "shell/BaseDialog.h"
 #include "shell/DialogController.h"
@@ -122,6 +122,7 @@ TEST(TopMenu, BuyingShaftsUnlocksInTurnAndTheWorkshopOnce) {
     ASSERT_TRUE(mine.BuyShaft(1));
     EXPECT_EQ(stage.Shown(), kFirstShaft);
     EXPECT_FALSE(stage.Save().UnlockedWorkshop);
+    mine.Column().Shaft(1)->LevelUp(1);  // which puts the second on sale
     ASSERT_TRUE(mine.BuyShaft(2));
     EXPECT_EQ(stage.Shown(), kSecondShaft);
     EXPECT_TRUE(stage.Save().UnlockedWorkshop);

@@ -4,10 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "data/DataManager.h"
-#include "data/names/Scene.h"
 #include "data/TextFormat.h"
 #include "data/names/DataResources.h"
 #include "data/names/DataText.h"
+#include "data/names/Scene.h"
 #include "engine/GameObject.h"
 #include "engine/RichTextLabel.h"
 #include "engine/ui/Button.h"
