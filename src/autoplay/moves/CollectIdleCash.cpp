@@ -40,11 +40,19 @@ int ContinentWorthCollecting() {
 
 bool CollectIdleCash::Try(BotContext& bot) {
     if (continent_ < 0) {
-        // Asked only when the map can be reached now, so a dialog in the way costs no half hour.
         if (bot.Now() < nextAsk_ || !bot.Mine() || bot.TopDialog()) return false;
+        const int worth = ContinentWorthCollecting();
+        if (worth < 0) {
+            nextAsk_ = bot.Now() + kAskEverySeconds;
+            return false;
+        }
+        // The half hour counts from a trip that starts: a finger still busy with the move before
+        // (a reward just claimed) asks again at the next look rather than half an hour later.
+        const bool onMap = world_map_trip::OpenMap(bot) != nullptr;
+        if (!onMap && !world_map_trip::GoToMap(bot)) return false;
         nextAsk_ = bot.Now() + kAskEverySeconds;
-        continent_ = ContinentWorthCollecting();
-        if (continent_ < 0) return false;
+        continent_ = worth;
+        if (!onMap) return true;
     }
     WorldMapController* map = world_map_trip::OpenMap(bot);
     if (!map) {

@@ -33,7 +33,8 @@ bool PlayNewestMine::Try(BotContext& bot) {
         bot.Wait(0.5);
         return true;
     }
-    // The map has no menus over its top: its back button there is within reach.
+    // The back button lies above the mine's thumb band, where the bot's finger does not go by
+    // itself: the map has no menus over its top, so it is within reach there.
     if (!map->ButtonBack || !bot.TapAnywhere(map->ButtonBack->GetGameObject())) return false;
     bot.Wait(0.5);
     return true;

@@ -52,8 +52,8 @@ public:
 protected:
     void Awake() override;
     void Update() override;
-    // Its amounts and countdowns move only while it is open.
-    double NextFrameNeeded(double now) override { return IsShow() ? now : kNoFrameNeeded; }
+    // The rows are only shown: a frame that is drawn runs the pass. Only the slide needs frames.
+    double NextFrameNeeded(double now) override { return slide_.IsSliding() ? now : kNoFrameNeeded; }
     void OnLanguageChanged() override;
 
 private:
