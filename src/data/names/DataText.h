@@ -183,6 +183,8 @@ inline const std::array<std::array<TextKey, 5>, 3> CONTINENT_MINES =
 inline const TextKey MINE{"MINES.MINE"};
 // Follows the mine's idle income in the top menu.
 inline const TextKey IDLE_PER_SECOND{"MINES.IDLE_PER_SECOND"};
+// Names the idle income on its plate in the top menu.
+inline const TextKey IDLE_RATE{"MINES.IDLE_RATE"};
 }  // namespace MINES
 
 // Laboratory skill descriptions.

@@ -172,7 +172,7 @@ void TopMenuController::Init(MineController& mine, ScrollCamera* camera) {
         if (auto* widget = plate->GetComponent<dv::Button>())
             widget->AddListener(this, [this] { PressSuperCash(); });
     if (RichTextLabel* idle = Label("TextIdleCash")) idle->GetGameObject().SetActive(false);
-    for (const char* part : {"IdlePlate", "IdleCashIcon"})
+    for (const char* part : {"IdlePlate", "IdleCashIcon", "IdleRateLabel"})
         if (GameObject* object = Find(part)) object->SetActive(false);
 
     // Now and then an established player is offered the laboratory or one offer pack.
@@ -329,7 +329,7 @@ void TopMenuController::ShowIdleCash(double idlePerSecond) {
     if (!label) return;
     if (DataManager::Instance().SavegameData().CurrentMineUnlocked > 0 || idlePerSecond > 0) {
         label->GetGameObject().SetActive(true);
-        for (const char* part : {"IdlePlate", "IdleCashIcon"})
+        for (const char* part : {"IdlePlate", "IdleCashIcon", "IdleRateLabel"})
             if (GameObject* object = Find(part)) object->SetActive(true);
     }
     label->SetText(NumberFormatter::MinifyFormat(idlePerSecond) +
