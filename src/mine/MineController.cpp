@@ -50,9 +50,10 @@ using Flash = LevelTextController::FirstUpgradeFlash;
 
 namespace {
 // The surface managers' slots on the walking line, each with its skill button at its right shoulder:
-// spaced so a button never stands on the next slot.
-constexpr float kElevatorManagerX = -1.65f;
-constexpr float kGroundManagerX = -0.15f;
+// the elevator's stands right of the ore heap, its button short of the warehouse's slot, which keeps
+// clear of the carts waiting at the door.
+constexpr float kElevatorManagerX = -1.75f;
+constexpr float kGroundManagerX = -0.35f;
 }  // namespace
 
 namespace {

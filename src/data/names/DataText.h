@@ -256,6 +256,10 @@ inline const TextKey SELL_TITLE{"MANAGER_DIALOG.SELL_TITLE"};
 inline const TextKey NAME_NUMBER{"MANAGER_DIALOG.NAME_NUMBER"};
 inline const TextKey SOLD_TOAST{"MANAGER_DIALOG.SOLD_TOAST"};
 inline const TextKey NONE_ASSIGNED{"MANAGER_DIALOG.NONE_ASSIGNED"};
+// The caption of a listed manager's sell button, beside its coin.
+inline const TextKey SELL_BUTTON{"MANAGER_DIALOG.SELL_BUTTON"};
+// What hiring a manager is for, under the list.
+inline const TextKey WHAT_MANAGERS_DO{"MANAGER_DIALOG.WHAT_MANAGERS_DO"};
 inline const TextKey ACTIVE_TIME{"MANAGER_DIALOG.ACTIVE_TIME"};
 inline const TextKey COOLDOWN_TIME{"MANAGER_DIALOG.COOLDOWN_TIME"};
 }  // namespace MANAGER_DIALOG

@@ -39,7 +39,7 @@ void LevelTextController::Init(StationController& station, DialogId dialog, int 
         flash_ = &AttentionFlash::Attach(GetGameObject(), look);
     }
     auto* label = GetWorld().CreateObject("Text", &GetGameObject())->AddComponent<RichTextLabel>();
-    label->SetFontSize(0.27f);
+    label->SetFontSize(0.30f);  // the badges' size in docs/art.md, never below 30 px
     // Inside the rim of the badge's round face, where its two lines are narrowest.
     label->SetSize({0.64f, 0.8f});
     label->SetWrap(false);
