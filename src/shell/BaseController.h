@@ -86,9 +86,12 @@ public:
     // nothing else happens; with kind None it is paid at once, otherwise the
     // confirmation dialog asks first. `onConfirm` runs once it is paid. The
     // price is checked again when the player confirms: the wallet can have
-    // changed while the dialog was up.
+    // changed while the dialog was up. So can what is bought: `stillBuyable`,
+    // when given, is asked then too, and false charges nothing (it tells the
+    // player why itself).
     void UseSuperCash(double superCash, SpendSuperCashType kind, std::function<void()> onConfirm,
-                      const ItemRow* item = nullptr, const SkillPointOffer* skill = nullptr);
+                      const ItemRow* item = nullptr, const SkillPointOffer* skill = nullptr,
+                      std::function<bool()> stillBuyable = {});
     // The payment once it is confirmed; callers have checked the amount.
     void UseSuperCashSuccess(double superCash, const std::function<void()>& onConfirmPurchase);
 
