@@ -337,7 +337,7 @@ void BaseController::AddItemIndex(IdAmounts itemList) {
     });
 }
 
-bool BaseController::UseItem(int itemID) {
+bool BaseController::UseItem(int itemID, bool showEffect) {
     SavegameData& save = Save();
     int* owned = save.Inventory.Find(itemID);
     if (!owned) return false;
@@ -372,7 +372,7 @@ bool BaseController::UseItem(int itemID) {
         default:
             break;
     }
-    CreateReceiveEffect(std::string(Text(DATA_TEXT::YOU_ACTIVATED)), shown);
+    if (showEffect) CreateReceiveEffect(std::string(Text(DATA_TEXT::YOU_ACTIVATED)), shown);
     if (GameController* game = GetGameController()) game->InvokeOnItemChangeCallback();
     return true;
 }

@@ -110,8 +110,9 @@ public:
     // per item, each opened when the previous one closes.
     void AddMultiItem(const IdAmounts& itemList, double superCashGain);
     void AddItemIndex(IdAmounts itemList);
-    // Answers whether the item was used; one not owned does nothing.
-    bool UseItem(int itemID);
+    // Answers whether the item was used; one not owned does nothing. Without
+    // `showEffect` the caller shows the use itself (no pop-up, no coins).
+    bool UseItem(int itemID, bool showEffect = true);
 
     // --- chests and cards
     void AddChest(ChestType chestType, int count, bool showEffect);
