@@ -47,8 +47,8 @@ void ExpeditionItemComponent::SetData(int itemId, const ExpeditionEntity::Param*
     const bool shown = revealed && item;
     SetActive(QuestionMark, !shown);
     SetActive(Icon, shown);
-    const bool middle =
-        shown && (type == ItemType::AddSuperCash || type == ItemType::InstantCash || type == ItemType::AddChest);
+    const bool middle = shown && (type == ItemType::AddSuperCash || type == ItemType::InstantCash ||
+                                  type == ItemType::AddChest);
     const bool sides = shown && type == ItemType::IncomeFactor;
     SetActive(TextMiddle, middle);
     SetActive(TextLeft, sides);

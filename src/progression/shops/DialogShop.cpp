@@ -20,6 +20,7 @@
 #include "shell/BackgroundDialog.h"
 #include "shell/DialogController.h"
 #include "shell/GameController.h"
+#include "shell/IMineController.h"
 
 namespace dv {
 
@@ -45,12 +46,10 @@ void DialogShop::Awake() {
     OnLanguageChanged();
     if (ButtonOpenSuperShop)
         ButtonOpenSuperShop->AddListener(this, [this] {
+            // The mine menu's super-shop action (it hides this shop); the mine scene is rebuilt on
+            // every mine change, so the one loaded now is asked at the tap.
             GameController* game = GetGameController();
-            if (!game || !game->DialogController) return;
-            BaseDialog* hub = game->DialogController->Get(DialogId::DialogSuperShop);
-            if (!hub) return;
-            OnHide();
-            hub->OnShow();
+            if (IMineController* mine = game ? game->MineController() : nullptr) mine->ShowSuperShop();
         });
     if (GameController* game = GetGameController())
         game->OnItemChangeCallback.Add(this, [this] {
