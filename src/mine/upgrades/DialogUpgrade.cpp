@@ -1,5 +1,6 @@
 #include "mine/upgrades/DialogUpgrade.h"
 
+#include <algorithm>
 #include <string>
 
 #include "data/DataManager.h"
@@ -17,6 +18,7 @@
 #include "engine/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "mine/upgrades/DialogUpgradeItem.h"
 #include "progression/workshop/WorkerCard.h"
@@ -215,6 +217,20 @@ void DialogUpgrade::BuildRows(const UpgradeState& state) {
         item->SetUpgradeType(row.type);
         items_.emplace_back(item);
     }
+    SpreadRows(*content);
+}
+
+void DialogUpgrade::SpreadRows(GameObject& content) {
+    // The band holds the longest list (five rows); a shorter one spreads over it instead of leaving
+    // an empty band above the next big level.
+    auto* layout = content.GetComponent<VerticalLayoutGroup>();
+    const auto* band = content.GetComponent<RectTransform>();
+    if (!layout || !band || items_.size() < 2 || !items_.front()) return;
+    const auto* row = items_.front()->GetGameObject().GetComponent<RectTransform>();
+    if (!row) return;
+    const auto n = static_cast<float>(items_.size());
+    const float room = band->SizeDelta().y - n * row->SizeDelta().y;
+    layout->SetSpacing(std::max(kRowSpacing, room / (n - 1)));
 }
 
 void DialogUpgrade::UpdateCashGroup(const UpgradeState& state) {

@@ -78,6 +78,9 @@ protected:
 private:
     IUpgradeStation* Station() const;
     void BuildRows(const UpgradeState& state);
+    // Rows stand at least this far apart; fewer rows than the band holds spread out.
+    static constexpr float kRowSpacing = 12;
+    void SpreadRows(GameObject& content);
     void UpdateCashGroup(const UpgradeState& state);
     void UpdateParam(const UpgradeState& state);
     void OnCashChangeCallback(const UpgradeState& state);
