@@ -54,6 +54,10 @@ namespace {
 // clear of the carts waiting at the door.
 constexpr float kElevatorManagerX = -1.75f;
 constexpr float kGroundManagerX = -0.35f;
+// The buy plate's round socket (drawn at x 70, y 62 of its 440 × 160 picture), and the money in it.
+constexpr float kBuyPlateSocketX = -1.5f;
+constexpr float kBuyPlateSocketY = 0.18f;
+constexpr float kBuyPlateIconSize = 0.62f;
 }  // namespace
 
 namespace {
@@ -211,6 +215,7 @@ CorridorLevelController& MineController::AddShaft(bool bought) {
     button.AddComponent<ShaftBuyButton>()->Init(*this, tier);
     MineLayout::AddPlateText(button, "Price", order + 1)
         .SetText(NumberFormatter::MinifyFormat(ShaftPrice(tier)));
+    AddCurrencyIcon(button, order + 1);
     ShaftSuperCashButton::AddTo(*initGroup, button, *this, tier, order);
 
     shaft.OnBoxFilled.Add(this, [this] { CheckShowElevator(); });
@@ -340,6 +345,17 @@ void MineController::BuildWarehouse() {
     });
     if (model_->Ground().IsManagerActive()) ground_->SetManagerActive(true);
     station->SetActive(Record().GroundLevel > 0);
+}
+
+void MineController::AddCurrencyIcon(GameObject& plate, int order) {
+    // The plate's socket holds the continent's own money: a gold coin, the sand coin or the blossom.
+    GameObject* icon = GetWorld().CreateObject("CoinIcon", &plate);
+    icon->GetTransform().SetLocalPosition({kBuyPlateSocketX, kBuyPlateSocketY});
+    auto* label = icon->AddComponent<RichTextLabel>();
+    label->SetFontSize(kBuyPlateIconSize);
+    label->SetAlignment(TextAlign::Center);
+    label->SetSortingOrder(order);
+    label->SetText(CurrentCashSprite());
 }
 
 void MineController::AddLevelBadge(GameObject& parent, StationController& station, DialogId dialog, float x,

@@ -94,6 +94,8 @@ private:
     // The tappable level badge of `station`, opening its upgrade dialog.
     static void AddLevelBadge(GameObject& parent, StationController& station, DialogId dialog, float x,
                               float y, LevelTextController::FirstUpgradeFlash flash);
+    // The continent's money in a buy plate's socket.
+    void AddCurrencyIcon(GameObject& plate, int order);
     void CheckShowElevator();
     void CheckShowWarehouse();
 

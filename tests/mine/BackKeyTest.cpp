@@ -66,7 +66,7 @@ TEST(BackKey, ClosesEveryKindOfDialogTheMineOpens) {
         {"shaft managers", {Shaft(2) + "/MineGroup/Manager"}, DialogId::DialogManagerCorridor},
         {"mine overview", {"Canvas/TopMenu/ButtonMine"}, DialogId::DialogMineOverview},
         {"item shop", {"Canvas/TopMenu/ButtonShop"}, DialogId::DialogShop},
-        {"super-cash shop", {"Canvas/TopMenu/ButtonSuperShop"}, DialogId::DialogSuperShop},
+        {"chest shop", {"Canvas/TopMenu/ButtonSuperShop"}, DialogId::DialogChestShop},
         {"advert boost", {"Canvas/TopMenu/ButtonBoost"}, DialogId::Dialogx2AdBoost},
         {"settings", {"Canvas/TopMenu/ButtonSetting"}, DialogId::DialogSetting},
         {"friends", {"Canvas/TopMenu/ButtonFriends"}, DialogId::DialogFriend},

@@ -41,7 +41,7 @@ void LevelTextController::Init(StationController& station, DialogId dialog, int 
     auto* label = GetWorld().CreateObject("Text", &GetGameObject())->AddComponent<RichTextLabel>();
     label->SetFontSize(0.30f);  // the badges' size in docs/art.md, never below 30 px
     // Inside the rim of the badge's round face, where its two lines are narrowest.
-    label->SetSize({0.64f, 0.8f});
+    label->SetSize({0.74f, 0.8f});
     label->SetWrap(false);
     // Dark on the badge's light face, which white text would vanish into.
     label->SetColor(Color::FromBytes(90, 50, 20));
