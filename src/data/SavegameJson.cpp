@@ -111,6 +111,7 @@ requires RecordOf<S, SavegameData>
 void Members(S& s, V&& v) {
     v("SavegameVersion", s.SavegameVersion);
     v("LastLoginTime", s.LastLoginTime);
+    v("PlayTime", s.PlayTime);
     v("CurrentMine", s.CurrentMine);
     v("CurrentMineUnlocked", s.CurrentMineUnlocked);
     v("CurrentContinentUnlocked", s.CurrentContinentUnlocked);
@@ -216,7 +217,7 @@ K ParseKey(const std::string& text, const Path& path) {
 // back exactly as it was read (and older versions, reading ours, never meet them).
 bool WrittenOnlyWhenSet(std::string_view name) {
     return name == "MineBoostx2StartTime" || name == "PendingIdleOffer" || name == "PendingIdleSeconds" ||
-           name == "MineLastTimeVisitAhead";
+           name == "MineLastTimeVisitAhead" || name == "PlayTime";
 }
 
 template <class T>

@@ -3,6 +3,7 @@
 #include <compare>
 #include <cstdint>
 #include <limits>
+#include <string>
 
 namespace dv {
 
@@ -63,6 +64,9 @@ struct LocalDate {
 
 // The local calendar date the moment falls on, in the process's time zone.
 LocalDate LocalDateOf(Ticks utc);
+
+// "2027-01-02 09:30" on the local clock: the same digits in every language.
+std::string LocalDateTimeText(Ticks utc);
 
 // The first moment strictly after `utc` at which the local clock reads
 // hour:minute (the 09:00 reminder is aimed with this).

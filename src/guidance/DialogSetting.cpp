@@ -12,7 +12,6 @@
 #include "engine/RichTextLabel.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "guidance/DialogCoupon.h"
 #include "guidance/DialogSettingItem.h"
 #include "services/AnalyticController.h"
 #include "services/GameServices.h"
@@ -69,6 +68,8 @@ constexpr ActionRow kActions[] = {
     {&DialogSetting::ItemLanguageChoice, &DialogSetting::NextLanguage},
     {&DialogSetting::ItemCoupon, &DialogSetting::OpenCoupon},
     {&DialogSetting::ItemNotation, &DialogSetting::NextNotation},
+    {&DialogSetting::ItemKeptSaves, &DialogSetting::OpenKeptSaves},
+    {&DialogSetting::ItemMoveSave, &DialogSetting::OpenMoveSave},
 };
 
 void Bind(DialogSettingItem* item, const Object* owner, std::function<void()> action) {
@@ -104,6 +105,8 @@ void DialogSetting::Describe(PropertyTable<DialogSetting>& t) {
         .Add("ItemCoupon", &D::ItemCoupon)
         .Add("ItemNotation", &D::ItemNotation)
         .Add("ItemShare", &D::ItemShare)
+        .Add("ItemKeptSaves", &D::ItemKeptSaves)
+        .Add("ItemMoveSave", &D::ItemMoveSave)
         .Add("UserPrivacyButton", &D::UserPrivacyButton)
         .Add("UserAgreementButton", &D::UserAgreementButton)
         .Add("UserPrivacy", &D::UserPrivacy)
@@ -208,9 +211,20 @@ void DialogSetting::NextNotation() {
 }
 
 void DialogSetting::OpenCoupon() {
+    ShowDialog(DialogId::DialogCoupon);
+}
+
+void DialogSetting::OpenKeptSaves() {
+    ShowDialog(DialogId::DialogKeptSaves);
+}
+
+void DialogSetting::OpenMoveSave() {
+    ShowDialog(DialogId::DialogSaveTransfer);
+}
+
+void DialogSetting::ShowDialog(DialogId id) {
     DialogController* dialogs = GetDialogController();
-    if (auto* coupon = dialogs ? dialogs->Get<DialogCoupon>(DialogId::DialogCoupon) : nullptr)
-        coupon->OnShow();
+    if (BaseDialog* dialog = dialogs ? dialogs->Get(id) : nullptr) dialog->OnShow();
 }
 
 }  // namespace dv
