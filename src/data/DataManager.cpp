@@ -211,16 +211,18 @@ void DataManager::SaveSetting() {
 }
 
 void DataManager::DeleteDataAndReset() {
-    // The game starts over; the player keeps reading the language and the
-    // notation they chose.
+    // The game starts over; the player keeps reading the language, the
+    // notation and the text size they chose.
     std::string language = settings_.Language();
     const NumberFormatter::Notation notation = settings_.Notation();
+    const int textSize = settings_.TextSize();
     store_.DeleteAll();
     backups_ = std::make_unique<SaveBackups>(store_);
     savegame_ = {};
     InitSettingData();
     if (!language.empty()) settings_.SetLanguage(std::move(language));
     if (notation != settings_.Notation()) settings_.SetNotation(notation);
+    if (textSize != settings_.TextSize()) settings_.SetTextSize(textSize);
     InitSaveGameData();
 }
 

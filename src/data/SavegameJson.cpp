@@ -388,6 +388,7 @@ std::string WriteSettingJson(const SettingData& settings) {
     // Written once chosen; settings from before there was a choice have none.
     if (!settings.Language().empty()) document["Language"] = settings.Language();
     document["Notation"] = std::string(NumberFormatter::NotationName(settings.Notation()));
+    document["TextSize"] = settings.TextSize();
     document["SharePlayerInfo"] = settings.SharePlayerInfo();
     if (!settings.UserId().empty()) document["UserId"] = settings.UserId();
     document["FriendIds"] = settings.FriendIds();
@@ -419,6 +420,12 @@ SettingData ReadSettingJson(std::string_view text) {
         std::string name;
         Decode(*it, name, Path{}.Of("Notation"), nullptr);
         settings.SetNotation(NumberFormatter::NotationNamed(name));
+    }
+    // Settings from before the choice, or a size this version does not offer, read as 100.
+    if (auto it = root.find("TextSize"); it != root.end()) {
+        int percent = 100;
+        Decode(*it, percent, Path{}.Of("TextSize"), nullptr);
+        settings.SetTextSize(percent);
     }
     read("SharePlayerInfo", &SettingData::SetSharePlayerInfo);
     if (auto it = root.find("UserId"); it != root.end()) {

@@ -21,6 +21,7 @@
 #include "shell/GameController.h"
 #include "shell/LanguageSetting.h"
 #include "shell/NotationSetting.h"
+#include "shell/TextSizeSetting.h"
 
 namespace dv {
 namespace {
@@ -68,6 +69,7 @@ constexpr ActionRow kActions[] = {
     {&DialogSetting::ItemLanguageChoice, &DialogSetting::NextLanguage},
     {&DialogSetting::ItemCoupon, &DialogSetting::OpenCoupon},
     {&DialogSetting::ItemNotation, &DialogSetting::NextNotation},
+    {&DialogSetting::ItemTextSize, &DialogSetting::NextTextSize},
     {&DialogSetting::ItemKeptSaves, &DialogSetting::OpenKeptSaves},
     {&DialogSetting::ItemMoveSave, &DialogSetting::OpenMoveSave},
 };
@@ -105,6 +107,7 @@ void DialogSetting::Describe(PropertyTable<DialogSetting>& t) {
         .Add("ItemCoupon", &D::ItemCoupon)
         .Add("ItemNotation", &D::ItemNotation)
         .Add("ItemShare", &D::ItemShare)
+        .Add("ItemTextSize", &D::ItemTextSize)
         .Add("ItemKeptSaves", &D::ItemKeptSaves)
         .Add("ItemMoveSave", &D::ItemMoveSave)
         .Add("UserPrivacyButton", &D::UserPrivacyButton)
@@ -149,6 +152,9 @@ void DialogSetting::UpdateFromSetting() {
     // An amount, not a name, says what each notation looks like in any language.
     if (ItemNotation && ItemNotation->ButtonText)
         ItemNotation->ButtonText->SetText(NumberFormatter::MinifyFormat(kNotationExample));
+    if (ItemTextSize && ItemTextSize->ButtonText)
+        ItemTextSize->ButtonText->SetText(
+            FormatText(DATA_TEXT::SETTINGS::TEXT_SIZE_PERCENT, settings.TextSize()));
 }
 
 void DialogSetting::ToggleSound() {
@@ -208,6 +214,12 @@ void DialogSetting::NextNotation() {
     auto at = std::find(all.begin(), all.end(), NumberFormatter::CurrentNotation());
     const NumberFormatter::Notation next = (at == all.end() || at + 1 == all.end()) ? all.front() : *(at + 1);
     SwitchNotation(GetWorld(), next);
+}
+
+void DialogSetting::NextTextSize() {
+    const auto& sizes = SettingData::TEXT_SIZES;
+    auto at = std::find(sizes.begin(), sizes.end(), Settings().TextSize());
+    SwitchTextSize((at == sizes.end() || at + 1 == sizes.end()) ? sizes.front() : *(at + 1));
 }
 
 void DialogSetting::OpenCoupon() {

@@ -36,6 +36,7 @@ public:
     Handle<DialogSettingItem> ItemShare;
     Handle<DialogSettingItem> ItemKeptSaves;
     Handle<DialogSettingItem> ItemMoveSave;
+    Handle<DialogSettingItem> ItemTextSize;
     Handle<Button> UserPrivacyButton;
     Handle<Button> UserAgreementButton;
     Handle<GameObject> UserPrivacy;
@@ -57,6 +58,8 @@ public:
     void OpenCoupon();
     // The next way of writing large amounts, in the order the formatter lists them.
     void NextNotation();
+    // The next text size, 100 → 115 → 130 → 100 %.
+    void NextTextSize();
     void OpenKeptSaves();
     void OpenMoveSave();
 

@@ -540,10 +540,13 @@ inline const TextKey COUPON{"SETTINGS.COUPON"};
 inline const TextKey SHARE{"SETTINGS.SHARE"};
 }  // namespace SETTINGS
 
-// Settings rows of the kept copies and of moving a save.
+// Settings rows of the kept copies, of moving a save and of the text size.
 namespace SETTINGS {
 inline const TextKey KEPT_SAVES{"SETTINGS.KEPT_SAVES"};
 inline const TextKey MOVE_SAVE{"SETTINGS.MOVE_SAVE"};
+// The text-size row, and its button: {0} is the size in percent.
+inline const TextKey TEXT_SIZE{"SETTINGS.TEXT_SIZE"};
+inline const TextKey TEXT_SIZE_PERCENT{"SETTINGS.TEXT_SIZE_PERCENT"};
 }  // namespace SETTINGS
 
 // The kept copies of the saved game, and moving a save as a text code.
