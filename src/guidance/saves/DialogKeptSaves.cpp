@@ -12,7 +12,7 @@
 namespace dv {
 namespace {
 
-constexpr std::string_view kRowTemplate = "Prefabs/Dialog/KeptSaveRow";
+constexpr std::string_view kRowTemplate = "Prefabs/Dialog/Component/KeptSaveRow";
 
 RichTextLabel* LabelOf(GameObject* row, std::string_view path) {
     GameObject* object = row ? row->Find(path) : nullptr;
