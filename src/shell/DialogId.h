@@ -46,6 +46,7 @@ enum class DialogId {
     DialogExpeditionBoost,
     DialogWSInfo,
     DialogExpInfo,
+    DialogProfile,
     DialogKeptSaves,
     DialogSaveTransfer,
 };
@@ -96,6 +97,7 @@ inline constexpr std::array<DialogEntry, DIALOG_COUNT> DIALOG_REGISTRY{{
     {"DialogExpeditionBoost"},
     {"DialogWSInfo"},
     {"DialogExpInfo"},
+    {"DialogProfile"},
     {"DialogKeptSaves"},
     {"DialogSaveTransfer"},
 }};

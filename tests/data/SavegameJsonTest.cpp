@@ -23,6 +23,9 @@ TEST(SavegameJson, DefaultsRoundTrip) {
     settings.SetUserId("k3v9q2m7x4ab");
     settings.SetFriendIds({"ruby-digger", "jade_miner"});
     EXPECT_EQ(ReadSettingJson(WriteSettingJson(settings)), settings);
+    settings.SetPlayerName("阿明 the Bold");
+    settings.SetPlayerAvatar("ground_senior");
+    EXPECT_EQ(ReadSettingJson(WriteSettingJson(settings)), settings);
 }
 
 // Settings written before there was a language choice read as "not chosen",
