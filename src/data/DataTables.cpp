@@ -160,6 +160,18 @@ void DataTables::BuildIndexes() {
                     check.Fail(
                         static_cast<std::size_t>(row - rows.data()), "PrestigeCount",
                         fmt::format("mine number {} has no row for a prestige count below {}", mine, count));
+        // Each step must be worth more than the one before and pay something: a prestige that
+        // cost less, lowered the factor or gave nothing would be a trap, not a step.
+        for (const auto& [mine, counts] : MineFactorsEntityParams)
+            for (const auto& [count, row] : counts) {
+                if (count == 0) continue;
+                const MineFactorRow& before = *counts.At(count - 1);
+                const auto at = static_cast<std::size_t>(row - rows.data());
+                check.Require(row->Factor > before.Factor, at, "Factor", "must rise with the prestige count");
+                check.Require(row->Cost > before.Cost, at, "Cost", "must rise with the prestige count");
+                check.Require(row->SuperCashGained > 0, at, "SuperCashGained",
+                              "must be greater than 0 for a prestige");
+            }
     }
     {
         const auto& rows = CorridorEntity.Params;

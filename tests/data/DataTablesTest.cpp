@@ -127,6 +127,31 @@ TEST(DataTablesInMemory, MineFactorCountsWithAGapAreRefusedAtTheirRow) {
     EXPECT_EQ(t.MineFactorsEntityParams.At(1).size(), 2u);
 }
 
+TEST(DataTablesInMemory, APrestigeStepWorthNoMoreThanTheOneBeforeIsRefusedAtItsRow) {
+    struct Case {
+        const char* name;
+        MineFactorsEntity::Param step;  // mine number 0's prestige 1, after {0, 0, 0, 1, 0}
+        const char* column;
+    };
+    const Case cases[] = {
+        {"a factor that does not rise", {1, 0, 10, 1, 5}, "Factor"},
+        {"a cost that does not rise", {1, 0, 0, 2, 5}, "Cost"},
+        {"no super cash", {1, 0, 10, 2, 0}, "SuperCashGained"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DataTables t;
+        t.MineFactorsEntity.Params = {{0, 0, 0, 1, 0}, c.step};
+        try {
+            t.BuildIndexes();
+            ADD_FAILURE() << "accepted";
+        } catch (const TableError& error) {
+            EXPECT_EQ(error.Line(), 3);
+            EXPECT_NE(std::string(error.what()).find(c.column), std::string::npos) << error.what();
+        }
+    }
+}
+
 TEST_F(FixtureTables, ItemIndexes) {
     const auto& t = *tables_;
     EXPECT_EQ(Keys(t.ItemDictionary), (std::vector<int>{1, 7, 5, 6, 9, 12}));

@@ -53,6 +53,7 @@ int main(int argc, char** argv) {
     const std::vector<std::pair<std::string, double>> goals{
         {"laboratory price earned", dv::MISC_PARAMS::PRICE_UNLOCK_LABORATORY},
         {"second mine's price earned", tables.MineFactorsEntityParams.At(1).At(0)->Cost},
+        {"third mine's price earned", tables.MineFactorsEntityParams.At(2).At(0)->Cost},
         {"first prestige's price earned", tables.MineFactorsEntityParams.At(0).At(1)->Cost},
         {"Sand continent's price earned", dv::MISC_PARAMS::PRICE_CONTINENT_SAND}};
 
@@ -71,6 +72,7 @@ int main(int argc, char** argv) {
                                          "rock 3 paid",
                                          "laboratory price earned",
                                          "second mine's price earned",
+                                         "third mine's price earned",
                                          "first prestige's price earned",
                                          "Sand continent's price earned"};
     std::printf("%-32s %14s %14s   %14s %14s\n", "Grass mine 0", "time", "income/s", "mine 1 time",
@@ -87,10 +89,14 @@ int main(int argc, char** argv) {
     const double stretchUntil = std::max(When(first, "rock 2 paid"), 3 * kDay);
     std::vector<double> news = first.NewsTimes();
     if (secondMineAt >= 0) {
-        EfficientPlayer second(data, tables, 0, 1, {}, secondMineAt);
+        EfficientPlayer second(data, tables, 0, 1, {goals[2]}, secondMineAt);
         second.Play(horizon);
         news.insert(news.end(), second.NewsTimes().begin(), second.NewsTimes().end());
         std::sort(news.begin(), news.end());
+        // Either mine alone: the pair's cash together comes no later than the sooner of the two.
+        std::printf("third mine's price earned by mine 1 alone, bought at %s: %s (mine 0 alone: %s)\n",
+                    Duration(secondMineAt).c_str(), Duration(When(second, goals[2].first)).c_str(),
+                    Duration(When(first, goals[2].first)).c_str());
     }
     const double stretch = dv::economy::LongestStretch(news, 0, stretchUntil);
     std::printf(
