@@ -121,8 +121,8 @@ double DialogDailyReward::NextFrameNeeded(double now) {
     if (available != ButtonCollect->Interactable()) return now;
     if (available) return kNoFrameNeeded;
     // Not due: it falls due with the next local date at the latest.
-    const Ticks ticks = GameServices::Current().clock.NowTicks();
-    return now + SecondsFromTicks(NextLocalTime(ticks, 0) - ticks);
+    const Clock& clock = GameServices::Current().clock;
+    return clock.TimeAtWall(NextLocalTime(clock.NowTicks(), 0));
 }
 
 void DialogDailyReward::OnClickCollect() {
