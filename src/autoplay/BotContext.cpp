@@ -112,8 +112,7 @@ bool BotContext::SettleOn(BaseDialog* dialog, Handle<BaseDialog>& seen) {
 
 bool BotContext::TapMenuButton(std::string_view name) {
     if (TopDialog() || !mine_) return false;
-    // By its path: a bare name is a search of every object, and the bot asks before most looks.
-    GameObject* button = world_.Find(std::string(kMenuPath) + std::string(name));
+    GameObject* button = world_.Find(name);
     if (!button || !Tap(*button)) return false;
     Wait(kMenuTapSeconds);
     return true;

@@ -50,7 +50,6 @@ public:
     // With the mine in play and no dialog up, taps the menu button of that
     // name; false when it is hidden or covered.
     bool TapMenuButton(std::string_view name);
-    static constexpr std::string_view kMenuPath = "Canvas/TopMenu/";
 
     // The purchase being carried out: its station's upgrade dialog was asked for.
     Purchase plan;
