@@ -78,7 +78,7 @@ TEST(StepAgreement, AnHourOfBotPlayGivesTheSameMilestonesWithAndWithoutJumps) {
     // And the jumps happened: the same hour in fewer world frames. How many
     // fewer depends on how busy the bot is: every look it takes and every
     // drag of its finger is a frame of its own, while an open dialog costs
-    // none. In this hour (about 1,520 events) the jumps take 0.22 of the frames.
+    // none. In this hour the jumps take 0.23 of the frames.
     EXPECT_EQ(FramesRun(every.errors), 60L * 3600);
     EXPECT_LT(FramesRun(jumped.errors), FramesRun(every.errors) / 4);
 }
