@@ -58,9 +58,11 @@ TEST(AutoplayShopAndExpedition, TheBotReachesARowBelowTheFoldAndBoostsARunningEx
              // Spent: what it had and has earned since (levels pay some), less what is left.
              const double spent = 5000 + s.SuperCashNetworth - s.SuperCash;
              EXPECT_TRUE(spent == 1400 || spent == 1150) << spent;
-             if (spent == 1400) EXPECT_TRUE(s.BoostMultipleEndTime.Contains(10)) << "the x10 boost runs";
-             if (spent == 1150)
+             if (spent == 1400) {
+                 EXPECT_TRUE(s.BoostMultipleEndTime.Contains(10)) << "the x10 boost runs";
+             } else {
                  EXPECT_GT(s.Continents[ContinentType::Grass].CashNetworth, 1e6) << "a week paid";
+             }
          }},
         {"an expedition forty minutes under way",
          [startedAt] {
