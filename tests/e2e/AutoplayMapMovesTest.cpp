@@ -73,6 +73,18 @@ TEST(AutoplayMapMoves, TheBotBuysContinentsPrestigesOldMinesAndCollectsIdleCash)
              EXPECT_EQ(s.Mines[1].PrestigeCount, 0);
              EXPECT_EQ(s.CurrentMine, 1) << "back in the newest mine";
          }},
+        {"a prestige of a mine below the bar's fold",
+         [] {
+             SavegameData save = Mines(12);
+             // Sakura's first mine, number 10: its first prestige costs 6e19.
+             save.Continents[ContinentType::Sakura].Cash = 1e22;
+             return save;
+         },
+         "mine 10 prestiged",
+         [](const SavegameData& s) {
+             ASSERT_GE(s.Mines.size(), 12u);
+             EXPECT_EQ(s.Mines[10].PrestigeCount, 1);
+         }},
         {"the idle cash of the older mines",
          [] {
              SavegameData save = Mines(3);

@@ -6,6 +6,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ScrollRect.h"
 #include "model/PrestigeStep.h"
 #include "progression/prestige/DialogPrestige.h"
 #include "progression/worldmap/SideBarPrestige.h"
@@ -65,9 +66,18 @@ bool PrestigeOldMine::Try(BotContext& bot) {
     GameObject* row =
         static_cast<size_t>(mine_) < rows.size() ? rows[static_cast<size_t>(mine_)].Get() : nullptr;
     if (!row || !bot.Tap(*row)) {
+        // With a dozen mines the bar's list is longer than the screen: the row is scrolled to, a few
+        // drags at most, rather than the trip started again for a row it cannot tap.
+        auto* list = bar->GetGameObject().GetComponentInChildren<ScrollRect>();
+        if (row && scrolls_ < kMostScrolls && list && bot.ScrollToward(list->GetGameObject(), *row)) {
+            ++scrolls_;
+            return true;
+        }
         mine_ = -1;
+        scrolls_ = 0;
         return false;
     }
+    scrolls_ = 0;
     bot.Wait(0.5);
     return true;
 }
