@@ -9,15 +9,16 @@
 #include "engine/RichTextLabel.h"
 #include "engine/Scheduler.h"
 #include "engine/World.h"
-#include "mine/upgrades/DialogUpgrade.h"
 #include "mine/MineLayout.h"
 #include "mine/stations/StationController.h"
+#include "mine/upgrades/DialogUpgrade.h"
 #include "model/CorridorModel.h"
 #include "model/ElevatorModel.h"
 #include "model/GroundModel.h"
 #include "shell/BaseController.h"
 #include "shell/DialogController.h"
 #include "shell/GameController.h"
+#include "shell/Tutorial.h"
 
 namespace dv {
 
@@ -103,6 +104,7 @@ void LevelTextController::OnPointerClick(const PointerEvent&) {
     StationController* station = station_.Get();
     GameController* game = BaseController::GetGameController();
     if (!station || !game || !game->DialogController) return;
+    if (dialog_ == DialogId::DialogUpgradeCorridor) Tutorial::Remove(TutorialType::ButtonLevelUp);
     if (auto* dialog = game->DialogController->Get<DialogUpgrade>(dialog_)) dialog->Show(*station);
 }
 

@@ -1,6 +1,7 @@
 #include "mine/upgrades/DialogUpgrade.h"
 
 #include <string>
+#include <utility>
 
 #include "data/DataManager.h"
 #include "data/NumberFormatter.h"
@@ -17,12 +18,14 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "mine/MineTutorial.h"
 #include "mine/upgrades/DialogUpgradeItem.h"
 #include "services/AnalyticController.h"
 #include "services/AudioController.h"
 #include "shell/BackgroundDialog.h"
 #include "shell/CoinController.h"
 #include "shell/GameController.h"
+#include "shell/Tutorial.h"
 
 namespace dv {
 namespace {
@@ -106,6 +109,15 @@ void DialogUpgrade::Show(Behaviour& station) {
 void DialogUpgrade::OnShow() {
     BaseDialog::OnShow();
     UpdateData();
+    IUpgradeStation* station = Station();
+    showTutorial_ = station && MineTutorial::UpgradeDialogShown(
+                                   *station, CurrentState().offer.price,
+                                   ButtonLevelUp ? &ButtonLevelUp->GetGameObject() : nullptr);
+}
+
+void DialogUpgrade::OnHide() {
+    BaseDialog::OnHide();
+    MineTutorial::UpgradeDialogClosed(std::exchange(showTutorial_, false));
 }
 
 void DialogUpgrade::Update() {
@@ -142,6 +154,7 @@ void DialogUpgrade::OnClickLevelUp() {
     // past it is never handed to the wallet.
     if (state.offer.levels <= 0 || state.offer.price < 0) return;
     if (!UseCash(state.offer.price)) return;
+    Tutorial::Remove(TutorialType::DialogLevelUp);
     if (GameController* game = GetGameController(); game && game->AudioController)
         game->AudioController->PlayOneShot(DATA_RESOURCES::AUDIO::EFFECT_LEVELUP);
     station->LevelUp(state.offer.levels);

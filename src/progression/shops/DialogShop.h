@@ -32,6 +32,7 @@ public:
     static DialogShop* Open();
 
     void OnShow() override;
+    void OnHide() override;
     void UpdateData();
     void OnClickBuyItem(int itemId);
     void OnClickUseItem(int itemId);
@@ -47,6 +48,7 @@ private:
     DialogShopItem* RowFor(int itemId);
     // Lists take the height of their shown rows, so the scrolled page fits them.
     void FitList(GameObject* list) const;
+    void PointAtGift();
 
     OrderedMap<int, Handle<DialogShopItem>> dialogShopBoostItems_;
 };
