@@ -81,19 +81,25 @@ void TutorialDialogController::Show(std::vector<TextKey> lines, std::function<vo
         label->SetMaxVisibleCharacters(0);
     }
     currentTutorialText_ = 0;
-    inAnimation_ = true;
     // The first line starts typing once the box has faded in.
+    NextLine();
     speaking_ = scheduler.Start(*this, Speak(kFadeSeconds));
+}
+
+void TutorialDialogController::NextLine() {
+    RichTextLabel* label = DialogContent.Get();
+    if (label && currentTutorialText_ < LineCount()) {
+        label->SetTextKey(tutorialTextList_[static_cast<size_t>(currentTutorialText_)]);
+        label->SetMaxVisibleCharacters(0);
+    }
+    ++currentTutorialText_;
+    inAnimation_ = true;
 }
 
 Routine TutorialDialogController::Speak(double delay) {
     if (delay > 0) co_await WaitSeconds(delay);
     RichTextLabel* label = DialogContent.Get();
-    if (!label || currentTutorialText_ >= LineCount()) co_return;
-    label->SetTextKey(tutorialTextList_[static_cast<size_t>(currentTutorialText_)]);
-    ++currentTutorialText_;
-    label->SetMaxVisibleCharacters(0);
-    inAnimation_ = true;
+    if (!label) co_return;
     const auto characters = static_cast<float>(label->VisibleCharacterCount());
     Handle<RichTextLabel> typed(label);
     typing_ = Scheduler::Of(GetWorld())
@@ -126,6 +132,7 @@ void TutorialDialogController::OnTap() {
 
 void TutorialDialogController::Advance() {
     if (currentTutorialText_ < LineCount()) {
+        NextLine();
         speaking_ = Scheduler::Of(GetWorld()).Start(*this, Speak(0));
         return;
     }

@@ -57,6 +57,8 @@ protected:
     void Awake() override;
 
 private:
+    // Puts the next line in the box, none of it shown yet.
+    void NextLine();
     Routine Speak(double delay);
     void Advance();
     void StopSpeaking();
