@@ -8,13 +8,18 @@
 #include "autoplay/moves/AgreeToPrivacy.h"
 #include "autoplay/moves/BreakRock.h"
 #include "autoplay/moves/BuyBestUpgrade.h"
+#include "autoplay/moves/BuyContinent.h"
 #include "autoplay/moves/BuyNextMine.h"
 #include "autoplay/moves/ClaimDailyReward.h"
 #include "autoplay/moves/CloseDialog.h"
+#include "autoplay/moves/CollectIdleCash.h"
 #include "autoplay/moves/FollowTutorial.h"
 #include "autoplay/moves/HireInManagerDialog.h"
 #include "autoplay/moves/HireManagers.h"
 #include "autoplay/moves/LevelUpInDialog.h"
+#include "autoplay/moves/OpenChests.h"
+#include "autoplay/moves/PlayNewestMine.h"
+#include "autoplay/moves/PrestigeOldMine.h"
 #include "autoplay/moves/Research.h"
 #include "autoplay/moves/RunExpedition.h"
 #include "autoplay/moves/ShopForBoost.h"
@@ -42,16 +47,21 @@ AutoplayBot::AutoplayBot(Application& app, AutoplaySettings settings)
     moves_.push_back(std::make_unique<FollowTutorial>());
     moves_.push_back(std::make_unique<TakeOffer>());
     moves_.push_back(std::make_unique<AdvertBoost>());
+    moves_.push_back(std::make_unique<OpenChests>());
     moves_.push_back(std::make_unique<TakeIncomeDouble>());
     moves_.push_back(std::make_unique<RunExpedition>());
     moves_.push_back(std::make_unique<ShopForBoost>());
     moves_.push_back(std::make_unique<LevelUpInDialog>());
     moves_.push_back(std::make_unique<HireInManagerDialog>());
+    moves_.push_back(std::make_unique<PrestigeOldMine>());
     moves_.push_back(std::make_unique<ClaimDailyReward>());
-    // Before the map's own move, which leaves the map when no mine is for sale.
+    // Before the map's own moves, the last of which leaves the map when nothing else is to be done there.
     moves_.push_back(std::make_unique<Research>());
     moves_.push_back(std::make_unique<CloseDialog>());
+    moves_.push_back(std::make_unique<BuyContinent>());
     moves_.push_back(std::make_unique<BuyNextMine>());
+    moves_.push_back(std::make_unique<CollectIdleCash>());
+    moves_.push_back(std::make_unique<PlayNewestMine>());
     moves_.push_back(std::make_unique<BreakRock>());
     moves_.push_back(std::make_unique<HireManagers>());
     moves_.push_back(std::make_unique<BuyBestUpgrade>());

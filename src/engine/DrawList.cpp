@@ -35,7 +35,12 @@ std::optional<LocalRect> AreaOf(const DrawList::Item& item, TextureCache& textur
 bool Contains(const DrawList::Item& item, TextureCache& textures, PixelPoint screen) {
     if (item.clip && !item.clip->Contains(screen)) return false;
     const auto area = AreaOf(item, textures);
-    return area && area->Contains(item.localToScreen.Inverse().Apply({screen.x, screen.y}));
+    const Vector2 local = item.localToScreen.Inverse().Apply({screen.x, screen.y});
+    if (!area || !area->Contains(local)) return false;
+    // A target with a box of its own takes all of it; one that borrows its picture's area
+    // takes what the picture says it covers.
+    if (!item.drawable || (item.target && item.target->HitBox())) return true;
+    return item.drawable->HitsAt(local, {textures, PixelsPerUnit(item.ui)});
 }
 
 // Whether the item's picture reaches into the clip; one without bounds is drawn anyway.

@@ -49,6 +49,9 @@ public:
     virtual void Draw(Painter& painter, const DrawContext& context, const Affine2& localToScreen) const = 0;
     // The area it covers in local units; empty when it shows nothing.
     virtual std::optional<LocalRect> LocalBounds(const DrawContext& context) const = 0;
+    // Whether a point of its area (local units) takes a pointer; all of it unless a drawable
+    // says otherwise (a picture that only takes taps on its opaque pixels).
+    virtual bool HitsAt(Vector2 /*local*/, const DrawContext& /*context*/) const { return true; }
 
 protected:
     bool enabled_ = true;

@@ -3,8 +3,10 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -41,6 +43,11 @@ public:
     bool Has(std::string_view key) const;
     void Clear();
 
+    // The picture's opacity (0..1) at (u, v), both 0..1 from its top left; 0 outside it,
+    // none when its file cannot be read. Its pixels are read from the file on first use
+    // and kept, for the few pictures that take taps on their opaque parts only.
+    std::optional<float> AlphaAt(std::string_view resourcePath, float u, float v);
+
     // Fonts, glyphs and baked text for this renderer: made on first use,
     // gone with the renderer's other textures.
     TextCache& Text();
@@ -49,6 +56,12 @@ private:
     SDL_Renderer* renderer_;
     Resolve resolve_;
     std::map<std::string, Texture, std::less<>> textures_;
+    struct AlphaMask {
+        int width = 0;
+        int height = 0;
+        std::vector<unsigned char> alpha;  // row by row from the top; empty: unreadable
+    };
+    std::map<std::string, AlphaMask, std::less<>> masks_;
     std::unique_ptr<TextCache> text_;
 };
 

@@ -51,6 +51,18 @@ std::optional<double> EventAt(const std::string& log, const std::string& event) 
     return std::nullopt;
 }
 
+// Whether the bot prestiged that mine in the play time (from, to]: it is taken there, restarted.
+bool PrestigedBetween(const std::string& log, int mine, double from, double to) {
+    const std::string event = " mine " + std::to_string(mine) + " prestiged";
+    for (size_t at = log.find(event); at != std::string::npos; at = log.find(event, at + 1)) {
+        const size_t play = log.rfind("event play=", at);
+        if (play == std::string::npos) continue;
+        const double when = std::stod(log.substr(play + 11));
+        if (when > from && when <= to) return true;
+    }
+    return false;
+}
+
 bool SanitizerReport(const std::string& log) {
     return log.find("Sanitizer") != std::string::npos || log.find("runtime error:") != std::string::npos;
 }
@@ -82,7 +94,9 @@ TEST(AutoplayLegs, SixHoursOfPlayInLegsKeepTheSaveSoundAndKeepTheBalancePromises
         }
         for (size_t i = 1; i < lines.size(); ++i) {
             EXPECT_GE(lines[i].earned, lines[i - 1].earned) << "at " << lines[i].play << " s";
-            // A new mine starts without shafts; within one mine they only grow.
+            // A new mine starts without shafts; within one mine they only grow. A prestige restarts
+            // an older mine and takes the bot there for a while, the one way back down the mines.
+            if (PrestigedBetween(run.errors, lines[i].mine, lines[i - 1].play, lines[i].play)) continue;
             if (lines[i].mine == lines[i - 1].mine)
                 EXPECT_GE(lines[i].shafts, lines[i - 1].shafts) << "at " << lines[i].play << " s";
             else

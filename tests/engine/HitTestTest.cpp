@@ -11,6 +11,7 @@
 #include "engine/PointerTarget.h"
 #include "engine/SortingLayers.h"
 #include "engine/SpriteRenderer.h"
+#include "engine/ui/Image.h"
 
 namespace dv {
 namespace {
@@ -148,6 +149,37 @@ TEST_F(HitTest, UiPictureWithoutTargetBlocksTheWorldAndReportsOverUi) {
     const DrawList::Hit through = Hit(kCentre);
     EXPECT_EQ(through.object, world);
     EXPECT_FALSE(through.overUi);
+}
+
+TEST_F(HitTest, APictureWithAnAlphaThresholdTakesTapsOnItsOpaquePixelsOnly) {
+    GameObject* canvas = Make("Canvas");
+    canvas->AddComponent<Canvas>();
+    GameObject* behind = Make("Behind", canvas);
+    behind->GetTransform().SetLocalPosition({540, 960});
+    AddTarget(*behind, 400);
+    GameObject* gem = Make("Gem", canvas);
+    gem->GetTransform().SetLocalPosition({540, 960});
+    auto* image = gem->AddComponent<Image>();
+    image->SetSprite("Images/Demo/Gem");  // 140 × 140, a cut gem: its lower corners are clear
+    gem->AddComponent<Probe>();           // no box of its own: it takes the picture's
+    const PixelPoint facet{540, 930};
+    const PixelPoint clearCorner{480, 1020};
+    struct Case {
+        float threshold;
+        GameObject* atFacet;
+        GameObject* atCorner;
+    };
+    const Case cases[] = {
+        {0, gem, gem},        // the whole box, as every other picture
+        {0.5f, gem, behind},  // past its outline the tap reaches what lies under it
+        {1.01f, behind, behind},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.threshold);
+        image->SetAlphaHitThreshold(c.threshold);
+        EXPECT_EQ(HitObject(facet), c.atFacet);
+        EXPECT_EQ(HitObject(clearCorner), c.atCorner);
+    }
 }
 
 TEST_F(HitTest, LabelOnAButtonHandsTheTapToTheButton) {

@@ -24,7 +24,9 @@ ProductionTables::ProductionTables(const ProductionCurves& c, int tiers) {
     }
     for (int mine = 0; mine < 5; ++mine) {
         for (int prestige = 0; prestige < 3; ++prestige) {
-            tables.MineFactorsEntity.Params.push_back({prestige, mine, 0.0, 1.0 + mine + prestige, 0.0});
+            // Each prestige step costs and pays more than the one before, as the tables must.
+            tables.MineFactorsEntity.Params.push_back(
+                {prestige, mine, 1000.0 * prestige, 1.0 + mine + prestige, 10.0 * prestige});
         }
     }
     // Rows in reverse id order: strengths must be found by ManagerID, not by position.

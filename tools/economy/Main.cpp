@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "CardHaul.h"
 #include "EfficientPlayer.h"
 #include "data/DataTables.h"
 #include "data/names/MiscParams.h"
@@ -24,6 +25,9 @@ using dv::economy::EfficientPlayer;
 using dv::economy::Milestone;
 
 constexpr double kMinute = 60, kHour = 3600, kDay = 86400;
+// The card estimate's player: six adverts a day (boost top-ups and idle doublings), many players.
+constexpr int kCardAdvertsPerDay = 6;
+constexpr int kCardPlayers = 400;
 
 std::string Duration(double s) {
     if (s < 0) return "not reached";
@@ -53,6 +57,7 @@ int main(int argc, char** argv) {
     const std::vector<std::pair<std::string, double>> goals{
         {"laboratory price earned", dv::MISC_PARAMS::PRICE_UNLOCK_LABORATORY},
         {"second mine's price earned", tables.MineFactorsEntityParams.At(1).At(0)->Cost},
+        {"third mine's price earned", tables.MineFactorsEntityParams.At(2).At(0)->Cost},
         {"first prestige's price earned", tables.MineFactorsEntityParams.At(0).At(1)->Cost},
         {"Sand continent's price earned", dv::MISC_PARAMS::PRICE_CONTINENT_SAND}};
 
@@ -71,6 +76,7 @@ int main(int argc, char** argv) {
                                          "rock 3 paid",
                                          "laboratory price earned",
                                          "second mine's price earned",
+                                         "third mine's price earned",
                                          "first prestige's price earned",
                                          "Sand continent's price earned"};
     std::printf("%-32s %14s %14s   %14s %14s\n", "Grass mine 0", "time", "income/s", "mine 1 time",
@@ -87,10 +93,14 @@ int main(int argc, char** argv) {
     const double stretchUntil = std::max(When(first, "rock 2 paid"), 3 * kDay);
     std::vector<double> news = first.NewsTimes();
     if (secondMineAt >= 0) {
-        EfficientPlayer second(data, tables, 0, 1, {}, secondMineAt);
+        EfficientPlayer second(data, tables, 0, 1, {goals[2]}, secondMineAt);
         second.Play(horizon);
         news.insert(news.end(), second.NewsTimes().begin(), second.NewsTimes().end());
         std::sort(news.begin(), news.end());
+        // Either mine alone: the pair's cash together comes no later than the sooner of the two.
+        std::printf("third mine's price earned by mine 1 alone, bought at %s: %s (mine 0 alone: %s)\n",
+                    Duration(secondMineAt).c_str(), Duration(When(second, goals[2].first)).c_str(),
+                    Duration(When(first, goals[2].first)).c_str());
     }
     const double stretch = dv::economy::LongestStretch(news, 0, stretchUntil);
     std::printf(
@@ -160,6 +170,16 @@ int main(int argc, char** argv) {
         {"a later continent's mine 0 earns more after 10 days", richerAtLast},
         {"mine 1 reaches every milestone no later than mine 0", laterFaster},
     };
+    // Worker cards: not part of the player above, whose chests would depend on how often it
+    // comes back and watches adverts; their worth at two points, for the balance notes.
+    std::printf("\nworker cards (Grass, %d adverts a day, mean of %d players): chests, station factors "
+                "shaft / warehouse / elevator, income bonus, income factor\n",
+                kCardAdvertsPerDay, kCardPlayers);
+    for (int days : {3, 10}) {
+        const dv::economy::CardHaul haul = dv::economy::HaulAfter(assets, days, kCardAdvertsPerDay, kCardPlayers, 7);
+        std::printf("after %2d days: %5.1f chests, x%.2f / x%.2f / x%.2f, x%.2f, x%.2f\n", days, haul.chests,
+                    haul.corridor, haul.ground, haul.elevator, haul.bonus, haul.income);
+    }
     int missed = 0;
     for (const Target& t : targets) {
         std::printf("%s %s\n", t.met ? "[met]   " : "[MISSED]", t.text);

@@ -9,8 +9,8 @@
 #include "engine/World.h"
 #include "engine/ui/Button.h"
 #include "mine/boosts/Dialogx2AdBoost.h"
-#include "shell/AdButtonController.h"
 #include "services/GameServices.h"
+#include "shell/AdButtonController.h"
 
 namespace dv {
 

@@ -3,12 +3,10 @@
 #include <optional>
 
 #include "autoplay/BotContext.h"
+#include "autoplay/WorldMapTrip.h"
 #include "data/DataManager.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
-#include "engine/World.h"
-#include "engine/ui/Button.h"
-#include "mine/menu/TopMenuController.h"
 #include "model/MapArea.h"
 #include "model/PrestigeStep.h"
 #include "progression/worldmap/AreaInMap.h"
@@ -32,26 +30,14 @@ std::optional<int> AffordableNextMine() {
 }  // namespace
 
 bool BuyNextMine::Try(BotContext& bot) {
-    if (auto* map = bot.GetWorld().FindLive<WorldMapController>()) {
-        const std::optional<int> next = AffordableNextMine();
-        if (AreaInMap* area = next ? map->GetAreaById(*next) : nullptr;
-            area && area->State() == AreaState::ForSale && bot.Tap(area->GetGameObject())) {
-            log::Info("autoplay event play={:.0f}s mine {} bought", bot.Now(), *next);
-            bot.Wait(1);
-            return true;
-        }
-        // The map has no menus over its top: its back button there is within reach.
-        if (map->ButtonBack && bot.TapAnywhere(map->ButtonBack->GetGameObject())) {
-            bot.Wait(0.5);
-            return true;
-        }
-        return false;
-    }
-    if (!bot.Mine() || bot.TopDialog() || !AffordableNextMine()) return false;
-    auto* menu = bot.GetWorld().FindLive<TopMenuController>();
-    GameObject* button = menu ? menu->ButtonObject(TopMenuController::Button::Worldmap) : nullptr;
-    if (!button || !button->ActiveInHierarchy() || !bot.Tap(*button)) return false;
-    bot.Wait(0.5);
+    const std::optional<int> next = AffordableNextMine();
+    if (!next) return false;
+    WorldMapController* map = world_map_trip::OpenMap(bot);
+    if (!map) return world_map_trip::GoToMap(bot);
+    AreaInMap* area = map->GetAreaById(*next);
+    if (!area || area->State() != AreaState::ForSale || !bot.Tap(area->GetGameObject())) return false;
+    log::Info("autoplay event play={:.0f}s mine {} bought", bot.Now(), *next);
+    bot.Wait(1);
     return true;
 }
 

@@ -5,8 +5,8 @@
 #include "autoplay/moves/CloseDialog.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
-#include "mine/upgrades/DialogUpgrade.h"
 #include "mine/MineController.h"
+#include "mine/upgrades/DialogUpgrade.h"
 
 namespace dv {
 

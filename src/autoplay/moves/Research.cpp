@@ -4,6 +4,7 @@
 
 #include "autoplay/BotContext.h"
 #include "autoplay/ResearchChoice.h"
+#include "autoplay/WorldMapTrip.h"
 #include "autoplay/moves/CloseDialog.h"
 #include "data/DataManager.h"
 #include "data/names/MiscParams.h"
@@ -11,7 +12,6 @@
 #include "engine/Log.h"
 #include "engine/World.h"
 #include "engine/ui/Button.h"
-#include "mine/menu/TopMenuController.h"
 #include "progression/lab/ResearchLaboratory.h"
 #include "progression/lab/SkillPoint.h"
 #include "progression/lab/SkillPointDetail.h"
@@ -106,17 +106,12 @@ bool Research::Try(BotContext& bot) {
         return true;
     }
     if (top || !Wanted()) return false;
-    if (auto* map = bot.GetWorld().FindLive<WorldMapController>()) {
+    if (auto* map = world_map_trip::OpenMap(bot)) {
         if (!map->ButtonResearchLab || !bot.Tap(map->ButtonResearchLab->GetGameObject())) return false;
         bot.Wait(0.5);
         return true;
     }
-    if (!bot.Mine()) return false;
-    auto* menu = bot.GetWorld().FindLive<TopMenuController>();
-    GameObject* button = menu ? menu->ButtonObject(TopMenuController::Button::Worldmap) : nullptr;
-    if (!button || !button->ActiveInHierarchy() || !bot.Tap(*button)) return false;
-    bot.Wait(0.5);
-    return true;
+    return world_map_trip::GoToMap(bot);
 }
 
 }  // namespace dv

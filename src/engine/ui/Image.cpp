@@ -48,6 +48,7 @@ void Image::Describe(PropertyTable<Image>& t) {
         .Add("fillAmount", &I::fillAmount_)
         .Add("fillClockwise", &I::fillClockwise_)
         .Add("preserveAspect", &I::preserveAspect_)
+        .Add("alphaHitThreshold", &I::alphaHitThreshold_)
         .Add("border", &I::border_)
         .Add("raycastTarget", static_cast<bool I::*>(&I::raycastTarget_))
         .Add("sortingLayer", static_cast<std::string I::*>(&I::sortingLayer_))
@@ -141,6 +142,18 @@ void Image::Draw(Painter& painter, const DrawContext& context, const Affine2& m)
 
 std::optional<LocalRect> Image::LocalBounds(const DrawContext& context) const {
     return Box(context.textures);
+}
+
+bool Image::HitsAt(Vector2 local, const DrawContext& context) const {
+    if (alphaHitThreshold_ <= 0 || type_ != Type::Simple || sprite_.Empty()) return true;
+    const auto box = Box(context.textures);
+    if (!box || box->width <= 0 || box->height <= 0) return true;
+    // The picture is stretched over the box; its rows run top down, the box's y up.
+    const float u = (local.x - box->x) / box->width;
+    const float v = 1 - (local.y - box->y) / box->height;
+    const std::optional<float> alpha = context.textures.AlphaAt(sprite_.path, u, v);
+    // A picture whose pixels cannot be read keeps the whole box rather than none of it.
+    return !alpha || *alpha >= alphaHitThreshold_;
 }
 
 }  // namespace dv

@@ -42,6 +42,10 @@ public:
     void SetFill(FillMethod method, int origin = 0, bool clockwise = true) {
         fillMethod_ = method, fillOrigin_ = origin, fillClockwise_ = clockwise;
     }
+    // Above 0, only the picture's pixels at least this opaque take a pointer (an island
+    // on the sea, a mine on its map); 0 is the whole box.
+    float AlphaHitThreshold() const { return alphaHitThreshold_; }
+    void SetAlphaHitThreshold(float threshold) { alphaHitThreshold_ = threshold; }
     bool PreserveAspect() const { return preserveAspect_; }
     void SetPreserveAspect(bool on) { preserveAspect_ = on; }
     void SetBorder(SliceBorder border) { border_ = {border.left, border.top, border.right, border.bottom}; }
@@ -57,6 +61,7 @@ public:
 
     void Draw(Painter& painter, const DrawContext& context, const Affine2& localToScreen) const override;
     std::optional<LocalRect> LocalBounds(const DrawContext& context) const override;
+    bool HitsAt(Vector2 local, const DrawContext& context) const override;
 
 private:
     std::optional<LocalRect> Box(TextureCache& textures) const;
@@ -70,6 +75,7 @@ private:
     float fillAmount_ = 1;
     bool fillClockwise_ = true;
     bool preserveAspect_ = false;
+    float alphaHitThreshold_ = 0;
     std::vector<float> border_;  // left, top, right, bottom; empty: the picture's file decides
 };
 

@@ -20,7 +20,7 @@ void CorridorWorkerController::Bind(CorridorLevelController& level, CorridorWork
     // A finger-sized box around the body: the pose's own outline swings with the tool.
     SetHitBox(LocalRect{-0.45f, 0.f, 0.9f, 1.6f});
     // Between trips a digger waits by the box, looking at the rock.
-    ApplySkin(0);
+    WorkerLooks::WearActiveCard(*this, ManagerArea::Corridor, [this](int card) { ApplySkin(card); });
     FaceRight(true);
     PlayLoop(ANIMATION::IDLE);
 }

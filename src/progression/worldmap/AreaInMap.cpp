@@ -20,8 +20,11 @@
 namespace dv {
 namespace {
 
-constexpr std::array<std::string_view, CONTINENT_COUNT> kPictures{
-    "Images/UI/Worldmap/AreaGrass", "Images/UI/Worldmap/AreaSand", "Images/UI/Worldmap/AreaSakura"};
+// Each mine's own picture (tools/worldmap/make.py): sharp once owned, blurred and
+// washed out before, with a ring along its outline while selected.
+std::string Picture(int id, std::string_view variant) {
+    return "Images/UI/Worldmap/Area/" + std::to_string(id) + std::string(variant);
+}
 
 }  // namespace
 
@@ -42,7 +45,8 @@ DV_REGISTER_COMPONENT(AreaInMap);
 void AreaInMap::Init(int id) {
     id_ = id;
     GetGameObject().SetName("Area" + std::to_string(id));
-    if (Picture) Picture->SetSprite(std::string(kPictures.at(static_cast<size_t>(ContinentId()))));
+    if (FocusOutline)
+        if (auto* ring = FocusOutline->GetComponent<Image>()) ring->SetSprite(dv::Picture(id, "_focus"));
     SetFocus(false);
     ShowEnter(false);
 }
@@ -51,10 +55,10 @@ void AreaInMap::Show(AreaState state, bool reachable, double price) {
     state_ = state;
     price_ = price;
     GetGameObject().SetActive(reachable);
-    if (Picture)
-        Picture->SetColor(state == AreaState::Owned     ? Color{1, 1, 1, 1}
-                          : state == AreaState::ForSale ? kForSaleTint
-                                                        : kHiddenTint);
+    if (Picture) {
+        Picture->SetSprite(dv::Picture(id_, state == AreaState::Owned ? "" : "_blur"));
+        Picture->SetColor(state == AreaState::Undiscovered ? kHiddenTint : Color{1, 1, 1, 1});
+    }
     SetActive(ImgLock.Get(), state == AreaState::ForSale);
     SetActive(LabelPrice, state == AreaState::ForSale);
     SetActive(LabelUnknow, state == AreaState::Undiscovered);

@@ -14,8 +14,9 @@ class RichTextLabel;
 
 // One mine on the world map, drawn in its state so that a glance tells them
 // apart: an owned mine in full colour with its name (and the idle cash waiting
-// there), the one for sale greyed under a padlock with its price, a hidden one
-// as a dark shape with a question mark.
+// there), the one for sale blurred and washed out under a padlock with its
+// price, a hidden one as a dark blurred shape with a question mark. Only the
+// picture's opaque pixels take a tap, so neighbours never steal one another's.
 class AreaInMap : public BaseController {
 public:
     static void Describe(PropertyTable<AreaInMap>& t);
@@ -29,8 +30,8 @@ public:
     Handle<RichTextLabel> LabelUnknow;
     Handle<Button> ButtonEnter;
 
-    static constexpr Color kForSaleTint{0.55f, 0.55f, 0.6f, 1};
-    static constexpr Color kHiddenTint{0.18f, 0.16f, 0.2f, 1};
+    // A hidden mine is its blurred picture in the dark: a shape, nothing of what it holds.
+    static constexpr Color kHiddenTint{0.2f, 0.18f, 0.24f, 1};
 
     int Id() const { return id_; }
     int ContinentId() const { return id_ / MINES_PER_CONTINENT; }

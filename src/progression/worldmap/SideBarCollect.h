@@ -52,8 +52,8 @@ public:
 protected:
     void Awake() override;
     void Update() override;
-    // The rows are only shown: a frame that is drawn runs the pass.
-    double NextFrameNeeded(double /*now*/) override { return kNoFrameNeeded; }
+    // The rows are only shown: a frame that is drawn runs the pass. Only the slide needs frames.
+    double NextFrameNeeded(double now) override { return slide_.IsSliding() ? now : kNoFrameNeeded; }
     void OnLanguageChanged() override;
 
 private:

@@ -31,7 +31,7 @@ void SideBarSlide::SlideTo(float x) {
     // A tap during the slide turns it round from where the bar is.
     scheduler.KillTweensOf(*bar);
     Handle<RectTransform> handle(bar);
-    scheduler.To<float>(
+    tween_ = scheduler.To<float>(
         bar, [handle] { return handle ? handle->AnchoredPosition().x : 0.f; },
         [handle](const float& value) {
             if (handle) handle->SetAnchoredPosition({value, handle->AnchoredPosition().y});

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Handle.h"
+#include "engine/Tween.h"
 
 namespace dv {
 
@@ -19,6 +20,10 @@ public:
     void Open();
     void Close();
     bool IsOpen() const { return open_; }
+    // While it slides the bar asks for every frame: a headless step that jumped
+    // the slide would leave the canvas laid out where the slide began, so a tap
+    // on the step's last frame would find its rows and buttons off screen.
+    bool IsSliding() const { return tween_.IsActive(); }
 
 private:
     void SlideTo(float x);
@@ -28,6 +33,7 @@ private:
     float restingX_ = 0;
     float openX_ = 0;
     bool open_ = false;
+    Tween tween_;
 };
 
 }  // namespace dv

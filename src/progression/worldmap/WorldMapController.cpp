@@ -43,23 +43,25 @@ void OpenDialog(DialogId id) {
 
 }  // namespace
 
-// Five mines to an island, zigzagging up from its shore: Grass at the foot, Sakura at the top.
+// Five mines to an island, zigzagging up from its shore, around the island's middle where the
+// continent's price stands until it is bought: Grass at the foot, Sakura at the top
+// (tools/worldmap/make.py draws the islands there).
 const std::array<Vector2, 15> WorldMapController::kAreaPositions{{
-    {-330, -620},
-    {0, -700},
-    {330, -600},
-    {-180, -400},
+    {-320, -600},
+    {0, -640},
+    {320, -590},
+    {-190, -370},
     {200, -360},
-    {-330, 0},
-    {0, -80},
-    {330, 20},
-    {-170, 210},
-    {210, 230},
-    {-330, 620},
-    {0, 540},
-    {330, 640},
-    {-170, 820},
-    {210, 830},
+    {-320, -85},
+    {0, -125},
+    {320, -75},
+    {-190, 145},
+    {200, 155},
+    {-320, 430},
+    {0, 390},
+    {320, 440},
+    {-190, 660},
+    {200, 670},
 }};
 
 void WorldMapController::Describe(PropertyTable<WorldMapController>& t) {
@@ -156,9 +158,11 @@ void WorldMapController::OnBuyNewMine() {
     for (const Handle<AreaInMap>& handle : areas_) {
         AreaInMap* area = handle.Get();
         if (!area) continue;
-        const AreaState state = AreaStateOf(save.CurrentMineUnlocked, area->Id());
-        const double price = MinePurchasePrice(rows, area->MineId()).value_or(0);
-        area->Show(state, AreaReachable(save.CurrentContinentUnlocked, area->Id()), price);
+        const std::optional<double> price = MinePurchasePrice(rows, area->MineId());
+        AreaState state = AreaStateOf(save.CurrentMineUnlocked, area->Id());
+        // A mine the table gives no price is never sold, rather than given away.
+        if (state == AreaState::ForSale && !price) state = AreaState::Undiscovered;
+        area->Show(state, AreaReachable(save.CurrentContinentUnlocked, area->Id()), price.value_or(0));
         // The one for sale draws above its neighbours, its price unhidden.
         if (state == AreaState::ForSale) area->GetGameObject().SetAsLastSibling();
     }
@@ -192,7 +196,7 @@ void WorldMapController::BuyNewMine(AreaInMap& area) {
     GameController* game = GetGameController();
     const SavegameData& save = DataManager::Instance().SavegameData();
     // The area's mine is bought only as the next in order and only on an owned continent.
-    if (!game || area.Id() != save.CurrentMineUnlocked + 1 ||
+    if (!game || area.State() != AreaState::ForSale || area.Id() != save.CurrentMineUnlocked + 1 ||
         !AreaReachable(save.CurrentContinentUnlocked, area.Id()))
         return;
     log::Info("worldmap: buying mine {} for {}", area.Id(), area.MinePrice());

@@ -14,6 +14,7 @@
 #include "data/names/Scene.h"
 #include "engine/GameObject.h"
 #include "engine/RichTextLabel.h"
+#include "engine/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "mine/MineController.h"
@@ -21,6 +22,7 @@
 #include "progression/worldmap/AreaInMap.h"
 #include "progression/worldmap/SideBarCollect.h"
 #include "progression/worldmap/SideBarPrestige.h"
+#include "progression/worldmap/SideBarSlide.h"
 #include "progression/worldmap/WorldMapController.h"
 #include "services/AdsManager.h"
 #include "services/FakeAdsBridge.h"
@@ -351,6 +353,34 @@ TEST(WorldMap, ABarSlidesInWithItsTabAndOutOnATapBesideIt) {
     EXPECT_FALSE(prestige->IsShow());
     EXPECT_FALSE(m.map->SideBarClickout->GetGameObject().ActiveSelf());
     EXPECT_FLOAT_EQ(rect.AnchoredPosition().x, resting);
+}
+
+// Unwatched, a bar steps every frame of its slide, so what a tap finds after it
+// is laid out where the bar stands; open and still, it asks for nothing more
+// than the map does with both bars closed.
+TEST(WorldMap, ABarAsksForFramesOnlyWhileItSlides) {
+    for (const bool collect : {true, false}) {
+        SCOPED_TRACE(collect ? "collect" : "prestige");
+        MapStage m(2, 0);
+        World& world = m.stage.GetWorld();
+        auto* collectBar = world.FindObjectOfType<SideBarCollect>();
+        auto* prestigeBar = world.FindObjectOfType<SideBarPrestige>();
+        Button& open = collect ? *collectBar->ButtonOpen : *prestigeBar->ButtonOpen;
+        GameObject& bar = collect ? collectBar->GetGameObject() : prestigeBar->GetGameObject();
+        const float endX = collect ? collectBar->EndX : prestigeBar->EndX;
+        const auto stepsOver = [&](double seconds) {
+            const uint64_t before = world.FrameCount();
+            m.stage.RunUnwatched(seconds);
+            return world.FrameCount() - before;
+        };
+        const uint64_t closed = stepsOver(10);
+        open.Click();
+        const uint64_t sliding = stepsOver(SideBarSlide::kTweenTime);
+        EXPECT_GE(sliding, static_cast<uint64_t>(SideBarSlide::kTweenTime * 60) - 1);
+        EXPECT_FLOAT_EQ(bar.GetComponent<RectTransform>()->AnchoredPosition().x, endX);
+        // The steps of ten seconds differ by the phase of the scenery's own wakes; every frame would be 600.
+        EXPECT_LT(stepsOver(10), 2 * closed) << "closed " << closed;
+    }
 }
 
 }  // namespace

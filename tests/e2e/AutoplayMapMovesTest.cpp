@@ -1,0 +1,115 @@
+// The bot's business on the world map, each from a saved game that calls for
+// it: a continent bought once the one before is complete, an older mine
+// prestiged when the step costs little of the cash and the bot back in its
+// newest mine afterwards, and the idle cash of the other mines collected after
+// an advert.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "GameProcess.h"
+#include "data/PlayerPrefKeys.h"
+#include "data/SavegameData.h"
+#include "data/SavegameJson.h"
+#include "engine/Clock.h"
+#include "engine/FilePreferenceStore.h"
+#include "engine/Ticks.h"
+
+namespace dv::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+// `owned` mines in order, each with a few levels, the newest on screen.
+SavegameData Mines(int owned) {
+    SavegameData save;
+    for (int order = 0; order < owned; ++order) {
+        MineSavegame mine;
+        mine.ContinentIndex = order / MINES_PER_CONTINENT;
+        mine.MineIndex = order % MINES_PER_CONTINENT;
+        mine.CorridorLevel = {5, 5, 5};
+        mine.ElevatorLevel = 5;
+        mine.GroundLevel = 5;
+        save.Mines.push_back(mine);
+    }
+    save.CurrentMine = save.CurrentMineUnlocked = owned - 1;
+    save.CurrentContinentUnlocked = (owned - 1) / MINES_PER_CONTINENT;
+    return save;
+}
+
+TEST(AutoplayMapMoves, TheBotBuysContinentsPrestigesOldMinesAndCollectsIdleCash) {
+    struct Case {
+        const char* name;
+        std::function<SavegameData()> save;
+        const char* event;
+        std::function<void(const SavegameData&)> check;
+    };
+    const Case cases[] = {
+        {"the Sand continent, Grass complete",
+         [] {
+             SavegameData save = Mines(5);
+             save.Continents[ContinentType::Grass].Cash = 3e36;
+             return save;
+         },
+         "continent 1 bought",
+         [](const SavegameData& s) {
+             EXPECT_EQ(s.CurrentContinentUnlocked, 1);
+             ASSERT_EQ(s.Mines.size(), 6u);
+             EXPECT_LT(s.Continents[ContinentType::Grass].Cash, 3e36 - 2.45e36 + 1e35) << "paid for";
+         }},
+        {"a prestige of the older mine, a hundredth of the cash",
+         [] {
+             SavegameData save = Mines(2);
+             // Mine number 0's first prestige costs 1e20.
+             save.Continents[ContinentType::Grass].Cash = 2e22;
+             return save;
+         },
+         "mine 0 prestiged",
+         [](const SavegameData& s) {
+             ASSERT_EQ(s.Mines.size(), 2u);
+             EXPECT_EQ(s.Mines[0].PrestigeCount, 1);
+             EXPECT_EQ(s.Mines[1].PrestigeCount, 0);
+             EXPECT_EQ(s.CurrentMine, 1) << "back in the newest mine";
+         }},
+        {"the idle cash of the older mines",
+         [] {
+             SavegameData save = Mines(3);
+             for (int order : {0, 1}) {
+                 MineSavegame& mine = save.Mines[static_cast<size_t>(order)];
+                 mine.IdleCash = 1e6;
+                 // Two hours away, against the real clock the game starts on.
+                 mine.MineLastTimeVisit = SystemClock::SystemNowTicks() - 7200 * kTicksPerSecond;
+             }
+             return save;
+         },
+         "continent 0 idle cash collected after an advert",
+         [](const SavegameData& s) {
+             // 2 h of 1e6 a second in each of two mines, twice for the advert; the mine on screen adds a
+             // little.
+             EXPECT_GE(s.Continents[ContinentType::Grass].CashNetworth, 2 * 2 * 7200 * 1e6);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path dir = fs::path(testing::TempDir()) / ("autoplay_map_" + std::to_string(getpid()));
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        {
+            FilePreferenceStore store(dir.string());
+            store.SetInt(PLAYER_PEF::DISPLAY, 1);
+            store.SetString(PLAYER_PEF::SAVE_GAME_DATA, WriteSavegameJson(c.save()));
+        }
+        const GameRun run = RunGame(
+            {"--headless", "--seed", "1", "--speed", "max", "--autoplay", "180", "--data-dir", dir.string()});
+        ASSERT_EQ(run.exitCode, 0) << run.errors;
+        EXPECT_NE(run.errors.find(c.event), std::string::npos) << run.errors.substr(0, 4000);
+        const FilePreferenceStore store(dir.string());
+        c.check(ReadSavegameJson(store.GetString(PLAYER_PEF::SAVE_GAME_DATA)));
+        fs::remove_all(dir);
+    }
+}
+
+}  // namespace
+}  // namespace dv::test
