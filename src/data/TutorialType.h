@@ -19,15 +19,18 @@ enum class TutorialType {
     ButtonShop = 9,
     ShopUseFirstItem = 10,
     ButtonBoost = 11,
+    // The chest handed out with the second shaft, until the first chest is opened.
+    OpenFirstChest = 12,
 };
 
-inline constexpr int TUTORIAL_COUNT = 12;
+inline constexpr int TUTORIAL_COUNT = 13;
 
 inline constexpr std::array<TutorialType, TUTORIAL_COUNT> TUTORIALS = {
     TutorialType::NewShaft,         TutorialType::WorkerCorridor,   TutorialType::WorkerElevator,
     TutorialType::WorkerGround,     TutorialType::ButtonLevelUp,    TutorialType::DialogLevelUp,
     TutorialType::ClickWorkerAgain, TutorialType::HireManager,      TutorialType::DialogHireManager,
     TutorialType::ButtonShop,       TutorialType::ShopUseFirstItem, TutorialType::ButtonBoost,
+    TutorialType::OpenFirstChest,
 };
 
 constexpr int TutorialIndex(TutorialType type) {
@@ -36,9 +39,9 @@ constexpr int TutorialIndex(TutorialType type) {
 
 // The steps' names as logs and tests write them.
 inline constexpr std::array<std::string_view, TUTORIAL_COUNT> TUTORIAL_NAMES = {
-    "NewShaft",          "WorkerCorridor", "WorkerElevator",   "WorkerGround",
-    "ButtonLevelUp",     "DialogLevelUp",  "ClickWorkerAgain", "HireManager",
-    "DialogHireManager", "ButtonShop",     "ShopUseFirstItem", "ButtonBoost",
+    "NewShaft",         "WorkerCorridor",   "WorkerElevator", "WorkerGround",      "ButtonLevelUp",
+    "DialogLevelUp",    "ClickWorkerAgain", "HireManager",    "DialogHireManager", "ButtonShop",
+    "ShopUseFirstItem", "ButtonBoost",      "OpenFirstChest",
 };
 
 constexpr std::string_view TutorialName(TutorialType type) {

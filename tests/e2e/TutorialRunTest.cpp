@@ -89,9 +89,14 @@ TEST(TutorialRun, AFreshInstallGoesThroughEveryStepByTappingWhatTheArrowsShow) {
         ASSERT_NE(it, events.end()) << "never shown";
         const auto shown = First(it->second, "shown");
         ASSERT_TRUE(shown.has_value());
-        // The steps come in their order: each is shown no earlier than the one before.
-        EXPECT_GE(*shown, previousShown);
-        previousShown = *shown;
+        // The steps come in their order: each is shown no earlier than the one before. The first
+        // chest comes with the second shaft, beside the shop's step.
+        if (type == TutorialType::OpenFirstChest) {
+            EXPECT_GE(*shown, *First(events.at("ButtonShop"), "shown"));
+        } else {
+            EXPECT_GE(*shown, previousShown);
+            previousShown = *shown;
+        }
         if (type == TutorialType::ClickWorkerAgain) {
             // The guide's words after the first upgrade: no arrow, never finished.
             EXPECT_TRUE(First(it->second, "gone").has_value());
@@ -108,14 +113,15 @@ TEST(TutorialRun, AFreshInstallGoesThroughEveryStepByTappingWhatTheArrowsShow) {
         EXPECT_LE(*tapped, *done);
         EXPECT_LE(*done - *tapped, 0.5);
         char row[96];
-        std::snprintf(row, sizeof row, "%-18s shown %6.1f s  done %6.1f s  took %5.1f s\n", name.c_str(), *shown,
-                      *done, *done - *shown);
+        std::snprintf(row, sizeof row, "%-18s shown %6.1f s  done %6.1f s  took %5.1f s\n", name.c_str(),
+                      *shown, *done, *done - *shown);
         table += row;
     }
     std::printf("%s", table.c_str());
 
     // What each step asked for is in the saved game: the shaft bought, the ore taken up and
-    // sold, the first upgrade, the first manager, the gift boost used, the advert boost taken.
+    // sold, the first upgrade, the first manager, the gift boost used, the advert boost taken,
+    // the first chest opened.
     const TutorialSteps finished = FinishedIn(data);
     for (TutorialType type : TUTORIALS)
         EXPECT_EQ(finished.test(TutorialIndex(type)), type != TutorialType::ClickWorkerAgain)

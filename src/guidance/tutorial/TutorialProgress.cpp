@@ -47,6 +47,7 @@ TutorialSteps FinishedTutorials(const SavegameData& save, int giftItem) {
     mark(TutorialType::ButtonShop, shafts > 2 || giftUsed);
     mark(TutorialType::ShopUseFirstItem, shafts > 2 || giftUsed);
     mark(TutorialType::ButtonBoost, shafts > 4 || mine.MineBoostx2EndTime > 0);
+    mark(TutorialType::OpenFirstChest, save.HasOpenTutorialChest);
     return done;
 }
 

@@ -124,6 +124,18 @@ TEST(TutorialProgress, FinishedStepsFollowWhatTheSaveHolds) {
          },
          "NewShaft WorkerCorridor WorkerElevator WorkerGround ButtonLevelUp DialogLevelUp HireManager "
          "DialogHireManager ButtonShop ShopUseFirstItem ButtonBoost "},
+        {"second shaft's chest opened",
+         [] {
+             SavegameData s = Played(2, 3);
+             s.Mines[0].ElevatorLevel = s.Mines[0].GroundLevel = 1;
+             s.Continents[ContinentType::Grass].CashNetworth = 200;
+             s.Mines[0].CorridorManagerOrder = 1;
+             s.Inventory.Set(kGift, 1);
+             s.HasOpenTutorialChest = true;
+             return s;
+         },
+         "NewShaft WorkerCorridor WorkerElevator WorkerGround ButtonLevelUp DialogLevelUp HireManager "
+         "DialogHireManager OpenFirstChest "},
         // The guide's reminder after the first upgrade has no end: it may come again.
         {"a second mine owned",
          [] {
@@ -132,7 +144,7 @@ TEST(TutorialProgress, FinishedStepsFollowWhatTheSaveHolds) {
              return s;
          },
          "NewShaft WorkerCorridor WorkerElevator WorkerGround ButtonLevelUp DialogLevelUp HireManager "
-         "DialogHireManager ButtonShop ShopUseFirstItem ButtonBoost "},
+         "DialogHireManager ButtonShop ShopUseFirstItem ButtonBoost OpenFirstChest "},
     };
     for (const Case& c : cases)
         EXPECT_EQ(Finished(FinishedTutorials(c.save(), kGift)), c.finished) << c.moment;
