@@ -4,6 +4,7 @@
 
 #include "data/names/Const.h"
 #include "engine/ComponentRegistry.h"
+#include "engine/Drawable.h"
 #include "engine/GameObject.h"
 #include "engine/Scheduler.h"
 #include "engine/World.h"
@@ -44,7 +45,12 @@ Tween TutorialArrowController::Bob() {
     return Scheduler::Of(GetWorld()).LocalMove(GetGameObject(), top, kBobSeconds);
 }
 
-void TutorialArrowUIController::PointAt(GameObject&, float distance) {
+void TutorialArrowUIController::PointAt(GameObject& target, float distance) {
+    // Just above its target's own picture: over a dialog's button, but under a dialog that
+    // covers a menu button.
+    if (auto* picture = GetGameObject().GetComponent<Drawable>())
+        if (const auto* shown = target.GetComponentInChildren<Drawable>(); shown && shown != picture)
+            picture->SetSortingOrder(shown->SortingOrder() + kAbove);
     if (auto* rect = GetGameObject().GetComponent<RectTransform>()) {
         rect->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
         rect->SetAnchoredPosition({0, distance * CONST::Screen.PIXEL_PER_UNIT});

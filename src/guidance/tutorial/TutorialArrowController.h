@@ -37,6 +37,8 @@ protected:
 class TutorialArrowUIController : public TutorialArrowController {
 public:
     static constexpr float kRisePixels = 20;
+    // Drawn this many orders above the target's picture.
+    static constexpr int kAbove = 20;
 
     static void Describe(PropertyTable<TutorialArrowUIController>&) {}
 
