@@ -8,6 +8,7 @@
 #include "data/DataManager.h"
 #include "engine/GameObject.h"
 #include "engine/World.h"
+#include "engine/ui/RectTransform.h"
 #include "mine/ScrollCamera.h"
 #include "shell/BaseDialog.h"
 #include "shell/DialogController.h"
@@ -26,6 +27,7 @@ constexpr double kDragSeconds = 0.4;
 constexpr float kNearMiddle = 200.f;
 // The camera glides on after a release; the next look waits for it to stop.
 constexpr double kSettleSeconds = 0.6;
+constexpr double kListDragSeconds = 0.8;
 // A menu button's dialog or scene takes this long to come up.
 constexpr double kMenuTapSeconds = 0.3;
 
@@ -97,6 +99,24 @@ bool BotContext::Reach(GameObject& object) {
         return true;
     }
     return false;
+}
+
+bool BotContext::ScrollToward(GameObject& list, GameObject& object) {
+    if (finger_.Busy()) return false;
+    // Its middle is a row or a button, which hands a drag on to the list.
+    const auto middle = screen_.PointOf(list);
+    const auto at = screen_.PointOf(object);
+    const auto* rect = list.GetComponent<RectTransform>();
+    if (!middle || !at || !rect || !Screen::InBand(*middle)) return false;
+    // Within the list's own height, so the press starts and ends on it; slowly, so the list
+    // hardly coasts on after the release.
+    const float reach = rect->SizeDelta().y * 0.4f;
+    const float shift = std::clamp(middle->y - at->y, -reach, reach);
+    if (std::abs(shift) < kNearMiddle / 2) return false;
+    const float from = middle->y - shift / 2;
+    finger_.Drag({middle->x, from}, {middle->x, from + shift}, kListDragSeconds, now_);
+    Wait(kListDragSeconds + kSettleSeconds);
+    return true;
 }
 
 void BotContext::Wait(double seconds) {
