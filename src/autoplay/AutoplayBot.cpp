@@ -13,15 +13,16 @@
 #include "autoplay/moves/ClaimDailyReward.h"
 #include "autoplay/moves/CloseDialog.h"
 #include "autoplay/moves/CollectIdleCash.h"
+#include "autoplay/moves/FollowTutorial.h"
 #include "autoplay/moves/HireInManagerDialog.h"
 #include "autoplay/moves/HireManagers.h"
-#include "autoplay/moves/RunExpedition.h"
-#include "autoplay/moves/ShopForBoost.h"
 #include "autoplay/moves/LevelUpInDialog.h"
 #include "autoplay/moves/OpenChests.h"
 #include "autoplay/moves/PlayNewestMine.h"
 #include "autoplay/moves/PrestigeOldMine.h"
 #include "autoplay/moves/Research.h"
+#include "autoplay/moves/RunExpedition.h"
+#include "autoplay/moves/ShopForBoost.h"
 #include "autoplay/moves/TakeIncomeDouble.h"
 #include "autoplay/moves/TakeOffer.h"
 #include "autoplay/moves/TapIdleStations.h"
@@ -43,6 +44,7 @@ AutoplayBot::AutoplayBot(Application& app, AutoplaySettings settings)
     // In order of urgency: what is in the way first, then what pays, then the taps that keep ore moving.
     moves_.push_back(std::make_unique<AgreeToPrivacy>());
     moves_.push_back(std::make_unique<WatchAdvert>());
+    moves_.push_back(std::make_unique<FollowTutorial>());
     moves_.push_back(std::make_unique<TakeOffer>());
     moves_.push_back(std::make_unique<AdvertBoost>());
     moves_.push_back(std::make_unique<OpenChests>());

@@ -28,4 +28,22 @@ GameObject& Play(GameObject& parent, Vector2 at, const Look& look) {
     return rays;
 }
 
+GameObject& Show(GameObject& parent, Vector2 at, const Look& look) {
+    Scheduler& scheduler = Scheduler::Of(parent.GetWorld());
+    GameObject& rays =
+        EffectPicture::Add(parent, "Spotlight", kRays, at, look.sortingOrder, look.space, look.tint);
+    rays.GetTransform().SetLocalScale(look.scale);
+    EffectPicture::SetAlpha(rays, 0);
+    EffectPicture::Fade(scheduler, rays, look.tint.a, kFadeSeconds);
+    // A whole turn a loop: the restart lands where the turn began.
+    scheduler.Rotate(rays, -360, 360 / kDegreesPerSecond).SetRelative().SetLoops(-1, LoopType::Restart);
+    return rays;
+}
+
+void Hide(GameObject& rays) {
+    if (rays.GetComponent<SelfDestroy>()) return;
+    EffectPicture::Fade(Scheduler::Of(rays.GetWorld()), rays, 0, kFadeSeconds);
+    SelfDestroy::Attach(rays, kFadeSeconds);
+}
+
 }  // namespace dv::Spotlight

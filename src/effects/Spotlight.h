@@ -25,5 +25,11 @@ struct Look {
 
 GameObject& Play(GameObject& parent, Vector2 at, const Look& look);
 
+// Rays that stay until told to go (`look.seconds` is ignored): they fade in and
+// turn for as long as they show, by looping tweens, so they ask for no frames.
+GameObject& Show(GameObject& parent, Vector2 at, const Look& look);
+// Fades shown rays out and destroys them.
+void Hide(GameObject& rays);
+
 }  // namespace Spotlight
 }  // namespace dv

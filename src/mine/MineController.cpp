@@ -19,6 +19,7 @@
 #include "engine/SpriteRenderer.h"
 #include "engine/World.h"
 #include "mine/MineLayout.h"
+#include "mine/MineTutorial.h"
 #include "mine/ScrollCamera.h"
 #include "mine/boosts/BoostController.h"
 #include "mine/boosts/MineBoostController.h"
@@ -44,6 +45,8 @@
 #include "services/AudioController.h"
 #include "services/GameServices.h"
 #include "shell/GameController.h"
+#include "shell/Tutorial.h"
+
 namespace dv {
 
 using Flash = LevelTextController::FirstUpgradeFlash;
@@ -124,6 +127,8 @@ void MineController::Start() {
         menu->Init(*this, camera_ ? camera_->GetComponent<ScrollCamera>() : nullptr);
         for (const MenuExtension& extend : MenuExtensions()) extend(menu->GetGameObject(), *this);
     }
+    game->OnMineCashChangeCallback.Add(this, [this] { MineTutorial::CashChanged(*this); });
+    MineTutorial::CashChanged(*this);
     UpdateIdleCash();
     ShowIdleCashGain();
 }
@@ -217,10 +222,12 @@ CorridorLevelController& MineController::AddShaft(bool bought) {
         .SetText(NumberFormatter::MinifyFormat(ShaftPrice(tier)));
     AddCurrencyIcon(button, order + 1);
     ShaftSuperCashButton::AddTo(*initGroup, button, *this, tier, order);
+    if (!bought && tier == 1) MineTutorial::OfferFirstShaft(button);
 
     shaft.OnBoxFilled.Add(this, [this] { CheckShowElevator(); });
     shaft.SetActiveMine(bought);
     if (bought && model.IsManagerActive()) shaft.SetManagerActive(true);
+    if (bought) MineTutorial::ShaftShown(*this, tier);
     return shaft;
 }
 
@@ -245,6 +252,7 @@ bool MineController::BuyShaft(int tier) {
 
 bool MineController::GiveShaft(int tier) {
     if (!OnOffer(tier)) return false;
+    Tutorial::Remove(TutorialType::NewShaft);
     CorridorLevelController* shaft = column_->Shaft(tier);
     // The purchase is written at once: a save taken before any effect ends keeps the paid shaft.
     std::vector<int>& levels = Record().CorridorLevel;
@@ -252,6 +260,7 @@ bool MineController::GiveShaft(int tier) {
     levels[static_cast<size_t>(tier - 1)] = 1;
     shaft->Model().SetLevel(1);
     shaft->SetActiveMine(true);
+    MineTutorial::ShaftShown(*this, tier);
     PlayNewShaft(*shaft);
     OfferNextShaft();
     UpdateIdleCash();
@@ -314,6 +323,7 @@ void MineController::BuildElevator() {
     });
     if (model_->Elevator().IsManagerActive()) elevator_->SetManagerActive(true);
     station->SetActive(Record().ElevatorLevel > 0);
+    if (station->ActiveSelf()) MineTutorial::ElevatorShown(*this);
 }
 
 void MineController::BuildWarehouse() {
@@ -345,6 +355,7 @@ void MineController::BuildWarehouse() {
     });
     if (model_->Ground().IsManagerActive()) ground_->SetManagerActive(true);
     station->SetActive(Record().GroundLevel > 0);
+    if (station->ActiveSelf()) MineTutorial::WarehouseShown(*this);
 }
 
 void MineController::AddCurrencyIcon(GameObject& plate, int order) {
@@ -370,6 +381,7 @@ void MineController::CheckShowElevator() {
     if (station.ActiveSelf()) return;
     station.SetActive(true);
     if (Record().ElevatorLevel == 0) Record().ElevatorLevel = 1;
+    MineTutorial::ElevatorShown(*this);
 }
 
 void MineController::CheckShowWarehouse() {
@@ -377,6 +389,7 @@ void MineController::CheckShowWarehouse() {
     if (!station || station->ActiveSelf()) return;
     station->SetActive(true);
     if (Record().GroundLevel == 0) Record().GroundLevel = 1;
+    MineTutorial::WarehouseShown(*this);
 }
 
 void MineController::UpdateIdleCash() {

@@ -64,7 +64,9 @@ int DialogController::GetNumberActiveDialog() const {
     return count;
 }
 
-void DialogController::OnDialogShow(BaseDialog&) {}
+void DialogController::OnDialogShow(BaseDialog&) {
+    OnDialogShowCallback.Invoke();
+}
 
 void DialogController::OnDialogHide(BaseDialog&) {}
 

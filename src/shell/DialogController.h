@@ -3,6 +3,7 @@
 #include <array>
 #include <vector>
 
+#include "engine/CallbackList.h"
 #include "engine/Handle.h"
 #include "shell/BaseController.h"
 #include "shell/DialogId.h"
@@ -37,6 +38,8 @@ public:
     // Notification points of the dialogs' show and hide.
     void OnDialogShow(BaseDialog& dialog);
     void OnDialogHide(BaseDialog& dialog);
+    // Run whenever a dialog shows, after it is active.
+    CallbackList<> OnDialogShowCallback;
 
     // The back key: closes the newest shown dialog through its own hide, so a
     // close that pays (the idle offer) pays. A dialog that keeps the screen

@@ -32,6 +32,7 @@
 #include "shell/ShaftReminder.h"
 #include "shell/StationDialog.h"
 #include "shell/ToastController.h"
+#include "shell/Tutorial.h"
 
 namespace dv {
 namespace {
@@ -151,6 +152,14 @@ IMineController* GameController::MineController() const {
 
 void GameController::SetMineController(Behaviour& controller) {
     mineController_ = &controller;
+}
+
+ITutorial* GameController::Tutorial() const {
+    return dynamic_cast<ITutorial*>(tutorial_.Get());
+}
+
+void GameController::SetTutorial(Behaviour& tutorial) {
+    tutorial_ = &tutorial;
 }
 
 bool GameController::MineSceneActive() const {

@@ -27,6 +27,7 @@ class DialogController;
 class ExpeditionController;
 class FriendsController;
 class IMineController;
+class ITutorial;
 class LoadingController;
 class LocalNotificationController;
 class MineModel;
@@ -73,6 +74,9 @@ public:
     // controller is a behaviour implementing IMineController and sets itself.
     IMineController* MineController() const;
     void SetMineController(Behaviour& controller);
+    // The tutorial, a behaviour implementing ITutorial that sets itself; null without one.
+    ITutorial* Tutorial() const;
+    void SetTutorial(Behaviour& tutorial);
 
     // Views add themselves bound to their own object, so a view that is gone
     // is never called (a replaced mine scene leaves nothing behind).
@@ -163,6 +167,7 @@ private:
 
     std::unique_ptr<ProductionData> productionData_;
     Handle<Behaviour> mineController_;
+    Handle<Behaviour> tutorial_;
     enum class Restart { None, Wipe, Reload };
     Restart resetRequested_ = Restart::None;
     void Reboot();

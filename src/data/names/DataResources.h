@@ -157,6 +157,8 @@ inline constexpr std::string_view FRIEND_FB_ICON_UI = "Prefabs/Mine/FriendFBIcon
 
 inline constexpr std::string_view TUTORIAL_ARROW = "Prefabs/TutorialArrow";
 inline constexpr std::string_view TUTORIAL_ARROW_UI = "Prefabs/TutorialArrowUI";
+// The guide's speech, on the tutorial's own canvas.
+inline constexpr std::string_view TUTORIAL_DIALOG = "Prefabs/Tutorial/TutorialDialog";
 
 inline constexpr std::string_view CASH_FLY_EFF = "Prefabs/Effects/CashFlyEff";
 // One flying coin of the flying-coin effect.

@@ -16,13 +16,14 @@
 #include "engine/World.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/skeleton/SkeletonRenderer.h"
-#include "mine/managers/ManagerSkillButton.h"
 #include "mine/MineLayout.h"
 #include "mine/managers/ManagerDialogs.h"
+#include "mine/managers/ManagerSkillButton.h"
 #include "services/AudioController.h"
-#include "shell/GameController.h"
 #include "services/GameServices.h"
+#include "shell/GameController.h"
 #include "shell/IMineController.h"
+#include "shell/Tutorial.h"
 
 namespace dv {
 
@@ -285,7 +286,9 @@ bool BaseManagerController::ClickStartEffect() {
 }
 
 void BaseManagerController::OnPointerClick(const PointerEvent&) {
-    if (shown_) OpenManagerDialog(GetManagerArea(), Tier());
+    if (!shown_) return;
+    Tutorial::Remove(TutorialType::HireManager);
+    OpenManagerDialog(GetManagerArea(), Tier());
 }
 
 }  // namespace dv

@@ -18,6 +18,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "mine/MineController.h"
+#include "mine/MineTutorial.h"
 #include "mine/managers/DialogManagerItem.h"
 #include "mine/managers/DialogManagerSell.h"
 #include "mine/managers/ManagerLook.h"
@@ -31,6 +32,7 @@
 #include "shell/CoinController.h"
 #include "shell/DialogController.h"
 #include "shell/GameController.h"
+#include "shell/Tutorial.h"
 
 namespace dv {
 namespace {
@@ -149,6 +151,13 @@ void DialogManager::OnShow() {
     for (const auto& [buyOrder, item] : items_)
         if (item) item->OnShowUpdate();
     RefreshPrice();
+    if (managerArea_ == ManagerArea::Corridor && ButtonHireManager)
+        MineTutorial::ManagerDialogShown(&ButtonHireManager->GetGameObject());
+}
+
+void DialogManager::OnHide() {
+    BaseDialog::OnHide();
+    Tutorial::Remove(TutorialType::DialogHireManager);
 }
 
 void DialogManager::ResetData() {
@@ -214,6 +223,7 @@ void DialogManager::DestroyItem(int buyOrder) {
 void DialogManager::ClickHireManager() {
     const double price = CalculateManagerCost();
     if (!UseCash(price)) return;
+    Tutorial::Remove(TutorialType::DialogHireManager);
     PlayEffect(DATA_RESOURCES::AUDIO::EFFECT_THUEQUANLYTHANHCONG);
     HireManager();
     ToggleFilterPanel();

@@ -54,6 +54,7 @@ public:
     // Shows the dialog for the station: the shaft of `tier` for Corridor.
     void Show(int tier);
     void OnShow() override;
+    void OnHide() override;
     // Drops every list item; the next opening builds them afresh.
     void ResetData() override;
 

@@ -7,7 +7,7 @@
 #include "data/MineName.h"
 #include "data/MineSavegame.h"
 #include "data/NumberFormatter.h"
-#include "data/TableKeys.h"
+#include "data/TutorialGift.h"
 #include "data/names/AdPlacement.h"
 #include "data/names/DataResources.h"
 #include "data/names/DataText.h"
@@ -25,6 +25,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "mine/MineController.h"
+#include "mine/MineTutorial.h"
 #include "mine/ScrollCamera.h"
 #include "mine/idle/DialogInvester.h"
 #include "model/PrestigeStep.h"
@@ -36,6 +37,7 @@
 #include "shell/DialogController.h"
 #include "shell/DialogNotEnoughSuperCash.h"
 #include "shell/GameController.h"
+#include "shell/Tutorial.h"
 
 namespace dv {
 namespace {
@@ -234,6 +236,7 @@ void TopMenuController::OnBuyNewShaft() {
     }
     if (!early) save.UnlockedExpedition = true;
     UpdateBottomBar();
+    MineTutorial::MenuShown(ButtonObject(Button::Shop), ButtonObject(Button::Boost), active);
 }
 
 void TopMenuController::OnClickBuyNewShaft() {
@@ -242,13 +245,8 @@ void TopMenuController::OnClickBuyNewShaft() {
     SavegameData& save = DataManager::Instance().SavegameData();
     const int active = mine->Column().NumberActiveCorridor();
     // A first boost for the new player's second shaft.
-    if (save.CurrentMineUnlocked == 0 && active == 2) {
-        const auto& boosts = DataManager::Instance().Tables().BoostItemDictionary;
-        const auto* byDuration = boosts.Find(static_cast<int>(ItemBoostMultiple::x2));
-        const auto* item =
-            byDuration ? byDuration->Find(static_cast<int64_t>(ItemBoostDuration::Hour)) : nullptr;
-        if (item && *item) AddItem((*item)->ItemID, true, 1);
-    }
+    if (save.CurrentMineUnlocked == 0 && active == 2)
+        if (const int gift = TutorialGiftItem(DataManager::Instance().Tables())) AddItem(gift, true, 1);
     if (save.CurrentMine == save.CurrentMineUnlocked) save.CurrentShaftUnlocked = active;
 }
 
@@ -463,9 +461,11 @@ void TopMenuController::Press(Button button) {
     };
     switch (button) {
         case Button::Worldmap:
+            Tutorial::RemoveAll();
             GetWorld().LoadSceneAdditive(SCENE::WORLDMAP);
             return;
         case Button::Shop:
+            Tutorial::Remove(TutorialType::ButtonShop);
             hide(DialogId::DialogSuperShop);
             break;
         case Button::SuperShop:
@@ -492,6 +492,9 @@ void TopMenuController::Press(Button button) {
             for (Button b : {Button::PackageStart, Button::PackageGold, Button::Packagex2})
                 SetWanted(b, false);
             LayoutSideButtons();
+            break;
+        case Button::Boost:
+            Tutorial::Remove(TutorialType::ButtonBoost);
             break;
         default:
             break;

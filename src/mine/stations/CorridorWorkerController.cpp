@@ -8,6 +8,7 @@
 #include "model/CorridorBonusContainer.h"
 #include "model/CorridorModel.h"
 #include "model/CorridorWorkerModel.h"
+#include "shell/Tutorial.h"
 
 namespace dv {
 
@@ -68,6 +69,7 @@ Routine CorridorWorkerController::Trip(double delay) {
     GameObject& self = GetGameObject();
 
     state_ = CorridorWorkerState::WalkingFromStorageToStones;
+    Tutorial::Remove(TutorialType::WorkerCorridor);
     FaceRight(true);
     PlayThenLoop(ANIMATION::T_IDLE_WALK, ANIMATION::WALK);
     const double walkOut = model_->SecondsOneWayStat().Value() + kWalkExtraSeconds;

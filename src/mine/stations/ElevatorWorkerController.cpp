@@ -13,6 +13,7 @@
 #include "mine/stations/CorridorLevelController.h"
 #include "mine/stations/ElevatorController.h"
 #include "model/ElevatorModel.h"
+#include "shell/Tutorial.h"
 
 namespace dv {
 
@@ -56,6 +57,7 @@ float ElevatorWorkerController::StopY(int tier) const {
 void ElevatorWorkerController::CheckStartWork() {
     if (inAnimation_ || !station_) return;
     inAnimation_ = true;
+    Tutorial::Remove(TutorialType::WorkerElevator);
     Scheduler::Of(GetWorld()).Start(*this, Run());
 }
 

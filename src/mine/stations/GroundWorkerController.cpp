@@ -6,6 +6,7 @@
 #include "mine/stations/ElevatorController.h"
 #include "mine/stations/GroundController.h"
 #include "model/GroundWorkerModel.h"
+#include "shell/Tutorial.h"
 
 namespace dv {
 
@@ -71,6 +72,7 @@ Routine GroundWorkerController::Trip(double delay) {
     const Vector3 p = GetTransform().LocalPosition();
 
     state_ = GroundWorkerState::WalkingToElevator;
+    Tutorial::Remove(TutorialType::WorkerGround);
     FaceRight(false);
     PlayLoop(looks_.walk);
     co_await scheduler.LocalMove(self, {HomeX() - kWalkDistance, p.y, p.z},

@@ -19,6 +19,7 @@
 #include "shell/BaseController.h"
 #include "shell/DialogController.h"
 #include "shell/GameController.h"
+#include "shell/Tutorial.h"
 
 namespace dv {
 
@@ -127,6 +128,7 @@ void LevelTextController::OnPointerClick(const PointerEvent&) {
     StationController* station = station_.Get();
     GameController* game = BaseController::GetGameController();
     if (!station || !game || !game->DialogController) return;
+    if (dialog_ == DialogId::DialogUpgradeCorridor) Tutorial::Remove(TutorialType::ButtonLevelUp);
     if (auto* dialog = game->DialogController->Get<DialogUpgrade>(dialog_)) dialog->Show(*station);
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "data/DataManager.h"
 #include "data/NumberFormatter.h"
@@ -20,6 +21,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "mine/MineTutorial.h"
 #include "mine/upgrades/DialogUpgradeItem.h"
 #include "progression/workshop/WorkerCard.h"
 #include "services/AnalyticController.h"
@@ -28,6 +30,7 @@
 #include "shell/CoinController.h"
 #include "shell/DialogController.h"
 #include "shell/GameController.h"
+#include "shell/Tutorial.h"
 
 namespace dv {
 namespace {
@@ -138,6 +141,15 @@ void DialogUpgrade::OnShow() {
     BaseDialog::OnShow();
     OnWorkshopChangeCallback();
     UpdateData();
+    IUpgradeStation* station = Station();
+    showTutorial_ = station && MineTutorial::UpgradeDialogShown(
+                                   *station, CurrentState().offer.price,
+                                   ButtonLevelUp ? &ButtonLevelUp->GetGameObject() : nullptr);
+}
+
+void DialogUpgrade::OnHide() {
+    BaseDialog::OnHide();
+    MineTutorial::UpgradeDialogClosed(std::exchange(showTutorial_, false));
 }
 
 void DialogUpgrade::Update() {
@@ -174,6 +186,7 @@ void DialogUpgrade::OnClickLevelUp() {
     // past it is never handed to the wallet.
     if (state.offer.levels <= 0 || state.offer.price < 0) return;
     if (!UseCash(state.offer.price)) return;
+    Tutorial::Remove(TutorialType::DialogLevelUp);
     if (GameController* game = GetGameController(); game && game->AudioController)
         game->AudioController->PlayOneShot(DATA_RESOURCES::AUDIO::EFFECT_LEVELUP);
     station->LevelUp(state.offer.levels);

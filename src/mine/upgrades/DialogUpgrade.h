@@ -55,6 +55,7 @@ public:
     // `station` is a behaviour implementing IUpgradeStation of this dialog's kind.
     void Show(Behaviour& station);
     void OnShow() override;
+    void OnHide() override;
 
     UpgradeFactor GetUpgradeFactor() const { return upgradeFactor_; }
     void ChooseFactor(UpgradeFactor factor);
@@ -87,6 +88,8 @@ private:
 
     ManagerArea managerArea_ = ManagerArea::None;
     UpgradeFactor upgradeFactor_ = UpgradeFactor::X1;
+    // The guidance pointed at the level-up button when the dialog opened.
+    bool showTutorial_ = false;
     Handle<Behaviour> station_;
     std::vector<Handle<DialogUpgradeItem>> items_;
     Vector2 chooseInitPosition_;

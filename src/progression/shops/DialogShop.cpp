@@ -5,6 +5,7 @@
 #include "data/DataManager.h"
 #include "data/ItemType.h"
 #include "data/SpendSuperCashType.h"
+#include "data/TutorialGift.h"
 #include "data/names/DataResources.h"
 #include "data/names/DataText.h"
 #include "effects/RewardBurst.h"
@@ -21,6 +22,7 @@
 #include "shell/DialogController.h"
 #include "shell/GameController.h"
 #include "shell/IMineController.h"
+#include "shell/Tutorial.h"
 
 namespace dv {
 
@@ -124,6 +126,25 @@ void DialogShop::UpdateData() {
     }
     FitList(ShopBoostContent.Get());
     FitList(InstantCashContent.Get());
+    PointAtGift();
+}
+
+void DialogShop::PointAtGift() {
+    // A new player who holds nothing but the boost given with the second shaft is shown its use.
+    const DataManager& data = DataManager::Instance();
+    const SavegameData& save = data.SavegameData();
+    const int gift = TutorialGiftItem(data.Tables());
+    const int* held = gift ? save.Inventory.Find(gift) : nullptr;
+    int kinds = 0;
+    for (const auto& [id, count] : save.Inventory) kinds += count > 0 ? 1 : 0;
+    if (save.CurrentMineUnlocked != 0 || kinds != 1 || !held || *held != 1) return;
+    if (DialogShopItem* row = Row(gift); row && row->ButtonUse)
+        Tutorial::Create(TutorialType::ShopUseFirstItem, row->ButtonUse->GetGameObject(), {true, 1.3f});
+}
+
+void DialogShop::OnHide() {
+    BaseDialog::OnHide();
+    Tutorial::Remove(TutorialType::ShopUseFirstItem);
 }
 
 void DialogShop::FitList(GameObject* list) const {
@@ -161,6 +182,7 @@ void DialogShop::OnClickBuyItem(int itemId) {
 }
 
 void DialogShop::OnClickUseItem(int itemId) {
+    Tutorial::Remove(TutorialType::ShopUseFirstItem);
     if (Use(itemId)) log::Info("shop: item {} used, saved", itemId);
 }
 

@@ -33,6 +33,7 @@ public:
     static DialogShop* Open();
 
     void OnShow() override;
+    void OnHide() override;
     void UpdateData();
     void OnClickBuyItem(int itemId);
     void OnClickUseItem(int itemId);
@@ -53,6 +54,7 @@ private:
     bool Use(int itemId);
     // Lists take the height of their shown rows, so the scrolled page fits them.
     void FitList(GameObject* list) const;
+    void PointAtGift();
 
     OrderedMap<int, Handle<DialogShopItem>> dialogShopBoostItems_;
 };
