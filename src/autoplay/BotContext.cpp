@@ -8,6 +8,7 @@
 #include "data/DataManager.h"
 #include "engine/GameObject.h"
 #include "engine/World.h"
+#include "engine/ui/ScrollRect.h"
 #include "mine/ScrollCamera.h"
 #include "shell/BaseDialog.h"
 #include "shell/DialogController.h"
@@ -26,6 +27,8 @@ constexpr double kDragSeconds = 0.4;
 constexpr float kNearMiddle = 200.f;
 // The camera glides on after a release; the next look waits for it to stop.
 constexpr double kSettleSeconds = 0.6;
+// A list is dragged within its viewport, at most this far at once.
+constexpr float kLongestListDrag = 900.f;
 // A menu button's dialog or scene takes this long to come up.
 constexpr double kMenuTapSeconds = 0.3;
 
@@ -97,6 +100,23 @@ bool BotContext::Reach(GameObject& object) {
         return true;
     }
     return false;
+}
+
+bool BotContext::ScrollToward(GameObject& object) {
+    if (finger_.Busy()) return false;
+    auto* list = object.GetComponentInParent<ScrollRect>();
+    const auto point = screen_.PointOf(object);
+    // A list's point is the middle of its viewport.
+    const auto middle = list ? screen_.PointOf(list->GetGameObject()) : std::nullopt;
+    if (!point || !middle) return false;
+    if (&object == draggedToward_.Get() && std::abs(point->y - draggedFromY_) < 1.f) return false;
+    draggedToward_ = &object;
+    draggedFromY_ = point->y;
+    // The rows follow the finger, and the drag stays inside the viewport around its middle.
+    const float shift = std::clamp(middle->y - point->y, -kLongestListDrag, kLongestListDrag);
+    finger_.Drag({middle->x, middle->y - shift / 2}, {middle->x, middle->y + shift / 2}, kDragSeconds, now_);
+    Wait(kDragSeconds + kSettleSeconds);
+    return true;
 }
 
 void BotContext::Wait(double seconds) {
