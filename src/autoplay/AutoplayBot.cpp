@@ -19,6 +19,7 @@
 #include "autoplay/moves/RunExpedition.h"
 #include "autoplay/moves/ShopForBoost.h"
 #include "autoplay/moves/LevelUpInDialog.h"
+#include "autoplay/moves/OpenChests.h"
 #include "autoplay/moves/PlayNewestMine.h"
 #include "autoplay/moves/PrestigeOldMine.h"
 #include "autoplay/moves/Research.h"
@@ -45,6 +46,7 @@ AutoplayBot::AutoplayBot(Application& app, AutoplaySettings settings)
     moves_.push_back(std::make_unique<WatchAdvert>());
     moves_.push_back(std::make_unique<TakeOffer>());
     moves_.push_back(std::make_unique<AdvertBoost>());
+    moves_.push_back(std::make_unique<OpenChests>());
     moves_.push_back(std::make_unique<TakeIncomeDouble>());
     moves_.push_back(std::make_unique<RunExpedition>());
     moves_.push_back(std::make_unique<ShopForBoost>());

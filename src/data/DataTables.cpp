@@ -3,10 +3,12 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 #include <fstream>
 #include <iterator>
 #include <map>
 
+#include "data/CollectibleRarity.h"
 #include "data/TableCsv.h"
 #include "data/TableError.h"
 
@@ -331,6 +333,8 @@ void DataTables::BuildIndexes() {
             const auto& r = rows[i];
             check.Require(r.CollectibleType >= 1 && r.CollectibleType <= 3, i, "CollectibleType",
                           "must be 1 to 3");
+            check.Require(r.RarityID >= 0 && r.RarityID < COLLECTIBLE_RARITY_COUNT, i, "RarityID",
+                          "must be 0 to 3");
             check.Require(r.MaxLevel >= 1, i, "MaxLevel", "must be at least 1");
             check.Unique(CollectiblesDictionary.TryAdd(r.CollectibleID, &r), CollectiblesEntity, i,
                          "CollectibleID",
@@ -371,12 +375,17 @@ void DataTables::BuildIndexes() {
             const auto& r = rows[i];
             check.Require(r.MinRoll <= r.MaxRoll, i, "MaxRoll", "must not be below MinRoll");
             check.Require(r.MinAmount >= 0, i, "MinAmount", "must not be negative");
+            check.Require(r.RarityID >= 0 && r.RarityID < COLLECTIBLE_RARITY_COUNT, i, "RarityID",
+                          "must be 0 to 3");
+            check.Require(ChestDictionary.Contains(r.ChestID), i, "ChestID",
+                          fmt::format("no chest {} in CollectibleChest.csv", r.ChestID));
             check.Unique(ChestLootTableDictionary.GetOrAdd(r.ChestID).TryAdd(r.RarityID, &r),
                          CollectiblePartsLootTablesEntity, i, "RarityID", [&](const LootRow& o) {
                              return o.ChestID == r.ChestID && o.RarityID == r.RarityID;
                          });
         }
     }
+    CheckChestContents();
     {
         const auto& rows = ExpeditionEntity.Params;
         RowCheck<dv::ExpeditionEntity> check(FileOf<dv::ExpeditionEntity>());
@@ -393,6 +402,48 @@ void DataTables::BuildIndexes() {
                               fmt::format("no item {} in Item.csv", id));
             check.Unique(ExpeditionDictionary.TryAdd(r.Rarity, &r), ExpeditionEntity, i, "Rarity",
                          [&](const ExpeditionRow& o) { return o.Rarity == r.Rarity; });
+        }
+    }
+}
+
+// An opened chest hands out every part it rolls: each roll must fall in one
+// loot row of its chest, and each rarity a chest can give must have a card to
+// give it to. Tables that break either would lose parts in every such chest.
+void DataTables::CheckChestContents() const {
+    RowCheck<dv::CollectiblePartsLootTablesEntity> loot(FileOf<dv::CollectiblePartsLootTablesEntity>());
+    RowCheck<dv::CollectiblePartsChestsEntity> chests(FileOf<dv::CollectiblePartsChestsEntity>());
+    std::array<bool, COLLECTIBLE_RARITY_COUNT> hasCard{};
+    for (const auto& card : CollectiblesEntity.Params)
+        hasCard[static_cast<std::size_t>(card.RarityID)] = true;
+    const auto& lootRows = CollectiblePartsLootTablesEntity.Params;
+    const auto& chestRows = CollectiblePartsChestsEntity.Params;
+    for (std::size_t c = 0; c < chestRows.size(); ++c) {
+        const int chest = chestRows[c].ChestID;
+        std::vector<std::size_t> rows;
+        for (std::size_t i = 0; i < lootRows.size(); ++i)
+            if (lootRows[i].ChestID == chest && lootRows[i].MinRoll < lootRows[i].MaxRoll) rows.push_back(i);
+        std::sort(rows.begin(), rows.end(),
+                  [&](std::size_t a, std::size_t b) { return lootRows[a].MinRoll < lootRows[b].MinRoll; });
+        int covered = 0;
+        for (std::size_t i : rows) {
+            if (lootRows[i].MinRoll != covered)
+                loot.Fail(i, "MinRoll",
+                          fmt::format("chest {} leaves rolls {} to {} to no row, or gives them twice", chest,
+                                      std::min(covered, lootRows[i].MinRoll),
+                                      std::max(covered, lootRows[i].MinRoll) - 1));
+            covered = lootRows[i].MaxRoll;
+        }
+        if (rows.empty())
+            chests.Fail(c, "ChestID", fmt::format("chest {} has no loot rows to roll on", chest));
+        if (covered != kLootRolls)
+            loot.Fail(rows.back(), "MaxRoll",
+                      fmt::format("the rows of chest {} cover rolls 0 to {}, not 0 to {}", chest, covered - 1,
+                                  kLootRolls - 1));
+        for (std::size_t i = 0; i < lootRows.size(); ++i) {
+            const auto& r = lootRows[i];
+            const bool gives = r.MinAmount > 0 || (r.MinRoll < r.MaxRoll && chestRows[c].PartsInChest > 0);
+            if (r.ChestID == chest && gives && !hasCard[static_cast<std::size_t>(r.RarityID)])
+                loot.Fail(i, "RarityID", fmt::format("no card of rarity {} in Collectible.csv", r.RarityID));
         }
     }
 }

@@ -96,7 +96,11 @@ public:
     // MaxSkillPointGrass, MaxSkillPointSand, MaxSkillPointSakura).
     ContinentArray<int> MaxSkillPoint;
 
+    // Loot rolls run from 0 to this, exclusive.
+    static constexpr int kLootRolls = 10000;
+
 private:
+    void CheckChestContents() const;
     template <class Entity>
     std::string FileOf() const;
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <utility>
 
 namespace dv {
 
@@ -20,6 +22,19 @@ public:
     float Between(float lo, float hi) { return lo + (hi - lo) * Value(); }
     // Uniform integer in [min, max); `min` when max <= min.
     int Range(int min, int max);
+
+    // Fisher–Yates from the end, drawing from this source, so a seed replays
+    // the same order everywhere.
+    template <class List>
+    void Shuffle(List& list) {
+        int n = static_cast<int>(list.size());
+        while (n > 1) {
+            const int k = Range(0, n);
+            --n;
+            using std::swap;
+            swap(list[static_cast<size_t>(k)], list[static_cast<size_t>(n)]);
+        }
+    }
 
 private:
     uint64_t Next();

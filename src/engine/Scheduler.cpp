@@ -155,6 +155,14 @@ int64_t Scheduler::CatchUp(int64_t lastFrame, const std::function<bool(int64_t)>
             break;
         }
     }
+    // The step's last frame begins from what the frame before it left: the
+    // playing tweens where that frame's pass put them. What reads them before
+    // the last frame's own pass (the bot's look, an Update) sees what single
+    // frames would have shown, not where the step before left them.
+    frame_ = reached;
+    now_ = clock_.TimeOfFrame(reached);
+    StepPlaying();
+    RunPending();
     Recycle();
     ticking_ = false;
     return reached;

@@ -58,7 +58,8 @@ public:
     // it asks `carryOn(next frame)`, at that frame's game time (the world's
     // Starts between the two see it), and stops after the first frame that
     // leaves it false or sets a sequence with callbacks playing (the world then
-    // needs its next frame). Answers the last frame it handled.
+    // needs its next frame). Answers the last frame it handled, with the
+    // playing tweens set as that frame's pass would have left them.
     int64_t CatchUp(int64_t lastFrame, const std::function<bool(int64_t)>& carryOn);
 
     // --- routines

@@ -20,7 +20,21 @@ Ticks TicksOfLocal(std::tm tm) {
     return TicksFromUnixSeconds(static_cast<int64_t>(std::mktime(&tm)));
 }
 
+// Days since 1970-01-01 of a proleptic Gregorian date (Howard Hinnant's days_from_civil).
+int64_t DayNumber(const LocalDate& d) {
+    const int64_t y = d.year - (d.month <= 2 ? 1 : 0);
+    const int64_t era = (y >= 0 ? y : y - 399) / 400;
+    const int64_t yoe = y - era * 400;
+    const int64_t doy = (153 * (d.month + (d.month > 2 ? -3 : 9)) + 2) / 5 + d.day - 1;
+    const int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+    return era * 146097 + doe - 719468;
+}
+
 }  // namespace
+
+int64_t LocalDaysBetween(Ticks from, Ticks to) {
+    return DayNumber(LocalDateOf(to)) - DayNumber(LocalDateOf(from));
+}
 
 LocalDate LocalDateOf(Ticks utc) {
     const std::tm tm = LocalTm(utc);

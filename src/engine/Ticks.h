@@ -64,6 +64,10 @@ struct LocalDate {
 // The local calendar date the moment falls on, in the process's time zone.
 LocalDate LocalDateOf(Ticks utc);
 
+// Local midnights passed from `from` to `to`: 0 on the same local day,
+// negative when `to` lies on an earlier day (a clock set back).
+int64_t LocalDaysBetween(Ticks from, Ticks to);
+
 // The first moment strictly after `utc` at which the local clock reads
 // hour:minute (the 09:00 reminder is aimed with this).
 Ticks NextLocalTime(Ticks utc, int hour, int minute = 0);

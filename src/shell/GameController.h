@@ -20,6 +20,7 @@ class APIHelper;
 class AudioController;
 class BoostController;
 class CashFlyEffect;
+class ChestController;
 class DialogController;
 class ExpeditionController;
 class FriendsController;
@@ -49,6 +50,7 @@ public:
     // (shell/GameComponents.h) so that the shell names no feature.
     Handle<dv::BoostController> BoostController;
     Handle<dv::SkillController> SkillController;
+    Handle<dv::ChestController> ChestController;
     Handle<dv::ExpeditionController> ExpeditionController;
     // One more watched advert on a mine's boost. Set by the boost feature, which sits above the
     // world map whose boost-all asks for it; empty without it.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -71,7 +72,7 @@ TEST_F(PurchaseChoiceTest, HiddenStationsAreNeverChosen) {
 }
 
 // Whatever the mine looks like, the gain the choice promises is the income
-// the mine has once it is bought (the pair's first half promises the pair's),
+// the mine has once it is bought (a bundle's first stage promises the bundle's),
 // and no other single purchase on sale gains more for its price.
 TEST_F(PurchaseChoiceTest, TheChoiceGainsWhatItPromisesAndNothingGainsMoreForItsPrice) {
     const struct {
@@ -98,17 +99,23 @@ TEST_F(PurchaseChoiceTest, TheChoiceGainsWhatItPromisesAndNothingGainsMoreForIts
         test::FakeMineRecord bought = After(p);
         MineModel afterMine(0, bought, *tables->data);
         const double after = MineRates::Of(afterMine, Bought(bought)).Income();
-        if (p.gain > 0) {
-            const bool pairHalf =
-                (p.kind == K::Elevator || p.kind == K::Warehouse) && after - before < p.gain * 0.999;
-            if (!pairHalf) {
-                EXPECT_NEAR(after - before, p.gain, p.gain * 1e-9);
-            } else {
-                test::FakeMineRecord both = bought;
-                ++(p.kind == K::Elevator ? both.groundLevel : both.elevatorLevel);
-                MineModel bothMine(0, both, *tables->data);
-                EXPECT_NEAR(MineRates::Of(bothMine, n).Income() - before, p.gain, p.gain * 1e-9);
-            }
+        if (p.gain > 0 && after - before < p.gain * (1 - 1e-9)) {
+            // The first of a bundle: one more level of one or both of the other stages
+            // (a shaft, the elevator, the warehouse) brings the income it promised.
+            bool kept = false;
+            for (int tier = 0; tier <= n && !kept; ++tier)
+                for (int lift = 0; lift <= 1 && !kept; ++lift)
+                    for (int store = 0; store <= 1 && !kept; ++store) {
+                        test::FakeMineRecord r = bought;
+                        if (tier > 0) ++r.corridorLevel[static_cast<size_t>(tier - 1)];
+                        r.elevatorLevel += lift;
+                        r.groundLevel += store;
+                        MineModel m(0, r, *tables->data);
+                        kept = std::abs(MineRates::Of(m, n).Income() - before - p.gain) <= p.gain * 1e-9;
+                    }
+            EXPECT_TRUE(kept) << "promised " << p.gain << ", bought alone " << after - before;
+        } else if (p.gain > 0) {
+            EXPECT_NEAR(after - before, p.gain, p.gain * 1e-9);
         }
         // No single level of another station beats it for its price.
         for (int tier = 1; tier <= n; ++tier) {
@@ -154,6 +161,66 @@ TEST_F(PurchaseChoiceTest, ABottleneckOfElevatorAndWarehouseTogetherBuysTheSlowe
                                                     : mine.Ground().UpgradeCostStat().ValueAtNextLevel(1));
     // What it promises is the pair's gain, far more than the half alone adds.
     EXPECT_GT(p.gain, 10 * std::abs(rates.elevator - rates.warehouse));
+}
+
+// The shafts dig a hair more than the warehouse carries and the elevator has
+// room to spare: a shaft level adds nothing (the warehouse holds it back), a
+// warehouse level next to nothing (the shafts do). Bought as one, a shaft level
+// and a warehouse level pay: the choice is the warehouse, promising the pair's
+// gain, and the shaft level after it pays on its own.
+TEST_F(PurchaseChoiceTest, ShaftsAndWarehouseRunningLevelAreRaisedTogether) {
+    // Two shafts at the levels where the warehouse comes closest below what they dig.
+    record.corridorLevel = {1, 1};
+    record.elevatorLevel = 300;
+    record.groundLevel = 1;
+    MineModel start = Mine();
+    constexpr int kLevels = 300;
+    std::vector<double> first, second, store;
+    for (int k = 0; k < kLevels; ++k) {
+        first.push_back(MineRates::Shaft(start.GetCorridorModel(1), k));
+        second.push_back(MineRates::Shaft(start.GetCorridorModel(2), k));
+        store.push_back(MineRates::Warehouse(start, k));
+    }
+    const double lift = MineRates::Of(start, 2).elevator;
+    int levelOne = 0, levelTwo = 0, warehouse = 0;
+    double closest = 1;
+    for (int a = 0; a < kLevels; ++a)
+        for (int b = 0; b <= a; ++b) {
+            const double shafts = first[a] + second[b];
+            if (shafts > lift / 2) continue;
+            const auto below = std::lower_bound(store.begin(), store.end(), shafts);
+            if (below == store.begin()) continue;
+            if (const double gap = 1 - *(below - 1) / shafts; gap < closest)
+                closest = gap, levelOne = 1 + a, levelTwo = 1 + b,
+                warehouse = 1 + static_cast<int>(below - 1 - store.begin());
+        }
+    ASSERT_GT(levelOne, 0) << "the test tables have no such levels";
+    record.corridorLevel = {levelOne, levelTwo};
+    record.groundLevel = warehouse;
+    MineModel mine = Mine();
+    const MineRates rates = MineRates::Of(mine, 2);
+    ASSERT_LT(rates.warehouse, rates.shafts);
+    ASSERT_GT(rates.elevator, 2 * rates.shafts);
+    const double storePrice = mine.Ground().UpgradeCostStat().ValueAtNextLevel(1);
+    const double shaftPrice = mine.GetCorridorModel(1).CorridorUpgradeCostStat().ValueAtNextLevel(1);
+    test::FakeMineRecord pair = record;
+    ++pair.groundLevel;
+    ++pair.corridorLevel[0];
+    MineModel pairMine(0, pair, *tables->data);
+    const double pairGain = MineRates::Of(pairMine, 2).Income() - rates.Income();
+    // Where the warehouse level alone would be the better buy, there is nothing to show.
+    ASSERT_GT(pairGain / (storePrice + shaftPrice), (rates.shafts - rates.warehouse) / storePrice);
+
+    const Purchase p = ChoosePurchase(mine, {2, true, false});
+    EXPECT_EQ(p.kind, K::Warehouse);
+    EXPECT_DOUBLE_EQ(p.price, storePrice);
+    EXPECT_GE(p.gain, pairGain * (1 - 1e-9));
+
+    record = After(p);
+    MineModel next = Mine();
+    const Purchase then = ChoosePurchase(next, {2, true, false});
+    EXPECT_EQ(then.kind, K::ShaftLevel);
+    EXPECT_GT(then.gain, 0);
 }
 
 }  // namespace

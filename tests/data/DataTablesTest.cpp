@@ -270,6 +270,9 @@ const std::string kItem =
     "ItemID,ItemType,SuperCashCost,ActiveTimeSeconds,CompleteIncomeIncreaseFactor,InstantCashTime,"
     "CanBeBoughtInItemShop,SuperCashAmount,InstantCashAmount,SkillPointAmount,SkillPathID,ChestNumber,"
     "ChestType\n";
+const std::string kCards =
+    "CollectibleID,CollectibleType,RarityID,Variant,MaxLevel,IsActivated,SecondaryEffectId,"
+    "SecondaryEffectTargetId\n";
 const std::string kDaily = "CycleCount,ItemID,IsBigReward\n0,1,false\n";
 
 const std::vector<BadTable> kBadTables = {
@@ -328,6 +331,16 @@ const std::vector<BadTable> kBadTables = {
      "Factor: must be greater than 0"},
     {"CollectibleLootTable", kLoot + "0,0,5,9000,100\n", 2, 5, "MaxRoll: must not be below MinRoll"},
     {"Item", kItem + "12,5,0,0,0,0,false,0,0,0,0,3,4\n", 2, 13, "ChestType: must be 0 to 3"},
+    // A chest whose rolls miss its rows, or fall on a rarity without cards, would lose parts.
+    {"CollectibleLootTable", kLoot + "0,0,5,0,9000\n0,1,0,9100,10000\n1,0,5,0,7000\n1,1,2,7000,10000\n", 3, 4,
+     "chest 0 leaves rolls 9000 to 9099 to no row"},
+    {"CollectibleLootTable", kLoot + "0,0,5,0,9000\n0,1,0,8000,10000\n1,0,5,0,7000\n1,1,2,7000,10000\n", 3, 4,
+     "chest 0 leaves rolls 8000 to 8999 to no row, or gives them twice"},
+    {"CollectibleLootTable", kLoot + "0,0,5,0,9000\n1,0,5,0,7000\n1,1,2,7000,10000\n", 2, 5,
+     "the rows of chest 0 cover rolls 0 to 8999, not 0 to 9999"},
+    {"CollectibleLootTable",
+     kLoot + "0,0,5,0,9000\n0,1,0,9000,10000\n1,0,5,0,7000\n1,1,2,7000,10000\n9,0,1,0,10000\n", 6, 1,
+     "no chest 9 in CollectibleChest.csv"},
 };
 
 void ExpectError(const fs::path& root, const std::string& table, int line, int column,
@@ -351,6 +364,19 @@ TEST_F(BrokenTables, EachFaultNamesFileLineAndColumn) {
         SetUp();
         Replace(bad.table, bad.text);
         ExpectError(root_, bad.table, bad.line, bad.column, bad.reason);
+    }
+}
+
+TEST_F(BrokenTables, ALootRowOfARarityWithoutCardsIsNamed) {
+    Replace("Collectible", kCards + "0,1,0,0,2,true,0,0\n");
+    try {
+        DataTables::Load(root_);
+        ADD_FAILURE() << "a chest that rolls Rare parts loaded without a Rare card";
+    } catch (const TableError& error) {
+        EXPECT_EQ(fs::path(error.File()), root_ / "Data" / "CollectibleLootTable.csv");
+        EXPECT_EQ(error.Line(), 3);
+        EXPECT_NE(error.Reason().find("no card of rarity 1 in Collectible.csv"), std::string::npos)
+            << error.what();
     }
 }
 

@@ -139,6 +139,41 @@ TEST(EventStepper, JumpsGiveWhatSingleFramesGive) {
     EXPECT_LT(jumped.steps, 100);
 }
 
+// Reads where a gliding object is when it wakes, before the frame's own
+// tween pass, as the bot's look and a tap's hit test do.
+class Watcher : public Behaviour {
+public:
+    std::function<void(const std::string&)> note;
+    GameObject* watched = nullptr;
+    std::vector<double> wakes;
+
+protected:
+    void Update() override {
+        if (wakes.empty() || Scheduler::Of(GetWorld()).Now() < wakes.front()) return;
+        wakes.erase(wakes.begin());
+        note("saw x=" + std::to_string(watched->GetTransform().LocalPosition().x));
+    }
+    double NextFrameNeeded(double) override { return wakes.empty() ? kNoFrameNeeded : wakes.front(); }
+};
+
+TEST(EventStepper, AFrameAfterAJumpSeesPlayingTweensWhereTheFrameBeforeLeftThem) {
+    HeadlessRun single, jumped;
+    for (HeadlessRun* run : {&single, &jumped}) {
+        GameObject& glider = *run->world.CreateObject("Glider");
+        auto* watcher = run->world.CreateObject("Watcher")->AddComponent<Watcher>();
+        watcher->note = [run](const std::string& what) { run->Note(what); };
+        watcher->watched = &glider;
+        // Mid-glide, at its very end and after it.
+        watcher->wakes = {0.5, 1.25, 1.8, 3.0};
+        run->scheduler.LocalMove(glider, {60, 0, 0}, 2.0);
+    }
+    single.Play(4, false);
+    jumped.Play(4, true);
+    EXPECT_EQ(jumped.journal, single.journal);
+    EXPECT_EQ(single.journal.size(), 4u);
+    EXPECT_LT(jumped.steps, 20);
+}
+
 TEST(EventStepper, StopsOnTheFrameAWakeFallsInAndThenTakesASingleFrame) {
     struct Case {
         double wake;

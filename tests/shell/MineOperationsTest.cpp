@@ -125,6 +125,9 @@ DataTables FactorTables() {
     };
     t.CollectiblesEntity.Params = {card(kCorridorCard, 1, 3, 0), card(kGroundCard, 2, 2, 1),
                                    card(kElevatorCard, 3, 3, 0)};
+    // Three common cards could not take a chest's rare parts: these cases open no chest.
+    t.CollectiblePartsChestsEntity.Params = {};
+    t.CollectiblePartsLootTablesEntity.Params = {};
     using Level = DataTables::CollectibleLevelRow;
     auto level = [](int id, int lv, double production, double secondary) {
         Level l;

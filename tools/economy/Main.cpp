@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "CardHaul.h"
 #include "EfficientPlayer.h"
 #include "data/DataTables.h"
 #include "data/names/MiscParams.h"
@@ -24,6 +25,9 @@ using dv::economy::EfficientPlayer;
 using dv::economy::Milestone;
 
 constexpr double kMinute = 60, kHour = 3600, kDay = 86400;
+// The card estimate's player: six adverts a day (boost top-ups and idle doublings), many players.
+constexpr int kCardAdvertsPerDay = 6;
+constexpr int kCardPlayers = 400;
 
 std::string Duration(double s) {
     if (s < 0) return "not reached";
@@ -166,6 +170,16 @@ int main(int argc, char** argv) {
         {"a later continent's mine 0 earns more after 10 days", richerAtLast},
         {"mine 1 reaches every milestone no later than mine 0", laterFaster},
     };
+    // Worker cards: not part of the player above, whose chests would depend on how often it
+    // comes back and watches adverts; their worth at two points, for the balance notes.
+    std::printf("\nworker cards (Grass, %d adverts a day, mean of %d players): chests, station factors "
+                "shaft / warehouse / elevator, income bonus, income factor\n",
+                kCardAdvertsPerDay, kCardPlayers);
+    for (int days : {3, 10}) {
+        const dv::economy::CardHaul haul = dv::economy::HaulAfter(assets, days, kCardAdvertsPerDay, kCardPlayers, 7);
+        std::printf("after %2d days: %5.1f chests, x%.2f / x%.2f / x%.2f, x%.2f, x%.2f\n", days, haul.chests,
+                    haul.corridor, haul.ground, haul.elevator, haul.bonus, haul.income);
+    }
     int missed = 0;
     for (const Target& t : targets) {
         std::printf("%s %s\n", t.met ? "[met]   " : "[MISSED]", t.text);

@@ -4,6 +4,7 @@
 // straight into the mine.
 //
 //   minesave DATA_DIR [--mine M] [--shafts N] [--level L] [--cash C] [--rock R] [--managers K]
+//            [--chests N] [--cards L]
 //
 // M is the mine's order, 0–14 (five per continent: 0 Grass, 5 Sand, 10 Sakura);
 // every mine before it is bought too, as the map would have required. When the
@@ -11,6 +12,8 @@
 // is: 0 not paid for (the default), 1 paid and waiting for ten minutes, 2 ready
 // to break, 3 broken (the next shaft is on offer). K of the first shafts get
 // a manager (the first one every shaft is offered), for pictures of manager lists.
+// N chests of each kind are held (the workshop open); L gives every worker card
+// a level from 1 to L with a legendary, an epic and a rare card active.
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -33,7 +36,7 @@ namespace {
 int Usage() {
     std::fputs(
         "usage: minesave DATA_DIR [--mine 0-14] [--shafts 0-30] [--level L] [--cash C] [--rock 0-3] "
-        "[--managers K]\n",
+        "[--managers K] [--chests N] [--cards L]\n",
         stderr);
     return 2;
 }
@@ -64,7 +67,7 @@ int main(int argc, char** argv) {
     // A flag where the folder belongs (minesave --help) is a slip, not a folder to write a save into.
     if (argc < 2 || argv[1][0] == '-') return Usage();
     const std::filesystem::path dir = argv[1];
-    long mine = 0, shafts = 1, level = 1, rock = 0, managers = 0;
+    long mine = 0, shafts = 1, level = 1, rock = 0, managers = 0, chests = 0, cards = 0;
     double cash = 1000;
     for (int i = 2; i + 1 < argc; i += 2) {
         const std::string_view flag = argv[i], value = argv[i + 1];
@@ -74,6 +77,8 @@ int main(int argc, char** argv) {
                         : flag == "--cash"     ? ParseAmount(value, 1e200, cash)
                         : flag == "--rock"     ? ParseInt(value, 0, 3, rock)
                         : flag == "--managers" ? ParseInt(value, 0, 30, managers)
+                        : flag == "--chests"   ? ParseInt(value, 0, 99, chests)
+                        : flag == "--cards"    ? ParseInt(value, 0, 10, cards)
                                                : false;
         if (!ok) return Usage();
     }
@@ -111,6 +116,22 @@ int main(int argc, char** argv) {
     save.CurrentMineUnlocked = static_cast<int>(mine);
     save.CurrentContinentUnlocked = save.CurrentContinent();
     for (dv::ContinentSavegame& continent : save.Continents) continent.Cash = cash;
+    // Chests of every kind and the workshop open, for the chest dialog; the
+    // first chest is then the tutorial's.
+    if (chests > 0) {
+        save.UnlockedWorkshop = true;
+        for (int type = 0; type < 4; ++type) save.ChestSavegames.Set(type, static_cast<int>(chests));
+    }
+    // Every card at a level of its own from 1 to L (10 at most, the commons' last level), and a
+    // legendary, an epic and a rare card active: a mine worked by the card skins.
+    if (cards > 0) {
+        save.CollectibleSavegames = {};
+        for (int id = 0; id < 30; ++id)
+            save.CollectibleSavegames.Set(id, {id, static_cast<int>(1 + (id * 7) % cards), id % 3});
+        save.CurrentActiveCorridorCard = 9;
+        save.CurrentActiveGroundCard = 17;
+        save.CurrentActiveElevatorCard = 25;
+    }
 
     std::filesystem::create_directories(dir);
     dv::FilePreferenceStore store(dir);

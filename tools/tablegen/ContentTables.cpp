@@ -319,6 +319,9 @@ CollectibleProductionFactorsEntity MakeCollectibleLevels(const CollectiblesEntit
             r.ProductionFactor = kCardFirstFactor[rarity] + kCardFactorStep[rarity] * (level - 1);
             r.PartsRequired = static_cast<int>(
                 std::lround(kCardFirstParts[rarity] * std::pow(kCardPartsGrowth, level - 1)));
+            // The first chest's single part of the Rare elevator card makes it the player's own.
+            const bool tutorialCard = card.CollectibleType == 3 && rarity == 1 && card.Variant == 0;
+            if (tutorialCard && level == 1) r.PartsRequired = 1;
             r.SecondaryEffectFactor =
                 card.SecondaryEffectId == 0
                     ? 1.0

@@ -370,6 +370,8 @@ inline const TextKey CONTAINS{"CHEST.CONTAINS"};
 inline const TextKey CARDS{"CHEST.CARDS"};
 inline const TextKey MIN_CARDS{"CHEST.MIN_CARDS"};
 inline const TextKey LEGENDARY_CHANCE{"CHEST.LEGENDARY_CHANCE"};
+inline const TextKey SKIP{"CHEST.SKIP"};
+inline const TextKey TAP_TO_OPEN{"CHEST.TAP_TO_OPEN"};
 }  // namespace CHEST
 
 // Workshop and worker cards.
@@ -383,6 +385,14 @@ inline const TextKey RAISE{"WORKSHOP.RAISE"};
 inline const TextKey ALL_CONTINENTS_INCOME{"WORKSHOP.ALL_CONTINENTS_INCOME"};
 inline const TextKey CONTINENT_INCOME{"WORKSHOP.CONTINENT_INCOME"};
 inline const TextKey VALUE_OPEN{"WORKSHOP.VALUE_OPEN"};
+// For a card not owned, where the value stands for an owned one.
+inline const TextKey INCREASE{"WORKSHOP.INCREASE"};
+inline const TextKey DIALOG_TITLE{"WORKSHOP.DIALOG_TITLE"};
+inline const TextKey ACTIVATE{"WORKSHOP.ACTIVATE"};
+inline const TextKey ACTIVE{"WORKSHOP.ACTIVE"};
+inline const TextKey OPEN_CHESTS{"WORKSHOP.OPEN_CHESTS"};
+inline const TextKey BUY_CHESTS{"WORKSHOP.BUY_CHESTS"};
+inline const TextKey INFO_TEXT{"WORKSHOP.INFO_TEXT"};
 }  // namespace WORKSHOP
 
 // Research laboratory.

@@ -5,20 +5,20 @@
 
 #include "data/DataManager.h"
 #include "data/DataTables.h"
-#include "engine/Audio.h"
 #include "devtools/fakes/FakeClock.h"
+#include "devtools/fakes/MemoryPreferenceStore.h"
+#include "engine/Audio.h"
 #include "engine/Clock.h"
 #include "engine/Gallery.h"
 #include "engine/GameObject.h"
-#include "devtools/fakes/MemoryPreferenceStore.h"
 #include "engine/Random.h"
 #include "engine/Resources.h"
 #include "engine/World.h"
 #include "mine/managers/DialogManager.h"
 #include "mine/managers/DialogManagerSell.h"
 #include "model/ManagerRoster.h"
-#include "services/LoggingNotificationService.h"
 #include "services/GameServices.h"
+#include "services/LoggingNotificationService.h"
 
 namespace dv {
 namespace {

@@ -40,8 +40,10 @@ double SkeletonAnimation::NextFrameNeeded(double) {
 }
 
 void SkeletonAnimation::SetSkeleton(std::string_view resourcePath) {
-    skeleton_.path = std::string(resourcePath);
-    pose_ = std::make_unique<SkeletonPose>(LoadSkeleton(resourcePath));
+    // The view may point into the path it replaces (a template's rig at Awake).
+    std::string path(resourcePath);
+    pose_ = std::make_unique<SkeletonPose>(LoadSkeleton(path));
+    skeleton_.path = std::move(path);
     skin_ = "default";
     track_.Clear();
     posed_ = nullptr;

@@ -1,6 +1,8 @@
 #include "mine/characters/WorkerLooks.h"
 
+#include "data/DataManager.h"
 #include "data/names/Animation.h"
+#include "shell/GameController.h"
 
 namespace dv::WorkerLooks {
 
@@ -32,6 +34,16 @@ TransporterPair TransporterAnimations(int k) {
     if (k <= 6) return {ANIMATION::IDLE_RARE, ANIMATION::WALK_RARE};
     if (k <= 8) return {ANIMATION::IDLE_EPIC, ANIMATION::WALK_EPIC};
     return {ANIMATION::IDLE_LEGENDARY, ANIMATION::WALK_LEGENDARY};
+}
+
+int ActiveCard(ManagerArea area) {
+    return DataManager::Exists() ? DataManager::Instance().SavegameData().CurrentActiveWorkerCard(area) : 0;
+}
+
+void WearActiveCard(const Object& owner, ManagerArea area, std::function<void(int card)> apply) {
+    apply(ActiveCard(area));
+    if (GameController* game = GameController::Instance())
+        game->OnMineWorkshopChangeCallback.Add(&owner, [area, apply] { apply(ActiveCard(area)); });
 }
 
 }  // namespace dv::WorkerLooks

@@ -1,6 +1,13 @@
 #pragma once
 
+#include <functional>
 #include <string_view>
+
+#include "data/ManagerArea.h"
+
+namespace dv {
+class Object;
+}
 
 namespace dv::WorkerLooks {
 
@@ -20,5 +27,12 @@ struct TransporterPair {
     std::string_view walk;
 };
 TransporterPair TransporterAnimations(int k);
+
+// The card the station's workers wear: its active worker card (0 before a
+// game is loaded).
+int ActiveCard(ManagerArea area);
+// Dresses a worker in its station's active card now and again whenever the
+// active cards change, for as long as `owner` lives.
+void WearActiveCard(const Object& owner, ManagerArea area, std::function<void(int card)> apply);
 
 }  // namespace dv::WorkerLooks

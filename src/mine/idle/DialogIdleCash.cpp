@@ -19,6 +19,7 @@
 #include "engine/ui/RectTransform.h"
 #include "mine/idle/IdleOffer.h"
 #include "progression/SkillController.h"
+#include "progression/chests/ChestController.h"
 #include "services/AnalyticController.h"
 #include "services/AudioController.h"
 #include "shell/AdButtonController.h"
@@ -144,8 +145,27 @@ void DialogIdleCash::OnShow(int64_t seconds, double cash, double bonus) {
         Background->SetSprite(std::string(bonus > 0 ? DATA_RESOURCES::IMAGE::CASHGAIN_BOOSTED
                                                     : DATA_RESOURCES::IMAGE::CASHGAIN_BACKGROUND));
     ShowBonus(bonus);
-    // The daily chests come with the chests themselves; until then there are none to hand out.
-    if (ChestCollectText) ChestCollectText->GetGameObject().SetActive(false);
+    GiveDailyChests();
+}
+
+void DialogIdleCash::GiveDailyChests() {
+    GameController* game = GetGameController();
+    if (!game || !game->ChestController) return;
+    const ChestController::ChestCounts chests = game->ChestController->GenerateDailyChest();
+    int total = 0;
+    for (size_t type = 0; type < chests.size(); ++type) {
+        if (chests[type] <= 0) continue;
+        AddChest(static_cast<ChestType>(type), chests[type], true);
+        total += chests[type];
+    }
+    if (ChestCollectText) {
+        ChestCollectText->GetGameObject().SetActive(total > 0);
+        ChestCollectText->SetText(std::string(SPRITES::CHEST_NORMAL) +
+                                  std::string(Text(DATA_TEXT::IDLE_CASH::CHESTS_COLLECTED)) +
+                                  std::to_string(total));
+    }
+    // The grant stamps the day: written with the chests, so a kill neither loses them nor gives them twice.
+    if (total > 0) Save();
 }
 
 void DialogIdleCash::ShowBonus(double bonus) {

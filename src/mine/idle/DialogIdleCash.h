@@ -52,6 +52,8 @@ public:
     void OnHide() override;
     // The advert was watched: the extra is paid and the offer closes.
     void CollectWithAdvert();
+    // The chests for the days away, handed out with the offer.
+    void GiveDailyChests();
 
     // The mine whose offer is on screen; -1 before the first.
     int OfferMineOrder() const { return mineOrder_; }

@@ -3,8 +3,8 @@
 #include "data/names/Animation.h"
 #include "engine/GameObject.h"
 #include "engine/Scheduler.h"
-#include "mine/stations/CorridorLevelController.h"
 #include "mine/characters/WorkerLooks.h"
+#include "mine/stations/CorridorLevelController.h"
 #include "model/CorridorBonusContainer.h"
 #include "model/CorridorModel.h"
 #include "model/CorridorWorkerModel.h"
@@ -19,7 +19,7 @@ void CorridorWorkerController::Bind(CorridorLevelController& level, CorridorWork
     // A finger-sized box around the body: the pose's own outline swings with the tool.
     SetHitBox(LocalRect{-0.45f, 0.f, 0.9f, 1.6f});
     // Between trips a digger waits by the box, looking at the rock.
-    ApplySkin(0);
+    WorkerLooks::WearActiveCard(*this, ManagerArea::Corridor, [this](int card) { ApplySkin(card); });
     FaceRight(true);
     PlayLoop(ANIMATION::IDLE);
 }

@@ -25,7 +25,7 @@ void ElevatorWorkerController::Bind(ElevatorController& station) {
     if (!holder) holder = GetWorld().CreateObject("Operator", &GetGameObject());
     if (!Skeleton()) holder->GetTransform().SetLocalScale({kOperatorScale, kOperatorScale});
     Dress(*holder, kRig, 0);
-    ApplySkin(0);
+    WorkerLooks::WearActiveCard(*this, ManagerArea::Elevator, [this](int card) { ApplySkin(card); });
     PlayLoop(ANIMATION::IDLE);
 }
 

@@ -15,7 +15,7 @@ void GroundWorkerController::Bind(GroundController& station, GroundWorkerModel& 
     originalX_ = GetTransform().LocalPosition().x;
     Dress(GetGameObject(), kRig, 0);
     SetHitBox(LocalRect{-1.2f, 0.f, 1.7f, 1.6f});  // the body and the cart before it
-    ApplySkin(0);
+    WorkerLooks::WearActiveCard(*this, ManagerArea::Ground, [this](int card) { ApplySkin(card); });
     PlayLoop(looks_.idle);
 }
 

@@ -6,6 +6,7 @@
 #include "data/NumberFormatter.h"
 #include "data/TextFormat.h"
 #include "data/Utils.h"
+#include "data/names/Animation.h"
 #include "data/names/Colors.h"
 #include "data/names/DataResources.h"
 #include "data/names/DataText.h"
@@ -18,10 +19,12 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "mine/upgrades/DialogUpgradeItem.h"
+#include "progression/workshop/WorkerCard.h"
 #include "services/AnalyticController.h"
 #include "services/AudioController.h"
 #include "shell/BackgroundDialog.h"
 #include "shell/CoinController.h"
+#include "shell/DialogController.h"
 #include "shell/GameController.h"
 
 namespace dv {
@@ -70,7 +73,9 @@ void DialogUpgrade::Describe(PropertyTable<DialogUpgrade>& t) {
         .Add("ButtonLevelUp", &D::ButtonLevelUp)
         .Add("ButtonLevelUpText", &D::ButtonLevelUpText)
         .Add("UpgradeCostText", &D::UpgradeCostText)
-        .Add("LevelUpText", &D::LevelUpText);
+        .Add("LevelUpText", &D::LevelUpText)
+        .Add("WorkerCard", &D::WorkerCard)
+        .Add("WorkerIcon", &D::WorkerIcon);
 }
 
 DV_REGISTER_COMPONENT(DialogUpgrade);
@@ -81,10 +86,34 @@ void DialogUpgrade::Awake() {
         if (Button* button = UpgradeButton[f].Get())
             button->AddListener(this, [this, f] { ChooseFactor(static_cast<UpgradeFactor>(f)); });
     if (ButtonLevelUp) ButtonLevelUp->AddListener(this, [this] { OnClickLevelUp(); });
-    if (GameController* game = GetGameController())
+    if (WorkerCard && WorkerCard->button)
+        WorkerCard->button->AddListener(this, [] {
+            GameController* game = GetGameController();
+            if (!game || !game->DialogController) return;
+            if (BaseDialog* workshop = game->DialogController->Get(DialogId::WorkShop)) workshop->OnShow();
+        });
+    if (GameController* game = GetGameController()) {
         game->OnGlobalCashChangeCallback.Add(this, [this] {
             if (isShowing()) UpdateData();
         });
+        game->OnWorkshopChangeCallback.Add(this, [this] {
+            if (isShowing()) OnWorkshopChangeCallback();
+        });
+    }
+}
+
+void DialogUpgrade::OnWorkshopChangeCallback() {
+    const SavegameData& save = DataManager::Instance().SavegameData();
+    const bool unlocked = save.UnlockedWorkshop;
+    if (WorkerIcon) {
+        WorkerIcon->GetGameObject().SetActive(!unlocked);
+        // The station's worker as every player starts with.
+        WorkerIcon->SetSprite(
+            DATA_RESOURCES::IMAGE::WORKER_AVATAR_LIST(managerArea_, ANIMATION::WORKER_SKIN[0]));
+    }
+    if (!WorkerCard) return;
+    WorkerCard->GetGameObject().SetActive(unlocked);
+    if (unlocked) WorkerCard->SetId(save.CurrentActiveWorkerCard(managerArea_), false);
 }
 
 IUpgradeStation* DialogUpgrade::Station() const {
@@ -105,6 +134,7 @@ void DialogUpgrade::Show(Behaviour& station) {
 
 void DialogUpgrade::OnShow() {
     BaseDialog::OnShow();
+    OnWorkshopChangeCallback();
     UpdateData();
 }
 

@@ -18,6 +18,7 @@ class CoinController;
 class DialogUpgradeItem;
 class Image;
 class RichTextLabel;
+class WorkerCard;
 
 // Buys levels for one station: a shaft, the elevator or the warehouse. The
 // registry keeps one per station kind; `Show` tells it which station it
@@ -43,6 +44,10 @@ public:
     Handle<RichTextLabel> ButtonLevelUpText;
     Handle<CoinController> UpgradeCostText;
     Handle<RichTextLabel> LevelUpText;
+    // The station kind's active worker card, which opens the workshop; the
+    // station's plain worker while the workshop is still locked.
+    Handle<dv::WorkerCard> WorkerCard;
+    Handle<Image> WorkerIcon;
 
     void SetManagerArea(ManagerArea area) override { managerArea_ = area; }
     ManagerArea GetManagerArea() const { return managerArea_; }
@@ -55,6 +60,7 @@ public:
     void ChooseFactor(UpgradeFactor factor);
     void OnClickLevelUp();
     void UpdateData();
+    void OnWorkshopChangeCallback();
 
     // What the dialog shows now; an empty state without a station.
     UpgradeState CurrentState() const;
