@@ -8,7 +8,7 @@
 #include "data/DataManager.h"
 #include "engine/GameObject.h"
 #include "engine/World.h"
-#include "engine/ui/ScrollRect.h"
+#include "engine/ui/RectTransform.h"
 #include "mine/ScrollCamera.h"
 #include "shell/BaseDialog.h"
 #include "shell/DialogController.h"
@@ -27,8 +27,7 @@ constexpr double kDragSeconds = 0.4;
 constexpr float kNearMiddle = 200.f;
 // The camera glides on after a release; the next look waits for it to stop.
 constexpr double kSettleSeconds = 0.6;
-// A list is dragged within its viewport, at most this far at once.
-constexpr float kLongestListDrag = 900.f;
+constexpr double kListDragSeconds = 0.8;
 // A menu button's dialog or scene takes this long to come up.
 constexpr double kMenuTapSeconds = 0.3;
 
@@ -102,20 +101,25 @@ bool BotContext::Reach(GameObject& object) {
     return false;
 }
 
-bool BotContext::ScrollToward(GameObject& object) {
+bool BotContext::ScrollToward(GameObject& list, GameObject& object) {
     if (finger_.Busy()) return false;
-    auto* list = object.GetComponentInParent<ScrollRect>();
-    const auto point = screen_.PointOf(object);
-    // A list's point is the middle of its viewport.
-    const auto middle = list ? screen_.PointOf(list->GetGameObject()) : std::nullopt;
-    if (!point || !middle) return false;
-    if (&object == draggedToward_.Get() && std::abs(point->y - draggedFromY_) < 1.f) return false;
+    // Its middle is a row or a button, which hands a drag on to the list.
+    const auto middle = screen_.PointOf(list);
+    const auto at = screen_.PointOf(object);
+    const auto* rect = list.GetComponent<RectTransform>();
+    if (!middle || !at || !rect || !Screen::InBand(*middle)) return false;
+    // The last drag toward it did not move it: the list is at its end.
+    if (&object == draggedToward_.Get() && std::abs(at->y - draggedFromY_) < 1.f) return false;
+    // Within the list's own height, so the press starts and ends on it; slowly, so the list
+    // hardly coasts on after the release.
+    const float reach = rect->SizeDelta().y * 0.4f;
+    const float shift = std::clamp(middle->y - at->y, -reach, reach);
+    if (std::abs(shift) < kNearMiddle / 2) return false;
     draggedToward_ = &object;
-    draggedFromY_ = point->y;
-    // The rows follow the finger, and the drag stays inside the viewport around its middle.
-    const float shift = std::clamp(middle->y - point->y, -kLongestListDrag, kLongestListDrag);
-    finger_.Drag({middle->x, middle->y - shift / 2}, {middle->x, middle->y + shift / 2}, kDragSeconds, now_);
-    Wait(kDragSeconds + kSettleSeconds);
+    draggedFromY_ = at->y;
+    const float from = middle->y - shift / 2;
+    finger_.Drag({middle->x, from}, {middle->x, from + shift}, kListDragSeconds, now_);
+    Wait(kListDragSeconds + kSettleSeconds);
     return true;
 }
 

@@ -39,10 +39,11 @@ public:
     // Taps the object, or else drags the mine's camera toward it when it is
     // off screen; false when neither can be done now.
     bool Reach(GameObject& object);
-    // Drags the scroll list the object sits in (a side bar's rows) so that the
-    // object comes toward the list's middle; false when it sits in no list, the
-    // finger is busy or the last drag toward it did not move it (the list's end).
-    bool ScrollToward(GameObject& object);
+    // Drags the scrolling list `list` (its object, holding the ScrollRect) so that `object`
+    // in it comes toward the list's middle; false when the finger is busy, the list is
+    // not on screen, `object` sits in its middle already or the last drag toward it did
+    // not move it (the list's end).
+    bool ScrollToward(GameObject& list, GameObject& object);
     // Thinks again only after this long.
     void Wait(double seconds);
     // Something will want the bot within moments though no move acts now

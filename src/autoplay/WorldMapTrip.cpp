@@ -4,6 +4,7 @@
 #include "engine/GameObject.h"
 #include "engine/World.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ScrollRect.h"
 #include "mine/menu/TopMenuController.h"
 #include "progression/worldmap/WorldMapController.h"
 #include "shell/ReceiveEffect.h"
@@ -36,7 +37,8 @@ BarStep TapInBar(BotContext& bot, bool barOpen, Button* tab, GameObject* target)
         return BarStep::Moving;
     }
     if (bot.Tap(*target)) return BarStep::Tapped;
-    return bot.ScrollToward(*target) ? BarStep::Moving : BarStep::Out;
+    auto* list = target->GetComponentInParent<ScrollRect>();
+    return list && bot.ScrollToward(list->GetGameObject(), *target) ? BarStep::Moving : BarStep::Out;
 }
 
 }  // namespace dv::world_map_trip

@@ -390,6 +390,8 @@ std::string WriteSettingJson(const SettingData& settings) {
     document["SharePlayerInfo"] = settings.SharePlayerInfo();
     if (!settings.UserId().empty()) document["UserId"] = settings.UserId();
     document["FriendIds"] = settings.FriendIds();
+    if (!settings.PlayerName().empty()) document["PlayerName"] = settings.PlayerName();
+    if (!settings.PlayerAvatar().empty()) document["PlayerAvatar"] = settings.PlayerAvatar();
     return Dump(document);
 }
 
@@ -430,6 +432,13 @@ SettingData ReadSettingJson(std::string_view text) {
         Decode(*it, ids, Path{}.Of("FriendIds"), nullptr);
         settings.SetFriendIds(std::move(ids));
     }
+    for (const auto& [name, set] : {std::pair{"PlayerName", &SettingData::SetPlayerName},
+                                    std::pair{"PlayerAvatar", &SettingData::SetPlayerAvatar}})
+        if (auto it = root.find(name); it != root.end()) {
+            std::string value;
+            Decode(*it, value, Path{}.Of(name), nullptr);
+            (settings.*set)(std::move(value));
+        }
     return settings;
 }
 

@@ -29,6 +29,9 @@ public:
     const std::string& UserId() const { return userId_; }
     // The ids of the friends whose progress the player follows.
     const std::vector<std::string>& FriendIds() const { return friendIds_; }
+    // The name and portrait friends see (PlayerProfile); empty for the defaults.
+    const std::string& PlayerName() const { return playerName_; }
+    const std::string& PlayerAvatar() const { return playerAvatar_; }
 
     void SetHasLikeFanpage(bool value) { Store(hasLikeFanpage_, value); }
     void SetSound(bool value) { Store(sound_, value); }
@@ -39,6 +42,8 @@ public:
     void SetSharePlayerInfo(bool value) { Store(sharePlayerInfo_, value); }
     void SetUserId(std::string value) { Store(userId_, std::move(value)); }
     void SetFriendIds(std::vector<std::string> value) { Store(friendIds_, std::move(value)); }
+    void SetPlayerName(std::string value) { Store(playerName_, std::move(value)); }
+    void SetPlayerAvatar(std::string value) { Store(playerAvatar_, std::move(value)); }
 
     void SetNotation(NumberFormatter::Notation value) { Store(notation_, value); }
 
@@ -47,9 +52,9 @@ public:
     friend bool operator==(const SettingData& a, const SettingData& b) {
         return a.hasLikeFanpage_ == b.hasLikeFanpage_ && a.sound_ == b.sound_ && a.music_ == b.music_ &&
                a.notification_ == b.notification_ && a.language_ == b.language_ &&
-               a.notation_ == b.notation_ &&
-               a.sharePlayerInfo_ == b.sharePlayerInfo_ && a.userId_ == b.userId_ &&
-               a.friendIds_ == b.friendIds_;
+               a.notation_ == b.notation_ && a.sharePlayerInfo_ == b.sharePlayerInfo_ &&
+               a.userId_ == b.userId_ && a.friendIds_ == b.friendIds_ && a.playerName_ == b.playerName_ &&
+               a.playerAvatar_ == b.playerAvatar_;
     }
 
 private:
@@ -68,6 +73,8 @@ private:
     bool sharePlayerInfo_ = false;
     std::string userId_;
     std::vector<std::string> friendIds_;
+    std::string playerName_;
+    std::string playerAvatar_;
 };
 
 }  // namespace dv

@@ -194,7 +194,8 @@ bool BaseController::CheckEnoughSuperCash(double amount) {
 }
 
 void BaseController::UseSuperCash(double superCash, SpendSuperCashType kind, std::function<void()> onConfirm,
-                                  const ItemRow* item, const SkillPointOffer* skill) {
+                                  const ItemRow* item, const SkillPointOffer* skill,
+                                  std::function<bool()> stillBuyable) {
     if (!IsGain(superCash)) {
         log::Warn("super cash: refused to spend {}", superCash);
         return;
@@ -221,10 +222,13 @@ void BaseController::UseSuperCash(double superCash, SpendSuperCashType kind, std
     // The skill offer is the caller's; keep a copy for the confirmation.
     std::optional<SkillPointOffer> skillCopy;
     if (skill) skillCopy = *skill;
-    confirm->OnClickConfirm = [self, superCash, kind, item, skillCopy, onConfirm = std::move(onConfirm)] {
+    confirm->OnClickConfirm = [self, superCash, kind, item, skillCopy, onConfirm = std::move(onConfirm),
+                               stillBuyable = std::move(stillBuyable)] {
         if (!self) return;
+        if (stillBuyable && !stillBuyable()) return;
         if (!CheckEnoughSuperCash(superCash)) {
-            self->UseSuperCash(superCash, kind, onConfirm, item, skillCopy ? &*skillCopy : nullptr);
+            self->UseSuperCash(superCash, kind, onConfirm, item, skillCopy ? &*skillCopy : nullptr,
+                               stillBuyable);
             return;
         }
         self->UseSuperCashSuccess(superCash, onConfirm);
@@ -333,7 +337,7 @@ void BaseController::AddItemIndex(IdAmounts itemList) {
     });
 }
 
-bool BaseController::UseItem(int itemID) {
+bool BaseController::UseItem(int itemID, bool showEffect) {
     SavegameData& save = Save();
     int* owned = save.Inventory.Find(itemID);
     if (!owned) return false;
@@ -368,7 +372,7 @@ bool BaseController::UseItem(int itemID) {
         default:
             break;
     }
-    CreateReceiveEffect(std::string(Text(DATA_TEXT::YOU_ACTIVATED)), shown);
+    if (showEffect) CreateReceiveEffect(std::string(Text(DATA_TEXT::YOU_ACTIVATED)), shown);
     if (GameController* game = GetGameController()) game->InvokeOnItemChangeCallback();
     return true;
 }

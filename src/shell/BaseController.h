@@ -86,9 +86,12 @@ public:
     // nothing else happens; with kind None it is paid at once, otherwise the
     // confirmation dialog asks first. `onConfirm` runs once it is paid. The
     // price is checked again when the player confirms: the wallet can have
-    // changed while the dialog was up.
+    // changed while the dialog was up. So can what is bought: `stillBuyable`,
+    // when given, is asked then too, and false charges nothing (it tells the
+    // player why itself).
     void UseSuperCash(double superCash, SpendSuperCashType kind, std::function<void()> onConfirm,
-                      const ItemRow* item = nullptr, const SkillPointOffer* skill = nullptr);
+                      const ItemRow* item = nullptr, const SkillPointOffer* skill = nullptr,
+                      std::function<bool()> stillBuyable = {});
     // The payment once it is confirmed; callers have checked the amount.
     void UseSuperCashSuccess(double superCash, const std::function<void()>& onConfirmPurchase);
 
@@ -107,8 +110,9 @@ public:
     // per item, each opened when the previous one closes.
     void AddMultiItem(const IdAmounts& itemList, double superCashGain);
     void AddItemIndex(IdAmounts itemList);
-    // Answers whether the item was used; one not owned does nothing.
-    bool UseItem(int itemID);
+    // Answers whether the item was used; one not owned does nothing. Without
+    // `showEffect` the caller shows the use itself (no pop-up, no coins).
+    bool UseItem(int itemID, bool showEffect = true);
 
     // --- chests and cards
     void AddChest(ChestType chestType, int count, bool showEffect);

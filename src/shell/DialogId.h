@@ -46,9 +46,10 @@ enum class DialogId {
     DialogExpeditionBoost,
     DialogWSInfo,
     DialogExpInfo,
+    DialogProfile,
 };
 
-inline constexpr size_t DIALOG_COUNT = static_cast<size_t>(DialogId::DialogExpInfo) + 1;
+inline constexpr size_t DIALOG_COUNT = static_cast<size_t>(DialogId::DialogProfile) + 1;
 
 // One registry entry: the template under "Prefabs/Dialog/", and for the
 // per-station dialogs the station and the name their object gets.
@@ -94,6 +95,7 @@ inline constexpr std::array<DialogEntry, DIALOG_COUNT> DIALOG_REGISTRY{{
     {"DialogExpeditionBoost"},
     {"DialogWSInfo"},
     {"DialogExpInfo"},
+    {"DialogProfile"},
 }};
 
 inline const DialogEntry& RegistryEntry(DialogId id) {

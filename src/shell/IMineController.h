@@ -22,7 +22,7 @@ public:
     // unlock when its lock shows and no break has started, else the next
     // shaft. None when there is nothing to buy next.
     virtual std::optional<double> NextPurchaseCashPrice() const = 0;
-    // The mine menu's super-shop action: the item shop hidden, the super shop shown. Dialogs outlive
+    // The mine menu's super-shop action: the item shop hidden, the chest shop shown. Dialogs outlive
     // the mine scene, so they ask the live controller for it each time rather than keep one.
     virtual void ShowSuperShop() = 0;
 };

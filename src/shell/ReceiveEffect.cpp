@@ -143,7 +143,11 @@ void ReceiveEffect::Show(const std::string& title, const ItemsEntity::Param& ite
 void ReceiveEffect::Show(const std::string& title, const std::string& image, const std::string& valueText,
                          float scale) {
     Begin(title);
-    if (value_) value_->SetText(valueText);
+    if (value_) {
+        // A name under the picture, not an amount: no currency's icon before it.
+        value_->SetMoney(0, true, false);
+        value_->SetText(valueText);
+    }
     if (textCashIcon_) textCashIcon_->GetGameObject().SetActive(false);
     if (imageIcon_) {
         imageIcon_->GetGameObject().SetActive(true);

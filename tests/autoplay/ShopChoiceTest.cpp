@@ -33,7 +33,8 @@ TEST(ShopChoice, TakesTheMostCashForItsSuperCash) {
         {"an owned boost first", 5000, false, 100, 50, gift, 0, 18, true},
         {"an hour of x2 beats an hour of instant cash", 20, false, 100, 50, {}, 0, 10, false},
         {"the day of x10 is the best boost", 1500, false, 100, 50, {}, 0, 17, false},
-        {"instant cash when it pays more", 1500, false, 100, 1000, {}, 0, 32, false},
+        {"instant cash when it pays more", 1500, false, 100, 1000, {}, 0, 33, false},
+        {"the best that can be paid for", 1000, false, 100, 1000, {}, 0, 32, false},
         {"only what the finger reaches", 1500, false, 100, 50, {}, 10, 10, false},
     };
     for (const Case& c : cases) {

@@ -23,12 +23,16 @@ TEST(SavegameJson, DefaultsRoundTrip) {
     settings.SetUserId("k3v9q2m7x4ab");
     settings.SetFriendIds({"ruby-digger", "jade_miner"});
     EXPECT_EQ(ReadSettingJson(WriteSettingJson(settings)), settings);
+    settings.SetPlayerName("阿明 the Bold");
+    settings.SetPlayerAvatar("ground_senior");
+    EXPECT_EQ(ReadSettingJson(WriteSettingJson(settings)), settings);
 }
 
 // Settings written before there was a language choice read as "not chosen",
 // which the start fills from the locale; their other members stay as they were.
 TEST(SavegameJson, SettingsWithoutALanguageHaveNoneChosen) {
-    const SettingData old = ReadSettingJson(R"({"HasLikeFanpage": true, "Sound": false, "Music": true, "Notification": true})");
+    const SettingData old =
+        ReadSettingJson(R"({"HasLikeFanpage": true, "Sound": false, "Music": true, "Notification": true})");
     EXPECT_EQ(old.Language(), "");
     EXPECT_TRUE(old.HasLikeFanpage());
     EXPECT_FALSE(old.Sound());

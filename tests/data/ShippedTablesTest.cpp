@@ -11,6 +11,7 @@
 #include <set>
 
 #include "data/DataTables.h"
+#include "data/ItemType.h"
 
 namespace dv {
 namespace {
@@ -411,10 +412,12 @@ TEST_F(ShippedTables, ExpeditionsForEveryRarity) {
         EXPECT_GT(r.NumberItem, 0);
         EXPECT_GE(r.Items.size(), std::size_t(r.NumberItem));
         for (int id : r.Items) {
-            // Id 1 already means the super-cash reward, and a reward item must be usable from the shop.
+            // Id 1 already means the super-cash reward, and a reward item must be usable from the
+            // shop (a boost, instant cash) or be chests, which go to the chests.
             EXPECT_NE(id, 1);
-            int type = T().ItemDictionary.At(id)->ItemType;
-            EXPECT_TRUE(type == 1 || type == 2) << "item " << id;
+            const auto type = static_cast<ItemType>(T().ItemDictionary.At(id)->ItemType);
+            EXPECT_TRUE(type == ItemType::IncomeFactor || type == ItemType::InstantCash || type == ItemType::AddChest)
+                << "item " << id;
         }
     }
 }

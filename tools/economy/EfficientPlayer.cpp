@@ -48,7 +48,8 @@ double LongestStretch(const std::vector<double>& times, double from, double unti
 EfficientPlayer::EfficientPlayer(const ProductionData& data, const DataTables& tables, int continent,
                                  int mineIndex, std::vector<std::pair<std::string, double>> goals,
                                  double startSeconds)
-    : tables_(tables),
+    : data_(data),
+      tables_(tables),
       continent_(continent),
       savegame_([continent, mineIndex] {
           SavegameData s;
@@ -306,15 +307,19 @@ void EfficientPlayer::Apply(const Choice& c) {
     switch (c.kind) {
         case Kind::ShaftLevel:
             mine_.GetCorridorModel(c.tier).SetLevel(++r.CorridorLevel[c.tier - 1]);
+            superCash_ += data_.Corridor.SuperCashGain(c.tier, r.CorridorLevel[c.tier - 1]);
             break;
         case Kind::Stations:
             mine_.Ground().SetLevel(++r.GroundLevel);
+            superCash_ += data_.Warehouse.SuperCashGain(r.GroundLevel);
             [[fallthrough]];
         case Kind::Elevator:
             mine_.Elevator().SetLevel(++r.ElevatorLevel);
+            superCash_ += data_.Elevator.SuperCashGain(r.ElevatorLevel);
             break;
         case Kind::Warehouse:
             mine_.Ground().SetLevel(++r.GroundLevel);
+            superCash_ += data_.Warehouse.SuperCashGain(r.GroundLevel);
             break;
         case Kind::NewShaft:
             r.CorridorLevel.push_back(1);

@@ -57,6 +57,9 @@ public:
     // Income skill levels bought so far and skill points bought for cash.
     int SkillLevels() const;
     int SkillPointsBought() const { return pointsBought_; }
+    // The super cash the levels bought so far gave (big levels pay some); no
+    // adverts, daily rewards or expeditions.
+    double SuperCashEarned() const { return superCash_; }
     // What the research bought so far multiplies the mine's income by.
     double ResearchFactor() const { return SkillFactor(skillLevels_); }
     int Shafts() const { return static_cast<int>(Record().CorridorLevel.size()); }
@@ -98,6 +101,7 @@ private:
     void Reached(const std::string& name);
     void News();
 
+    const ProductionData& data_;
     const DataTables& tables_;
     int continent_;
     SavegameData savegame_;
@@ -107,6 +111,7 @@ private:
     double t_ = 0;
     double cash_ = 10;
     double earned_ = 0;
+    double superCash_ = 0;
     int shaftManagers_ = 0;
     bool elevatorManager_ = false;
     bool warehouseManager_ = false;

@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -17,6 +18,7 @@
 #include "CardHaul.h"
 #include "EfficientPlayer.h"
 #include "data/DataTables.h"
+#include "data/ItemType.h"
 #include "data/names/MiscParams.h"
 
 namespace {
@@ -45,6 +47,65 @@ const Milestone* Find(const EfficientPlayer& p, const std::string& name) {
 double When(const EfficientPlayer& p, const std::string& name) {
     const Milestone* m = Find(p, name);
     return m ? m->seconds : -1;
+}
+
+// What an item gives, in seconds of the mine's income while played: a boost of
+// x f over t seconds adds (f - 1) t; instant cash of t seconds pays about t
+// (10 x the idle rate, and the idle rate is a tenth of the played one).
+double ItemWorth(const dv::ItemsEntity::Param& item) {
+    if (item.ItemType == static_cast<int>(dv::ItemType::IncomeFactor))
+        return (item.CompleteIncomeIncreaseFactor - 1) * static_cast<double>(item.ActiveTimeSeconds);
+    if (item.ItemType == static_cast<int>(dv::ItemType::InstantCash)) return static_cast<double>(item.InstantCashTime);
+    return 0;
+}
+
+// The game's one rate of super cash for time, which a shaft bought for super
+// cash and a rock's wait skipped both pay: 0.09 x (idle seconds)^0.79.
+double ExchangePrice(double playedSeconds) {
+    return std::floor(std::pow(10 * playedSeconds, 0.79) * 0.09);
+}
+
+// Each shop item against that rate, and when a player who watches no advert
+// (super cash from big levels alone) has earned its price in Grass mine 0.
+// A shop price against that rate, in the band the tables are made to.
+constexpr double kShopShareLow = 0.05, kShopShareHigh = 0.06;
+
+// Answers whether every price lies in the band.
+bool PrintShop(const dv::DataTables& tables, const dv::ProductionData& data, double horizon) {
+    std::vector<const dv::ItemsEntity::Param*> items;
+    for (const auto& [id, item] : tables.ShopItemDictionary) items.push_back(item);
+    std::vector<double> affordableAt(items.size(), -1);
+    EfficientPlayer player(data, tables, 0, 0, {});
+    const double samples[] = {kHour, 6 * kHour, kDay, 3 * kDay, 10 * kDay};
+    std::vector<double> earned;
+    for (double t = 10 * kMinute; t <= horizon; t += 10 * kMinute) {
+        player.Play(t);
+        for (size_t i = 0; i < items.size(); ++i)
+            if (affordableAt[i] < 0 && player.SuperCashEarned() >= items[i]->SuperCashCost) affordableAt[i] = t;
+        for (double sample : samples)
+            if (std::abs(t - sample) < 1) earned.push_back(player.SuperCashEarned());
+    }
+    std::printf("super cash from levels alone, Grass mine 0:");
+    for (size_t i = 0; i < earned.size(); ++i)
+        std::printf(" %s %.0f;", Duration(samples[i]).c_str(), earned[i]);
+    std::printf("\n%-6s %-22s %8s %12s %10s %14s %16s\n", "item", "gives", "price", "seconds/SC",
+                "rate price", "price/rate", "earned without ads");
+    bool inBand = true;
+    for (size_t i = 0; i < items.size(); ++i) {
+        const dv::ItemsEntity::Param& item = *items[i];
+        const double worth = ItemWorth(item);
+        const std::string gives =
+            item.ItemType == static_cast<int>(dv::ItemType::IncomeFactor)
+                ? fmt::format("x{:g} for {}", item.CompleteIncomeIncreaseFactor,
+                              Duration(static_cast<double>(item.ActiveTimeSeconds)))
+                : fmt::format("cash of {}", Duration(static_cast<double>(item.InstantCashTime)));
+        const double rate = ExchangePrice(worth);
+        const double share = item.SuperCashCost / rate;
+        if (share < kShopShareLow || share > kShopShareHigh) inBand = false;
+        std::printf("%-6d %-22s %8.0f %12.0f %10.0f %14.2f %16s\n", item.ItemID, gives.c_str(), item.SuperCashCost,
+                    worth / item.SuperCashCost, rate, share, Duration(affordableAt[i]).c_str());
+    }
+    return inBand;
 }
 
 }  // namespace
@@ -145,6 +206,8 @@ int main(int argc, char** argv) {
         if (!(incomes[continent].back() > incomes[continent - 1].back())) richerAtLast = false;
     }
     std::printf("\n");
+    const bool shopInBand = PrintShop(tables, data, horizon);
+    std::printf("\n");
 
     struct Target {
         const char* text;
@@ -169,6 +232,8 @@ int main(int argc, char** argv) {
         {"a later continent's mine 0 never earns less than the one before", neverPoorer},
         {"a later continent's mine 0 earns more after 10 days", richerAtLast},
         {"mine 1 reaches every milestone no later than mine 0", laterFaster},
+        {"every shop price is 5 to 6 % of the super cash a shaft or a rock skip of the same worth costs",
+         shopInBand},
     };
     // Worker cards: not part of the player above, whose chests would depend on how often it
     // comes back and watches adverts; their worth at two points, for the balance notes.

@@ -3,8 +3,8 @@
 // playing to them. The privacy consent is stored as given, so the game opens
 // straight into the mine.
 //
-//   minesave DATA_DIR [--mine M] [--shafts N] [--level L] [--cash C] [--rock R] [--managers K]
-//            [--chests N] [--cards L]
+//   minesave DATA_DIR [--mine M] [--shafts N] [--level L] [--cash C] [--super-cash S] [--rock R]
+//            [--managers K] [--chests N] [--cards L]
 //
 // M is the mine's order, 0–14 (five per continent: 0 Grass, 5 Sand, 10 Sakura);
 // every mine before it is bought too, as the map would have required. When the
@@ -35,8 +35,8 @@ namespace {
 
 int Usage() {
     std::fputs(
-        "usage: minesave DATA_DIR [--mine 0-14] [--shafts 0-30] [--level L] [--cash C] [--rock 0-3] "
-        "[--managers K] [--chests N] [--cards L]\n",
+        "usage: minesave DATA_DIR [--mine 0-14] [--shafts 0-30] [--level L] [--cash C] [--super-cash S] "
+        "[--rock 0-3] [--managers K] [--chests N] [--cards L]\n",
         stderr);
     return 2;
 }
@@ -68,18 +68,19 @@ int main(int argc, char** argv) {
     if (argc < 2 || argv[1][0] == '-') return Usage();
     const std::filesystem::path dir = argv[1];
     long mine = 0, shafts = 1, level = 1, rock = 0, managers = 0, chests = 0, cards = 0;
-    double cash = 1000;
+    double cash = 1000, superCash = 0;
     for (int i = 2; i + 1 < argc; i += 2) {
         const std::string_view flag = argv[i], value = argv[i + 1];
-        const bool ok = flag == "--mine"       ? ParseInt(value, 0, 14, mine)
-                        : flag == "--shafts"   ? ParseInt(value, 0, 30, shafts)
-                        : flag == "--level"    ? ParseInt(value, 1, 800, level)
-                        : flag == "--cash"     ? ParseAmount(value, 1e200, cash)
-                        : flag == "--rock"     ? ParseInt(value, 0, 3, rock)
-                        : flag == "--managers" ? ParseInt(value, 0, 30, managers)
-                        : flag == "--chests"   ? ParseInt(value, 0, 99, chests)
-                        : flag == "--cards"    ? ParseInt(value, 0, 10, cards)
-                                               : false;
+        const bool ok = flag == "--mine"         ? ParseInt(value, 0, 14, mine)
+                        : flag == "--shafts"     ? ParseInt(value, 0, 30, shafts)
+                        : flag == "--level"      ? ParseInt(value, 1, 800, level)
+                        : flag == "--cash"       ? ParseAmount(value, 1e200, cash)
+                        : flag == "--super-cash" ? ParseAmount(value, 1e15, superCash)
+                        : flag == "--rock"       ? ParseInt(value, 0, 3, rock)
+                        : flag == "--managers"   ? ParseInt(value, 0, 30, managers)
+                        : flag == "--chests"     ? ParseInt(value, 0, 99, chests)
+                        : flag == "--cards"      ? ParseInt(value, 0, 10, cards)
+                                                 : false;
         if (!ok) return Usage();
     }
     if (argc % 2 != 0) return Usage();
@@ -116,6 +117,7 @@ int main(int argc, char** argv) {
     save.CurrentMineUnlocked = static_cast<int>(mine);
     save.CurrentContinentUnlocked = save.CurrentContinent();
     for (dv::ContinentSavegame& continent : save.Continents) continent.Cash = cash;
+    save.SuperCash = superCash;
     // Chests of every kind and the workshop open, for the chest dialog; the
     // first chest is then the tutorial's.
     if (chests > 0) {

@@ -147,15 +147,17 @@ ItemsEntity MakeItems() {
     p.push_back(SuperCashItem(2, 20));
     p.push_back(SuperCashItem(3, 50));
     p.push_back(SuperCashItem(4, 100));
-    // Income boosts; the shop sells the first ones, the rest are rewards.
+    // Income boosts; the shop sells the first ones, the rest are rewards. A shop price is an
+    // eighteenth of what a shaft bought or a rock's wait skipped for super cash costs for the same
+    // worth in income (tools/economy checks it, docs/balance.md): equal worth, equal price.
     p.push_back(BoostItem(10, 2, kHour, 20));
-    p.push_back(BoostItem(11, 2, kHours12, 120));
-    p.push_back(BoostItem(12, 2, kDay, 200));
-    p.push_back(BoostItem(13, 2, kWeek, 1000));
-    p.push_back(BoostItem(14, 4, kHour, 60));
-    p.push_back(BoostItem(15, 4, kDay, 500));
-    p.push_back(BoostItem(16, 10, kHour, 150));
-    p.push_back(BoostItem(17, 10, kDay, 1200));
+    p.push_back(BoostItem(11, 2, kHours12, 140));
+    p.push_back(BoostItem(12, 2, kDay, 240));
+    p.push_back(BoostItem(13, 2, kWeek, 1150));
+    p.push_back(BoostItem(14, 4, kHour, 45));
+    p.push_back(BoostItem(15, 4, kDay, 580));
+    p.push_back(BoostItem(16, 10, kHour, 110));
+    p.push_back(BoostItem(17, 10, kDay, 1400));
     p.push_back(BoostItem(18, 2, kMinutes5, 0));
     p.push_back(BoostItem(19, 20, kHour, 0));
     p.push_back(BoostItem(20, 50, kMinutes5, 0));
@@ -163,10 +165,10 @@ ItemsEntity MakeItems() {
     p.push_back(BoostItem(22, 1000, kMinutes5, 0));
     p.push_back(BoostItem(23, 2, kWeeks2, 0));
     // Instant cash: that many seconds of the continent's idle income, at full rate.
-    p.push_back(InstantCashItem(30, kHour, 30));
-    p.push_back(InstantCashItem(31, kHours12, 200));
-    p.push_back(InstantCashItem(32, kDay, 350));
-    p.push_back(InstantCashItem(33, kWeek, 2000));
+    p.push_back(InstantCashItem(30, kHour, 20));
+    p.push_back(InstantCashItem(31, kHours12, 140));
+    p.push_back(InstantCashItem(32, kDay, 240));
+    p.push_back(InstantCashItem(33, kWeek, 1150));
     p.push_back(SkillPointItem(40, 1, 0));
     p.push_back(SkillPointItem(41, 1, 1));
     p.push_back(SkillPointItem(42, 1, 2));
@@ -351,13 +353,14 @@ CollectiblePartsLootTablesEntity MakeLootTables() {
 }
 
 ExpeditionEntity MakeExpeditions() {
-    // Rewards are items the player keeps and uses from the shop: boosts and instant cash.
+    // Rewards are items the player keeps and uses from the shop (boosts and instant cash) and
+    // chests, which go to the chests; each rarity offers the chests a step above the last.
     ExpeditionEntity table;
     table.Params = {
-        {0, 2 * kHour, 4 * kHour, 5, 15, 2, {18, 10, 14, 30}},
-        {1, 4 * kHour, 8 * kHour, 15, 40, 3, {10, 11, 14, 16, 30, 31}},
-        {2, 8 * kHour, 16 * kHour, 40, 100, 3, {11, 12, 15, 16, 19, 31, 32}},
-        {3, 16 * kHour, 24 * kHour, 100, 250, 4, {12, 13, 15, 17, 19, 20, 32, 33}},
+        {0, 2 * kHour, 4 * kHour, 5, 15, 2, {18, 10, 14, 30, 50}},
+        {1, 4 * kHour, 8 * kHour, 15, 40, 3, {10, 11, 14, 16, 30, 31, 51, 52}},
+        {2, 8 * kHour, 16 * kHour, 40, 100, 3, {11, 12, 15, 16, 19, 31, 32, 52, 53}},
+        {3, 16 * kHour, 24 * kHour, 100, 250, 4, {12, 13, 15, 17, 19, 20, 32, 33, 53, 54}},
     };
     return table;
 }

@@ -8,6 +8,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ScrollRect.h"
 #include "mine/MineController.h"
 #include "progression/shops/DialogShop.h"
 #include "progression/shops/DialogShopItem.h"
@@ -52,24 +53,29 @@ bool ShopForBoost::Try(BotContext& bot) {
             bot.Wait(0.5);
             return true;
         }
-        inShop_ = false;
-        if (!bot.Mine()) return false;
-        const auto tappable = [&bot, shop](int id) {
+        if (!bot.Mine()) return Leave();
+        // Every row shown counts, those below the fold too: the list is scrolled to them.
+        const auto shown = [shop](int id) {
             DialogShopItem* row = shop->Row(id);
-            if (!row || !row->GetGameObject().ActiveSelf()) return false;
-            Button* button = row->ButtonUse && row->ButtonUse->GetGameObject().ActiveSelf()
-                                 ? row->ButtonUse.Get()
-                                 : row->ButtonBuy.Get();
-            return button && bot.GetScreen().TapPoint(button->GetGameObject()).has_value();
+            return row && row->GetGameObject().ActiveSelf();
         };
-        const std::optional<ShopChoice> choice = Choose(bot, tappable);
-        if (!choice) return false;
+        const std::optional<ShopChoice> choice = Choose(bot, shown);
+        if (!choice) return Leave();
         DialogShopItem* row = shop->Row(choice->itemId);
         Button* button = choice->owned ? row->ButtonUse.Get() : row->ButtonBuy.Get();
-        if (!button || !bot.Tap(button->GetGameObject())) return false;
+        if (!button) return Leave();
+        if (!bot.Tap(button->GetGameObject())) {
+            auto* list = shop->GetGameObject().GetComponentInChildren<ScrollRect>();
+            if (scrolls_ >= kMostScrolls || !list ||
+                !bot.ScrollToward(list->GetGameObject(), button->GetGameObject()))
+                return Leave();
+            ++scrolls_;
+            return true;
+        }
+        inShop_ = false;
         buying_ = !choice->owned;
-        log::Info("autoplay event play={:.0f}s shop item {} {}", bot.Now(), choice->itemId,
-                  choice->owned ? "used" : "chosen");
+        log::Info("autoplay event play={:.0f}s shop item {} {}{}", bot.Now(), choice->itemId,
+                  choice->owned ? "used" : "chosen", scrolls_ > 0 ? " below the fold" : "");
         bot.Wait(0.5);
         return true;
     }
@@ -77,7 +83,14 @@ bool ShopForBoost::Try(BotContext& bot) {
     askedAt_ = bot.Now();
     if (!Choose(bot, {}) || !bot.TapMenuButton("ButtonShop")) return false;
     inShop_ = true;
+    scrolls_ = 0;
     return true;
+}
+
+bool ShopForBoost::Leave() {
+    // The shop is closed like any other dialog.
+    inShop_ = false;
+    return false;
 }
 
 }  // namespace dv

@@ -475,7 +475,20 @@ inline const TextKey LIST_FULL{"FRIENDS.LIST_FULL"};
 inline const TextKey NEED_SHARING{"FRIENDS.NEED_SHARING"};
 inline const TextKey NOT_SET_UP{"FRIENDS.NOT_SET_UP"};
 inline const TextKey OPEN_SETTINGS{"FRIENDS.OPEN_SETTINGS"};
+inline const TextKey REMOVED{"FRIENDS.REMOVED"};
+inline const TextKey NOT_FOUND{"FRIENDS.NOT_FOUND"};
+inline const TextKey PROFILE{"FRIENDS.PROFILE"};
 }  // namespace FRIENDS
+
+// The player's name and portrait as friends see them.
+namespace PROFILE {
+inline const TextKey TITLE{"PROFILE.TITLE"};
+inline const TextKey NAME_PLACEHOLDER{"PROFILE.NAME_PLACEHOLDER"};
+inline const TextKey PICK_AVATAR{"PROFILE.PICK_AVATAR"};
+inline const TextKey SAVE{"PROFILE.SAVE"};
+inline const TextKey SAVED{"PROFILE.SAVED"};
+inline const TextKey BAD_NAME{"PROFILE.BAD_NAME"};
+}  // namespace PROFILE
 
 // Skill-point shop.
 namespace SKILL_SHOP {

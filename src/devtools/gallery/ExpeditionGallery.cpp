@@ -33,11 +33,11 @@ T* Show(GameObject& canvas, std::string_view templateName) {
     return dialog;
 }
 
-// A rare expedition of four hours with super cash and two boosts, `ago` after its start.
+// A rare expedition of four hours with an Epic chest, super cash and a boost, `ago` after its start.
 ExpeditionSavegame Rare(Ticks ago) {
     ExpeditionSavegame e;
     e.Rarity = 1;
-    e.ItemID = {kExpeditionSuperCashId, 16, 31};
+    e.ItemID = {53, kExpeditionSuperCashId, 16};
     e.Duration = 4 * 3600;
     e.StartTime = GalleryGame::Get().Now() - ago;
     return e;
@@ -55,7 +55,7 @@ void ExpeditionSheet(GameObject& canvas, ExpeditionState state) {
 void OfferSheet(GameObject& canvas) {
     std::vector<ExpeditionSavegame> offer;
     const std::vector<std::vector<int>> rewards{
-        {18, 10}, {kExpeditionSuperCashId, 14, 30}, {15, 19, 31}, {kExpeditionSuperCashId, 13, 20, 33}};
+        {18, 10}, {kExpeditionSuperCashId, 14, 30}, {53, 19, 31}, {kExpeditionSuperCashId, 13, 20, 33}};
     const int durations[] = {9000, 20000, 40000, 80000};
     for (int rarity = 0; rarity < EXPEDITION_RARITY_COUNT; ++rarity) {
         ExpeditionSavegame e;

@@ -8,7 +8,9 @@
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
 #include "engine/World.h"
+#include "engine/ui/InputField.h"
 #include "progression/friends/DialogFriend.h"
+#include "progression/friends/DialogProfile.h"
 #include "progression/friends/DialogRanking.h"
 
 namespace dv {
@@ -26,8 +28,8 @@ UserInfoEntity Board() {
     UserInfoEntity board;
     board.Params = {
         {"Marguerite Okonkwo-Lindqvist", "k3v9q2m7x4ab", "", 0, 412, 4, 30, 2, false},
-        {"Delver 7hq2", "7hq2w8e4r6ty", "", 0, 236, 2, 17, 1, false},
-        {"", "yes", "", 0, 58, 1, 3, 0, true},
+        {"Delver 7hq2", "7hq2w8e4r6ty", "deepvein:avatar/elevator_senior", 0, 236, 2, 17, 1, false},
+        {"", "yes", "deepvein:avatar/ground_executive", 0, 58, 1, 3, 0, true},
         {"阿明", "m4n5b6v7c8x9", "", 0, 21, 0, 9, 0, false},
     };
     board.Sort();
@@ -59,6 +61,14 @@ DV_GALLERY_SHEET(FriendsAlone, {"FriendsAlone",
                                     d->InitData(alone);
                                 },
                                 kSettle});
+DV_GALLERY_SHEET(FriendProfile, {"FriendProfile",
+                                 [](GameObject& c) {
+                                     auto* d = Build<DialogProfile>(c, "Prefabs/Dialog/DialogProfile");
+                                     d->OnShow();
+                                     d->InputName->SetText("Marguerite O.");
+                                     d->Choose(4);
+                                 },
+                                 kSettle});
 DV_GALLERY_SHEET(Ranking, {"Ranking",
                            [](GameObject& c) {
                                Build<DialogRanking>(c, "Prefabs/Dialog/DialogRanking")->OnShow(Board());

@@ -55,7 +55,8 @@ constexpr std::array<Entry, TopMenuController::kButtons> kEntries{{
     {"ButtonBoost", DialogId::Dialogx2AdBoost},
     {"ButtonWorldmap", DialogId::DialogSetting, true},
     {"ButtonMine", DialogId::DialogMineOverview},
-    {"ButtonSuperShop", DialogId::DialogSuperShop},
+    // The chest shop, whose own super-shop button leads on to the super-cash hub.
+    {"ButtonSuperShop", DialogId::DialogChestShop},
     {"ButtonShop", DialogId::DialogShop},
     {"ButtonDailyReward", DialogId::DialogDailyReward},
     {"ButtonInvester", DialogId::DialogInvester},

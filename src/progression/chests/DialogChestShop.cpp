@@ -11,7 +11,6 @@
 #include "shell/BackgroundDialog.h"
 #include "shell/DialogController.h"
 #include "shell/GameController.h"
-#include "shell/IMineController.h"
 
 namespace dv {
 
@@ -57,12 +56,14 @@ void DialogChestShop::UpdateSuperCash() {
 }
 
 void DialogChestShop::OnClickSuperShop() {
-    // The mine scene is rebuilt on every mine change: asked for at the tap, never kept.
+    // The mine's super-shop action would show this shop again: its button leads on to the
+    // super-cash hub, the one way to the other shops from here.
     GameController* game = GetGameController();
-    IMineController* mine = game ? game->MineController() : nullptr;
-    if (!mine) return;
+    BaseDialog* hub =
+        game && game->DialogController ? game->DialogController->Get(DialogId::DialogSuperShop) : nullptr;
+    if (!hub) return;
     OnHide();
-    mine->ShowSuperShop();
+    hub->OnShow();
 }
 
 }  // namespace dv

@@ -13,8 +13,8 @@ class DialogChestItem;
 class RichTextLabel;
 
 // The chest shop: one offer per kind of chest, for super cash, with the
-// player's super cash above them. Its shop button goes back to the super-cash
-// shops through the mine scene on screen at the moment of the tap.
+// player's super cash above them. The mine's super-shop button opens it; its
+// own shop button leads on to the super-cash hub and the other shops.
 class DialogChestShop : public BaseDialog {
 public:
     static void Describe(PropertyTable<DialogChestShop>& t);

@@ -5,6 +5,7 @@
 #include "data/NumberFormatter.h"
 #include "data/names/DataResources.h"
 #include "data/names/DataText.h"
+#include "effects/RewardBurst.h"
 #include "engine/GameObject.h"
 #include "engine/OptionalActive.h"
 #include "engine/RichTextLabel.h"
@@ -67,10 +68,13 @@ void Expedition::Awake() {
             if (card_) {
                 card_->OnClickBoost = [] { Show(DialogId::DialogExpeditionBoost); };
                 card_->OnClickComplete = [this] {
-                    // The rewards pop up over the mine, not under this dialog.
+                    ExpeditionController* controller = ExpeditionController::Current();
+                    if (!controller || controller->GetExpeditionState() != ExpeditionState::Completed) return;
+                    // Stars fly from the card on the effect layer, which stays when the dialog goes; the
+                    // rewards then pop up one by one over the mine, not under this dialog.
+                    if (card_) RewardBurst::Play(card_->GetGameObject());
                     OnHide();
-                    if (ExpeditionController* controller = ExpeditionController::Current())
-                        controller->CompleteExpedition();
+                    controller->CompleteExpedition();
                 };
             }
         }

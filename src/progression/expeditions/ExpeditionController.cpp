@@ -3,8 +3,11 @@
 #include <array>
 #include <string_view>
 #include <utility>
+#include <vector>
 
+#include "data/ChestType.h"
 #include "data/DataManager.h"
+#include "data/ItemType.h"
 #include "engine/Clock.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
@@ -183,9 +186,16 @@ bool ExpeditionController::CompleteExpedition() {
     Random& random = GameServices::Current().random;
     IdAmounts items;
     double superCash = 0;
+    const DataTables& tables = DataManager::Instance().Tables();
+    std::vector<const ItemsEntity::Param*> chests;
     for (int id : done.ItemID) {
+        const ItemsEntity::Param* const* item = tables.ItemDictionary.Find(id);
         if (id == kExpeditionSuperCashId) {
             if (row) superCash += ExpeditionRoll::SuperCashReward(*row, random);
+        } else if (item && (*item)->ItemType == static_cast<int>(ItemType::AddChest)) {
+            // Chests are opened from the chest button, never used from the shop: they go
+            // to the chests, where an inventory entry would be used up for nothing.
+            chests.push_back(*item);
         } else {
             items.emplace_back(id, 1);
         }
@@ -193,6 +203,8 @@ bool ExpeditionController::CompleteExpedition() {
     save.ExpeditionLastTime = Now();
     // Credited, cleared and written in one step: a restart finds either the
     // expedition still waiting to be collected or the rewards, never both.
+    for (const ItemsEntity::Param* chest : chests)
+        AddChest(static_cast<ChestType>(chest->ChestType), chest->ChestNumber, true);
     AddMultiItem(items, superCash);
     SetExpeditionState(ExpeditionState::Idle);
     RefreshExpedition(false);

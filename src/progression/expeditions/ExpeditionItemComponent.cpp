@@ -1,5 +1,7 @@
 #include "progression/expeditions/ExpeditionItemComponent.h"
 
+#include <algorithm>
+#include <array>
 #include <string>
 
 #include "data/DataManager.h"
@@ -19,6 +21,10 @@ namespace {
 namespace SPRITES = DATA_RESOURCES::TEXT_SPRITE;
 
 constexpr std::string_view kInstantCashPicture = "Images/UI/Shop/Boost/CoinGroup";
+// By ChestType: the chests' icons, drawn on the icon grid.
+constexpr std::array<std::string_view, 4> kChestPictures{
+    "Images/UI/TextSprites/chest1", "Images/UI/TextSprites/chest2", "Images/UI/TextSprites/chest3",
+    "Images/UI/TextSprites/chest4"};
 
 }  // namespace
 
@@ -41,7 +47,8 @@ void ExpeditionItemComponent::SetData(int itemId, const ExpeditionEntity::Param*
     const bool shown = revealed && item;
     SetActive(QuestionMark, !shown);
     SetActive(Icon, shown);
-    const bool middle = shown && (type == ItemType::AddSuperCash || type == ItemType::InstantCash);
+    const bool middle = shown && (type == ItemType::AddSuperCash || type == ItemType::InstantCash ||
+                                  type == ItemType::AddChest);
     const bool sides = shown && type == ItemType::IncomeFactor;
     SetActive(TextMiddle, middle);
     SetActive(TextLeft, sides);
@@ -74,6 +81,12 @@ void ExpeditionItemComponent::SetData(int itemId, const ExpeditionEntity::Param*
                 TextMiddle->SetText(NumberFormatter::FormatTimeString(item->InstantCashTime, false) + " " +
                                     CurrentCashSprite());
             break;
+        case ItemType::AddChest: {
+            const auto chest = static_cast<size_t>(std::clamp(item->ChestType, 0, 3));
+            if (Icon) Icon->SetSprite(std::string(kChestPictures.at(chest)));
+            if (TextMiddle) TextMiddle->SetText("x" + std::to_string(item->ChestNumber));
+            break;
+        }
         default:
             break;
     }

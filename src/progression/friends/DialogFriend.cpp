@@ -51,7 +51,8 @@ void DialogFriend::Describe(PropertyTable<DialogFriend>& t) {
         .Add("InputFriendId", &D::InputFriendId)
         .Add("buttonInvite", &D::buttonInvite)
         .Add("buttonLogin", &D::buttonLogin)
-        .Add("ButtonRanking", &D::ButtonRanking);
+        .Add("ButtonRanking", &D::ButtonRanking)
+        .Add("ButtonProfile", &D::ButtonProfile);
 }
 
 DV_REGISTER_COMPONENT(DialogFriend);
@@ -67,6 +68,12 @@ void DialogFriend::Awake() {
             DialogController* dialogs = GetDialogController();
             if (auto* ranking = dialogs ? dialogs->Get<DialogRanking>(DialogId::DialogRanking) : nullptr)
                 ranking->OnShow();
+        });
+    if (ButtonProfile)
+        ButtonProfile->AddListener(this, [this] {
+            DialogController* dialogs = GetDialogController();
+            if (BaseDialog* profile = dialogs ? dialogs->Get(DialogId::DialogProfile) : nullptr)
+                profile->OnShow();
         });
     if (FriendsController* friends = Friends())
         friends->OnFriendsChangeCallback.Add(this, [this] {
@@ -106,15 +113,27 @@ void DialogFriend::InitData(UserInfoEntity list) {
     if (!content) return;
     for (size_t i = 0; i < list.Params.size(); ++i) {
         list.Params[i].Rank = static_cast<int>(i) + 1;
-        GameObject* object = GetWorld().Instantiate(DATA_RESOURCES::PREFAB::DIALOG_FRIEND_ITEM, content);
-        auto* item = object->GetComponent<DialogFriendItem>();
-        if (!item) {
-            GetWorld().Destroy(object);
-            continue;
-        }
-        item->InitData(list.Params[i]);
-        items_.emplace_back(item);
+        if (DialogFriendItem* item = NewItem(*content)) item->InitData(list.Params[i]);
     }
+    // Ids the service did not know come last, so that a mistyped one can be removed.
+    if (FriendsController* friends = Friends())
+        for (const std::string& id : friends->UnknownIds())
+            if (DialogFriendItem* item = NewItem(*content)) item->InitUnknown(id);
+}
+
+DialogFriendItem* DialogFriend::NewItem(GameObject& content) {
+    GameObject* object = GetWorld().Instantiate(DATA_RESOURCES::PREFAB::DIALOG_FRIEND_ITEM, &content);
+    auto* item = object ? object->GetComponent<DialogFriendItem>() : nullptr;
+    if (!item) {
+        if (object) GetWorld().Destroy(object);
+        return nullptr;
+    }
+    item->OnClickRemove = [](const std::string& id) {
+        FriendsController* friends = Friends();
+        if (friends && friends->RemoveFriend(id)) ShowToast(TEXT::REMOVED);
+    };
+    items_.emplace_back(item);
+    return item;
 }
 
 void DialogFriend::setBoost(int friends) {

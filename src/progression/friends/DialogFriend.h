@@ -34,6 +34,8 @@ public:
     Handle<Button> buttonInvite;
     Handle<Button> buttonLogin;
     Handle<Button> ButtonRanking;
+    // The player's own name and picture (DialogProfile).
+    Handle<Button> ButtonProfile;
 
     void OnShow() override;
     void OnHide() override;
@@ -57,6 +59,8 @@ protected:
 private:
     void Fill();
     void ClearItems();
+    // A row under `content`, its remove button wired; null when the template cannot be made.
+    DialogFriendItem* NewItem(GameObject& content);
 
     std::vector<Handle<DialogFriendItem>> items_;
 };

@@ -6,6 +6,7 @@
 #include "engine/GameObject.h"
 #include "engine/RichTextLabel.h"
 #include "engine/Utf8.h"
+#include "engine/ui/Button.h"
 #include "progression/friends/FriendAvatar.h"
 #include "shell/BaseController.h"
 
@@ -19,7 +20,8 @@ void DialogFriendItem::Describe(PropertyTable<DialogFriendItem>& t) {
     t.Add("Avatar", &D::Avatar)
         .Add("TextName", &D::TextName)
         .Add("TextArea", &D::TextArea)
-        .Add("TextShaft", &D::TextShaft);
+        .Add("TextShaft", &D::TextShaft)
+        .Add("ButtonRemove", &D::ButtonRemove);
 }
 
 void FriendScoreItem::Describe(PropertyTable<FriendScoreItem>& t) {
@@ -40,9 +42,34 @@ std::string ShownName(const UserInfoEntity::Param& info) {
     return utf8::Encode(name.substr(0, kShown - 1)) + "...";
 }
 
+void DialogFriendItem::Awake() {
+    if (ButtonRemove)
+        ButtonRemove->AddListener(this, [this] {
+            if (OnClickRemove) OnClickRemove(info_.UserId);
+        });
+}
+
+void DialogFriendItem::OnLanguageChanged() {
+    if (unknown_)
+        InitUnknown(info_.UserId);
+    else
+        InitData(info_);
+}
+
+void DialogFriendItem::InitUnknown(const std::string& id) {
+    UserInfoEntity::Param info;
+    info.UserId = id;
+    InitData(info);
+    unknown_ = true;
+    if (TextShaft) TextShaft->SetText("");
+    if (TextArea) TextArea->SetTextKey(DATA_TEXT::FRIENDS::NOT_FOUND);
+}
+
 void DialogFriendItem::InitData(const UserInfoEntity::Param& info) {
     const bool newAvatar = info.UrlAvatar != info_.UrlAvatar || !Avatar || Avatar->Picture().empty();
     info_ = info;
+    unknown_ = false;
+    if (ButtonRemove) ButtonRemove->GetGameObject().SetActive(!info.IsMe);
     if (TextName) TextName->SetText(ShownName(info));
     if (TextShaft) TextShaft->SetText(FormatText(DATA_TEXT::FRIENDS::SHAFT, info.CurrentShaft));
     if (TextArea)

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <string>
+
 #include "data/UserInfoEntity.h"
 #include "engine/Behaviour.h"
 #include "engine/ComponentRegistry.h"
@@ -7,10 +10,12 @@
 
 namespace dv {
 
+class Button;
 class FriendAvatar;
 class RichTextLabel;
 
-// A row of the friends dialog: who, and where in the game they dig now.
+// A row of the friends dialog: who, and where in the game they dig now. A
+// friend's row (not the player's own) has a button that stops following them.
 class DialogFriendItem : public Behaviour {
 public:
     static void Describe(PropertyTable<DialogFriendItem>& t);
@@ -19,14 +24,23 @@ public:
     Handle<RichTextLabel> TextName;
     Handle<RichTextLabel> TextArea;
     Handle<RichTextLabel> TextShaft;
+    Handle<Button> ButtonRemove;
 
     void InitData(const UserInfoEntity::Param& info);
+    // A friend's id the service does not know: the id itself, and that it was not found.
+    void InitUnknown(const std::string& id);
+    const UserInfoEntity::Param& Info() const { return info_; }
+
+    // Runs with the row's id when its remove button is pressed.
+    std::function<void(const std::string&)> OnClickRemove;
 
 protected:
-    void OnLanguageChanged() override { InitData(info_); }
+    void Awake() override;
+    void OnLanguageChanged() override;
 
 private:
     UserInfoEntity::Param info_;
+    bool unknown_ = false;
 };
 
 // A row of the ranking: place, who, score; the player's own row is marked.

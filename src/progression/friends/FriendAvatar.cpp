@@ -1,5 +1,6 @@
 #include "progression/friends/FriendAvatar.h"
 
+#include "data/PlayerProfile.h"
 #include "engine/GameObject.h"
 #include "engine/Handle.h"
 #include "engine/SpriteRenderer.h"
@@ -38,9 +39,14 @@ void FriendAvatar::Awake() {
 
 void FriendAvatar::Show(const std::string& url) {
     Cancel();
+    // One of the portraits every game carries: shown from here, nothing is fetched.
+    if (const std::string portrait = PlayerProfile::AvatarSprite(url); !portrait.empty()) {
+        Apply(portrait);
+        return;
+    }
     Apply({});
     APIHelper* api = Api();
-    if (url.empty() || !api) return;
+    if (url.empty() || !api || url.starts_with(PlayerProfile::kAvatarScheme)) return;
     if (std::string known = api->DownloadedPicture(url); !known.empty()) {
         Apply(known);
         return;

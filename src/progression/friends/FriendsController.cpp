@@ -5,6 +5,7 @@
 #include <random>
 
 #include "data/DataManager.h"
+#include "data/PlayerProfile.h"
 #include "engine/Handle.h"
 #include "services/APIHelper.h"
 #include "shell/GameComponents.h"
@@ -71,7 +72,9 @@ UserInfoEntity::Param FriendsController::MyInfo() {
     const SavegameData& save = DataManager::Instance().SavegameData();
     UserInfoEntity::Param me;
     me.UserId = MyUserId();
-    me.Name = "Delver " + me.UserId.substr(0, 4);
+    me.Name =
+        Settings().PlayerName().empty() ? PlayerProfile::DefaultName(me.UserId) : Settings().PlayerName();
+    me.UrlAvatar = PlayerProfile::AvatarUrl(Settings().PlayerAvatar());
     me.Score = ShaftsBought(save);
     me.CurrentContinent = save.CurrentContinent();
     me.CurrentMine = save.CurrentMineIndex();
@@ -101,14 +104,28 @@ void FriendsController::Refresh() {
     const std::vector<std::string>& ids = Settings().FriendIds();
     if (ids.empty()) return;
     Handle<FriendsController> self(this);
-    api->getFriendInfo(ids, [self, generation = generation_](std::optional<UserInfoEntity> answer) {
-        FriendsController* friends = self.Get();
-        if (!friends || generation != friends->generation_ || !answer) return;
-        const std::string& me = friends->MyUserId();
-        std::erase_if(answer->Params, [&me](const UserInfoEntity::Param& p) { return p.UserId == me; });
-        friends->friends_ = std::move(*answer);
-        friends->OnFriendsChangeCallback.Invoke();
-    });
+    api->getFriendInfo(
+        ids, [self, generation = generation_, asked = ids](std::optional<UserInfoEntity> answer) {
+            FriendsController* friends = self.Get();
+            if (!friends || generation != friends->generation_ || !answer) return;
+            const std::string& me = friends->MyUserId();
+            const std::vector<std::string>& following = Settings().FriendIds();
+            // An answer can come after a friend was removed: only ids still followed count.
+            const auto followed = [&following](const std::string& id) {
+                return std::find(following.begin(), following.end(), id) != following.end();
+            };
+            std::erase_if(answer->Params, [&](const UserInfoEntity::Param& p) {
+                return p.UserId == me || !followed(p.UserId);
+            });
+            friends->unknown_.clear();
+            for (const std::string& id : asked)
+                if (followed(id) &&
+                    std::none_of(answer->Params.begin(), answer->Params.end(),
+                                 [&id](const UserInfoEntity::Param& p) { return p.UserId == id; }))
+                    friends->unknown_.push_back(id);
+            friends->friends_ = std::move(*answer);
+            friends->OnFriendsChangeCallback.Invoke();
+        });
 }
 
 FriendsController::AddResult FriendsController::AddFriend(std::string_view typed) {
@@ -124,6 +141,21 @@ FriendsController::AddResult FriendsController::AddFriend(std::string_view typed
     return AddResult::Added;
 }
 
+void FriendsController::ProfileChanged() {
+    Refresh();
+    OnFriendsChangeCallback.Invoke();
+}
+
+bool FriendsController::RemoveFriend(std::string_view id) {
+    std::vector<std::string> ids = Settings().FriendIds();
+    if (std::erase(ids, id) == 0) return false;
+    Settings().SetFriendIds(std::move(ids));
+    std::erase_if(friends_.Params, [id](const UserInfoEntity::Param& p) { return p.UserId == id; });
+    std::erase(unknown_, id);
+    OnFriendsChangeCallback.Invoke();
+    return true;
+}
+
 void FriendsController::OnSettingChange() {
     const bool sharing = Settings().SharePlayerInfo();
     if (sharing == sharing_) return;
@@ -134,6 +166,7 @@ void FriendsController::OnSettingChange() {
         return;
     }
     friends_.Params.clear();
+    unknown_.clear();
     OnFriendsChangeCallback.Invoke();
 }
 

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "data/UserInfoEntity.h"
 #include "engine/CallbackList.h"
@@ -34,7 +35,15 @@ public:
     UserInfoEntity Board();
 
     void Refresh();
+    // The player's name or portrait changed: the service is told, the views redraw.
+    void ProfileChanged();
     AddResult AddFriend(std::string_view id);
+    // Stops following that friend: the id leaves the settings, and the friend the
+    // views at once; false for an id that is not a friend's.
+    bool RemoveFriend(std::string_view id);
+    // The friends' ids the service was last asked for and did not know (mistyped, or
+    // never shared): listed so that they can be removed too.
+    const std::vector<std::string>& UnknownIds() const { return unknown_; }
 
     // The friends changed (an answer came, or sharing was turned off).
     CallbackList<> OnFriendsChangeCallback;
@@ -47,6 +56,7 @@ private:
     void OnSettingChange();
 
     UserInfoEntity friends_;
+    std::vector<std::string> unknown_;
     bool sharing_ = false;
     // Answers to queries sent before sharing was turned off are dropped.
     int generation_ = 0;

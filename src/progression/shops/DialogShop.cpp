@@ -7,6 +7,7 @@
 #include "data/SpendSuperCashType.h"
 #include "data/names/DataResources.h"
 #include "data/names/DataText.h"
+#include "effects/RewardBurst.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/RichTextLabel.h"
@@ -19,6 +20,7 @@
 #include "shell/BackgroundDialog.h"
 #include "shell/DialogController.h"
 #include "shell/GameController.h"
+#include "shell/IMineController.h"
 
 namespace dv {
 
@@ -44,12 +46,10 @@ void DialogShop::Awake() {
     OnLanguageChanged();
     if (ButtonOpenSuperShop)
         ButtonOpenSuperShop->AddListener(this, [this] {
+            // The mine menu's super-shop action (it hides this shop); the mine scene is rebuilt on
+            // every mine change, so the one loaded now is asked at the tap.
             GameController* game = GetGameController();
-            if (!game || !game->DialogController) return;
-            BaseDialog* hub = game->DialogController->Get(DialogId::DialogSuperShop);
-            if (!hub) return;
-            OnHide();
-            hub->OnShow();
+            if (IMineController* mine = game ? game->MineController() : nullptr) mine->ShowSuperShop();
         });
     if (GameController* game = GetGameController())
         game->OnItemChangeCallback.Add(this, [this] {
@@ -154,18 +154,32 @@ void DialogShop::OnClickBuyItem(int itemId) {
             // game killed on the way has either the super cash or the item's
             // effect, never neither.
             self->AddItem(itemId, false, 1);
-            self->UseItem(itemId);
-            DataManager::Instance().Savegame();
+            self->Use(itemId);
             log::Info("shop: item {} bought and used, saved", itemId);
         },
         item);
 }
 
 void DialogShop::OnClickUseItem(int itemId) {
-    if (UseItem(itemId)) {
-        DataManager::Instance().Savegame();
-        log::Info("shop: item {} used, saved", itemId);
-    }
+    if (Use(itemId)) log::Info("shop: item {} used, saved", itemId);
+}
+
+bool DialogShop::Use(int itemId) {
+    // Where the player took it, read before the row can go (a last item not on sale).
+    const DialogShopItem* row = Row(itemId);
+    const GameObject* source = row ? &row->GetGameObject() : nullptr;
+    if (row && row->ItemIcon && row->ItemIcon->GetGameObject().ActiveSelf())
+        source = &row->ItemIcon->GetGameObject();
+    else if (row && row->InstantCashIcon && row->InstantCashIcon->GetGameObject().ActiveSelf())
+        source = &row->InstantCashIcon->GetGameObject();
+    const ItemsEntity::Param* const* item = DataManager::Instance().Tables().ItemDictionary.Find(itemId);
+    const bool cash = item && (*item)->ItemType == static_cast<int>(ItemType::InstantCash);
+    const CoinType coin = CurrentCoinType();
+    // Shown here on the effect layer, over the shop, rather than by a pop-up the player must close.
+    if (!UseItem(itemId, false)) return false;
+    DataManager::Instance().Savegame();
+    if (source) RewardBurst::Play(*source, {coin, cash ? kCashCoins : 0});
+    return true;
 }
 
 }  // namespace dv

@@ -14,7 +14,8 @@ class RichTextLabel;
 
 // The item shop: every item on sale, boosts in one list and instant cash in
 // the other, in table order; and every item the player owns, with the button
-// that uses one. A bought item is used at once.
+// that uses one. A bought item is used at once, and the use shows on its
+// row on the effect layer (a burst of stars, coins flying for cash).
 class DialogShop : public BaseDialog {
 public:
     static void Describe(PropertyTable<DialogShop>& t);
@@ -44,7 +45,12 @@ protected:
     void OnLanguageChanged() override;
 
 private:
+    // Coins that trail from a row to the counter when instant cash is paid.
+    static constexpr int kCashCoins = 5;
+
     DialogShopItem* RowFor(int itemId);
+    // Uses one owned item, saves, and shows the use on the row: a burst, and coins for cash.
+    bool Use(int itemId);
     // Lists take the height of their shown rows, so the scrolled page fits them.
     void FitList(GameObject* list) const;
 

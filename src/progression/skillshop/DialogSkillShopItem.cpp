@@ -104,26 +104,31 @@ void DialogSkillShopItem::UpdateData() {
 
 void DialogSkillShopItem::OnClickBuy() {
     if (!IsUnlocked()) return;
-    GameController* game = GetGameController();
-    if (IsMaxSkillPoint()) {
-        if (game && game->ToastController)
-            game->ToastController->StartToast(
-                FormatText(DATA_TEXT::SKILL_SHOP::MAXED_TOAST, PointIcon(continent_)));
-        return;
-    }
+    if (RefuseAtMax()) return;
     const double price = Price();
     if (buyWithSuperCash_) {
         const SkillPointOffer offer{PointIcon(continent_), isBuyx10_};
         Handle<DialogSkillShopItem> self(this);
+        // Points can arrive while the confirmation is up (a daily reward, a chest): asked again
+        // there, so super cash is never taken for points the path has no room left for.
         UseSuperCash(
             price, SpendSuperCashType::PurchaseSkillPoint,
             [self] {
                 if (self) self->AddSkillPointSuccess();
             },
-            nullptr, &offer);
+            nullptr, &offer, [self] { return self && !self->RefuseAtMax(); });
         return;
     }
     if (UseCash(price, continent_)) AddSkillPointSuccess();
+}
+
+bool DialogSkillShopItem::RefuseAtMax() {
+    if (!IsMaxSkillPoint()) return false;
+    if (GameController* game = GetGameController(); game && game->ToastController)
+        game->ToastController->StartToast(
+            FormatText(DATA_TEXT::SKILL_SHOP::MAXED_TOAST, PointIcon(continent_)));
+    UpdateData();
+    return true;
 }
 
 void DialogSkillShopItem::AddSkillPointSuccess() {

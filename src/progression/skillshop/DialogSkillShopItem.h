@@ -44,6 +44,8 @@ protected:
 private:
     int Count() const { return isBuyx10_ ? 10 : 1; }
     void AddSkillPointSuccess();
+    // At the path maximum: the "Maxed" toast, and true.
+    bool RefuseAtMax();
 
     int continent_ = 0;
     bool isBuyx10_ = false;

@@ -8,10 +8,14 @@
 #include "data/TableKeys.h"
 #include "data/names/IapPackageId.h"
 #include "engine/RichTextLabel.h"
+#include "engine/ui/Button.h"
 #include "mine/MineController.h"
 #include "mine/ScrollCamera.h"
 #include "mine/menu/ButtonMenuHightlight.h"
 #include "mine/menu/TopMenuController.h"
+#include "progression/chests/DialogChestShop.h"
+#include "progression/shops/DialogShop.h"
+#include "progression/shops/DialogSuperShop.h"
 #include "shell/BaseDialog.h"
 #include "shell/DialogController.h"
 #include "shell/ShellStage.h"
@@ -167,6 +171,31 @@ TEST(TopMenu, TheInvestorComesRoundEvery10800Frames) {
         // Counted from its last visit: at frame 10,800 he is not back yet, at 10,801 he is.
         EXPECT_EQ(framesUntilShown(), TopMenuController::kInvestorFrames + 1);
     }
+}
+
+// The super-shop button and the item shop's own lead to the chest shop, the item shop making way;
+// the chest shop's leads on to the super-cash hub, whose entry brings the item shop back.
+TEST(TopMenu, TheSuperShopButtonsLeadToTheChestShop) {
+    MenuStage stage(SavedMine(2));
+    DialogController& dialogs = *stage.Game().DialogController;
+    auto* shop = dialogs.Get<DialogShop>(DialogId::DialogShop);
+    auto* chests = dialogs.Get<DialogChestShop>(DialogId::DialogChestShop);
+    auto* hub = dialogs.Get<DialogSuperShop>(DialogId::DialogSuperShop);
+    ASSERT_TRUE(shop && chests && hub);
+
+    stage.Menu().Press(B::SuperShop);
+    EXPECT_TRUE(chests->isShowing());
+    chests->OnHide();
+    shop->OnShow();
+    shop->ButtonOpenSuperShop->Click();
+    EXPECT_FALSE(shop->isShowing());
+    EXPECT_TRUE(chests->isShowing());
+    chests->ButtonSuperShop->Click();
+    EXPECT_FALSE(chests->isShowing());
+    EXPECT_TRUE(hub->isShowing());
+    hub->OnClickEntry(DialogId::DialogShop);
+    EXPECT_FALSE(hub->isShowing());
+    EXPECT_TRUE(shop->isShowing());
 }
 
 // Up shows below -5, down while the camera is more than 2 above the deepest

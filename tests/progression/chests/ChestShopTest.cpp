@@ -109,14 +109,14 @@ TEST(ChestShop, TheConfirmationListsWhatEachChestHoldsForCertain) {
     EXPECT_EQ(confirm->ContainsText->Text(), "宝箱包含：");
 }
 
-TEST(ChestShop, TheSuperShopButtonReachesTheMineSceneOnScreenAtTheTap) {
+// The mine's super-shop button opens this shop, so its own leads on to the hub rather than back here.
+TEST(ChestShop, TheSuperShopButtonLeadsOnToTheHub) {
     ShopStage s(0);
-    FakeMineController& first = AddFakeMineController(s.stage);
-    FakeMineController& second = AddFakeMineController(s.stage);
     s.shop->ButtonSuperShop->Click();
-    EXPECT_EQ(first.superShopShown, 0);
-    EXPECT_EQ(second.superShopShown, 1);
     EXPECT_FALSE(s.shop->isShowing());
+    auto* hub = s.stage.Game().DialogController->Get(DialogId::DialogSuperShop);
+    ASSERT_NE(hub, nullptr);
+    EXPECT_TRUE(hub->isShowing());
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 
+#include "data/ChestType.h"
 #include "data/DataManager.h"
 #include "data/PlayerPrefKeys.h"
 #include "data/SavegameJson.h"
@@ -111,6 +112,30 @@ TEST(ExpeditionController, ARestartAfterCollectingPaysNothingAgain) {
     EXPECT_EQ(second->State(), ExpeditionState::Idle);
     EXPECT_DOUBLE_EQ(second->stage.Data().SuperCash(), superCash + paid);
     EXPECT_FALSE(second->Controller().CompleteExpedition());
+}
+
+// Data/Item 51: three Normal chests, 53: an Epic one. They are chests once collected, written with
+// the rest, and never an inventory entry the shop would use up for nothing.
+TEST(ExpeditionController, ChestsWonGoToTheChests) {
+    constexpr int kThreeNormal = 51, kOneEpic = 53;
+    Game game([](SavegameData& s) {
+        s.CurrentExpedition = Running(3 * kHour, {kThreeNormal, kOneEpic, kHourBoost});
+    });
+    ASSERT_EQ(game.State(), ExpeditionState::Completed);
+    ASSERT_TRUE(game.Controller().CompleteExpedition());
+    const auto chests = [](const SavegameData& save, ChestType type) {
+        const int* n = save.ChestSavegames.Find(static_cast<int>(type));
+        return n ? *n : 0;
+    };
+    EXPECT_EQ(chests(game.stage.Save(), ChestType::Normal), 3);
+    EXPECT_EQ(chests(game.stage.Save(), ChestType::Epic), 1);
+    EXPECT_FALSE(game.stage.Save().Inventory.Contains(kThreeNormal));
+    EXPECT_FALSE(game.stage.Save().Inventory.Contains(kOneEpic));
+    EXPECT_TRUE(game.stage.Save().Inventory.Contains(kHourBoost));
+    const std::optional<SavegameData> stored = game.stage.StoredSave();
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(chests(*stored, ChestType::Normal), 3) << "written in the same save";
+    EXPECT_FALSE(stored->CurrentExpedition);
 }
 
 TEST(ExpeditionController, AClockMovedBackOrForwardNeverCompletesOneTwice) {

@@ -9,6 +9,8 @@
 #include <string>
 #include <thread>
 
+#include "data/PlayerProfile.h"
+#include "data/names/DataText.h"
 #include "engine/GameObject.h"
 #include "engine/RichTextLabel.h"
 #include "engine/ui/Button.h"
@@ -17,11 +19,14 @@
 #include "mine/friends/FriendIcon.h"
 #include "progression/friends/DialogFriend.h"
 #include "progression/friends/DialogFriendItem.h"
+#include "progression/friends/DialogProfile.h"
 #include "progression/friends/DialogRanking.h"
+#include "progression/friends/FriendAvatar.h"
 #include "progression/friends/FriendsController.h"
 #include "services/APIHelper.h"
 #include "services/LocalServers.h"
 #include "shell/ShellStage.h"
+#include "shell/ToastController.h"
 
 namespace dv {
 namespace {
@@ -142,8 +147,11 @@ TEST_F(FriendsTest, SharedFriendsFillTheDialogsAndAtMostSixPicturesAShaftOfThisM
     dialog.OnShow();
     Settle();
     EXPECT_TRUE(dialog.InviteGroup->ActiveSelf());
-    ASSERT_EQ(dialog.FriendItems().size(), 10u);  // the player and nine friends
+    // The player, nine friends, and last the id the service did not know.
+    ASSERT_EQ(dialog.FriendItems().size(), 11u);
     EXPECT_EQ(dialog.FriendItems()[0]->TextName->Text(), "Friend sakura");
+    EXPECT_EQ(dialog.FriendItems()[10]->TextName->Text(), "unknown-id");
+    EXPECT_EQ(dialog.FriendItems()[10]->TextArea->Text(), std::string(Text(DATA_TEXT::FRIENDS::NOT_FOUND)));
 
     auto& ranking = Dialog<DialogRanking>(DialogId::DialogRanking);
     ranking.OnShow();
@@ -159,6 +167,111 @@ TEST_F(FriendsTest, SharedFriendsFillTheDialogsAndAtMostSixPicturesAShaftOfThisM
     EXPECT_TRUE(Friends().Friends().Params.empty());
     EXPECT_EQ(StripPictures(), 0u);
     EXPECT_EQ(dialog.FriendItems().size(), 1u);
+}
+
+// A friend's row, and the row of an id the service does not know, each remove their id: from the
+// settings as written, from the views at once, and from answers still on their way.
+TEST_F(FriendsTest, AFriendIsRemovedFromItsRow) {
+    test::RealService service;
+    service.Store().SavePlayer(Friend("ruby-digger", 5, 0, 0, 2));
+    service.Store().SavePlayer(Friend("opal-digger", 7, 0, 0, 1));
+    Boot(service.Base());
+    Settings().SetFriendIds({"ruby-digger", "opal-digger", "mistyped"});
+    Settings().SetSharePlayerInfo(true);
+    Settle();
+    auto& dialog = Dialog<DialogFriend>(DialogId::DialogFriend);
+    dialog.OnShow();
+    Settle();
+    const auto row = [&](const std::string& id) -> DialogFriendItem* {
+        for (const auto& item : dialog.FriendItems())
+            if (item && item->Info().UserId == id) return item.Get();
+        return nullptr;
+    };
+    ASSERT_EQ(dialog.FriendItems().size(), 4u);
+    ASSERT_NE(row(Friends().MyUserId()), nullptr);
+    EXPECT_FALSE(row(Friends().MyUserId())->ButtonRemove->GetGameObject().ActiveSelf())
+        << "the player's own row";
+    ASSERT_NE(row("mistyped"), nullptr);
+    EXPECT_EQ(StripPictures(), 2u);
+
+    row("ruby-digger")->ButtonRemove->Click();
+    EXPECT_EQ(Settings().FriendIds(), (std::vector<std::string>{"opal-digger", "mistyped"}));
+    EXPECT_EQ(stage.Game().ToastController->Text(), std::string(Text(DATA_TEXT::FRIENDS::REMOVED)));
+    EXPECT_EQ(row("ruby-digger"), nullptr);
+    EXPECT_EQ(StripPictures(), 1u);
+
+    // An answer asked for before the removal brings nobody back.
+    Friends().Refresh();
+    row("mistyped")->ButtonRemove->Click();
+    Settle();
+    EXPECT_EQ(Settings().FriendIds(), std::vector<std::string>{"opal-digger"});
+    EXPECT_TRUE(ReadSettingJson(stage.store.GetString(PLAYER_PEF::SETTING_DATA)).FriendIds() ==
+                std::vector<std::string>{"opal-digger"})
+        << "written at once";
+    ASSERT_EQ(dialog.FriendItems().size(), 2u);
+    EXPECT_NE(row("opal-digger"), nullptr);
+    EXPECT_TRUE(Friends().UnknownIds().empty());
+    EXPECT_FALSE(Friends().RemoveFriend("ruby-digger")) << "already gone";
+}
+
+// The profile's name and portrait reach the service and come back to a friend's game, which shows
+// its own copy of the portrait; a name that cannot be shown is refused and nothing changes.
+TEST_F(FriendsTest, TheProfileGoesToTheServiceAndFriendsSeeIt) {
+    test::RealService service;
+    dvservice::PlayerInfo other = Friend("opal-digger", 7, 0, 0, 1);
+    other.UrlAvatar = PlayerProfile::AvatarUrl("elevator_senior");
+    service.Store().SavePlayer(other);
+    Boot(service.Base());
+    Settings().SetFriendIds({"opal-digger"});
+    Settings().SetSharePlayerInfo(true);
+    Settle();
+
+    auto& friends = Dialog<DialogFriend>(DialogId::DialogFriend);
+    friends.OnShow();
+    Settle();
+    friends.ButtonProfile->Click();
+    auto& profile = Dialog<DialogProfile>(DialogId::DialogProfile);
+    ASSERT_TRUE(profile.isShowing());
+
+    // The field keeps out what the keyboard should not type, but not every control character.
+    profile.InputName->SetText("Ruby\u0085Ana");
+    profile.Choose(1);
+    profile.ButtonSave->Click();
+    EXPECT_EQ(stage.Game().ToastController->Text(), std::string(Text(DATA_TEXT::PROFILE::BAD_NAME)));
+    EXPECT_TRUE(profile.isShowing());
+    EXPECT_TRUE(Settings().PlayerName().empty());
+    EXPECT_TRUE(Settings().PlayerAvatar().empty());
+
+    profile.InputName->SetText("  Ruby Ana ");
+    profile.ButtonSave->Click();
+    EXPECT_FALSE(profile.isShowing());
+    Settle();
+    EXPECT_EQ(Settings().PlayerName(), "Ruby Ana");
+    EXPECT_EQ(Settings().PlayerAvatar(), "corridor_senior");
+    const SettingData written = ReadSettingJson(stage.store.GetString(PLAYER_PEF::SETTING_DATA));
+    EXPECT_EQ(written.PlayerName(), "Ruby Ana") << "written at once";
+    const std::vector<dvservice::PlayerInfo> mine = service.Store().Players({Friends().MyUserId()});
+    ASSERT_EQ(mine.size(), 1u);
+    EXPECT_EQ(mine[0].Name, "Ruby Ana");
+    EXPECT_EQ(mine[0].UrlAvatar, "deepvein:avatar/corridor_senior");
+
+    // The friend's portrait is the game's own picture, not a download.
+    DialogFriendItem* row = nullptr;
+    for (const auto& item : friends.FriendItems())
+        if (item && item->Info().UserId == "opal-digger") row = item.Get();
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->Avatar->Picture(), "Images/UI/avatar/elevator_senior");
+    EXPECT_EQ(stage.Game().APIHelper->Client().Pending(), 0);
+
+    // Opened again, it shows what was saved; an empty name goes back to the default.
+    profile.OnShow();
+    EXPECT_EQ(profile.InputName->Text(), "Ruby Ana");
+    EXPECT_EQ(profile.ChosenAvatar(), "corridor_senior");
+    profile.InputName->SetText("");
+    profile.OnClickSave();
+    Settle();
+    EXPECT_EQ(service.Store().Players({Friends().MyUserId()})[0].Name,
+              PlayerProfile::DefaultName(Friends().MyUserId()));
 }
 
 TEST_F(FriendsTest, AFriendsIdIsAddedOnceAndOnlyWhenItIsOne) {

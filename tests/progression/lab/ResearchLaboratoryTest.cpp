@@ -8,6 +8,7 @@
 #include "data/names/DataResources.h"
 #include "data/names/DataText.h"
 #include "data/names/Scene.h"
+#include "effects/EffectLayer.h"
 #include "engine/GameObject.h"
 #include "engine/RichTextLabel.h"
 #include "engine/ui/Button.h"
@@ -20,6 +21,7 @@
 #include "shell/CoinController.h"
 #include "shell/DialogNotEnoughSuperCash.h"
 #include "shell/GameController.h"
+#include "shell/ReceiveEffect.h"
 #include "shell/ShellStage.h"
 #include "shell/ToastController.h"
 
@@ -189,6 +191,14 @@ TEST(ResearchLaboratory, OpensFromTheWorldMapAndUnlocksThere) {
     lab->ButtonUnlock->Click();
     EXPECT_TRUE(stage.Save().UnlockedLaboratory);
     EXPECT_DOUBLE_EQ(stage.Save().Continents[ContinentType::Grass].Cash, 3e18 - 2.3e18);
+    // The reward shows on the map's own effect layer, over the laboratory.
+    stage.Frame();
+    EffectLayer* layer = EffectLayer::Of(stage.GetWorld());
+    ASSERT_NE(layer, nullptr);
+    EXPECT_EQ(layer->GetGameObject().GetScene(), map->GetGameObject().GetScene()) << "the map's layer";
+    auto* popUp = layer->GetGameObject().GetComponentInChildren<ReceiveEffect>();
+    ASSERT_NE(popUp, nullptr);
+    EXPECT_TRUE(popUp->GetGameObject().ActiveInHierarchy());
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include "data/DataManager.h"
 #include "data/names/IapPackageId.h"
+#include "effects/EffectLayer.h"
 #include "engine/GameObject.h"
 #include "engine/RichTextLabel.h"
 #include "engine/ui/Button.h"
@@ -22,6 +23,7 @@
 #include "shell/DialogConfirmPurchase.h"
 #include "shell/DialogController.h"
 #include "shell/DialogNotEnoughSuperCash.h"
+#include "shell/ReceiveEffect.h"
 #include "shell/ShellStage.h"
 #include "shell/ToastController.h"
 
@@ -159,6 +161,32 @@ TEST_F(ShopTest, InstantCashPaysTheHoursOfIdleIncomeAtOnce) {
     EXPECT_GT(expected, 0);
     EXPECT_DOUBLE_EQ(stage.Data().CashByContinent(0), before + expected);
     EXPECT_FALSE(stage.Save().Inventory.Contains(kInstantHour));
+}
+
+// A use shows on its row on the effect layer, over the shop: stars for a boost, and coins to the
+// counter for instant cash; no pop-up waits to be closed.
+TEST_F(ShopTest, AUseShowsOnTheEffectLayerWithoutAPopUp) {
+    struct Case {
+        int item;
+        bool coins;
+    };
+    for (const Case c : {Case{kHourBoost, false}, Case{kInstantHour, true}}) {
+        SCOPED_TRACE(c.item);
+        stage.Save().Inventory.Set(c.item, 1);
+        DialogShop& shop = Shop();
+        Shop().OnClickUseItem(c.item);
+        EffectLayer* layer = EffectLayer::Of(stage.GetWorld());
+        ASSERT_NE(layer, nullptr);
+        GameObject& effects = layer->GetGameObject();
+        EXPECT_NE(effects.FindChild("StarBurst"), nullptr);
+        EXPECT_EQ(effects.FindChild("CoinTrail") != nullptr, c.coins);
+        EXPECT_EQ(effects.GetComponentInChildren<ReceiveEffect>(), nullptr);
+        EXPECT_TRUE(shop.isShowing());
+        // The burst goes by itself.
+        stage.Run(3);
+        EXPECT_EQ(effects.FindChild("StarBurst"), nullptr);
+        EXPECT_EQ(effects.FindChild("CoinTrail"), nullptr);
+    }
 }
 
 TEST_F(ShopTest, TheHubShowsTheDialogsTheGameCarriesAndMakesWayForThem) {

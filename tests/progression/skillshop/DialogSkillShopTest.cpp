@@ -121,6 +121,46 @@ TEST(DialogSkillShop, RowsReadMaxBeforeThePathMaximumWouldBePassed) {
     EXPECT_FALSE(ten->IsMaxSkillPoint());
 }
 
+// Points that arrive while the confirmation is up and leave the path no room for the purchase:
+// confirming then charges nothing, rather than taking super cash for points that would be dropped.
+TEST(DialogSkillShop, PointsArrivingWhileTheConfirmationIsUpAreNotPaidForTwice) {
+    struct Case {
+        const char* name;
+        bool ten;
+        int arriving;  // points received while the confirmation is up
+        bool bought;
+    };
+    const Case cases[] = {
+        {"ten, room for ten left", true, 0, true},
+        {"ten, room for nine left", true, 1, false},
+        {"one, room for one left", false, 9, true},
+        {"one, the path full", false, 10, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ShopStage s;
+        s.stage.Save().SuperCash = 5000;
+        s.Grass().SkillPointNetworth = s.Max() - 10;
+        s.shop->UpdateData();
+        DialogSkillShopItem* row = s.Row(0, c.ten, true);
+        row->OnClickBuy();
+        auto* confirm =
+            s.stage.Game().DialogController->Get<DialogConfirmPurchase>(DialogId::DialogConfirmPurchase);
+        ASSERT_TRUE(confirm->isShowing());
+        row->AddSkillPoint(c.arriving, 0, false);
+        const int points = s.Grass().SkillPoint;
+        confirm->Confirm();
+        const double price = c.ten ? 2000 : 200;
+        EXPECT_DOUBLE_EQ(s.stage.Save().SuperCash, c.bought ? 5000 - price : 5000);
+        EXPECT_EQ(s.Grass().SkillPoint, points + (c.bought ? (c.ten ? 10 : 1) : 0));
+        EXPECT_LE(s.Grass().SkillPointNetworth, s.Max());
+        if (!c.bought)
+            EXPECT_EQ(s.stage.Game().ToastController->Text(),
+                      FormatText(DATA_TEXT::SKILL_SHOP::MAXED_TOAST,
+                                 std::string(DATA_RESOURCES::TEXT_SPRITE::SKILL_POINT[0])));
+    }
+}
+
 TEST(DialogSkillShop, TheSuperShopButtonAsksTheMineLoadedAtTheTap) {
     ShopStage s;
     // A mine loaded after the shop was made: the one asked is the new one.
