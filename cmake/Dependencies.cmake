@@ -9,6 +9,7 @@ find_package(CLI11 REQUIRED)
 find_package(CURL REQUIRED)
 find_package(Fontconfig REQUIRED)
 find_package(Threads REQUIRED)
+find_package(ZLIB REQUIRED)
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(LIBNOTIFY REQUIRED IMPORTED_TARGET libnotify)
 
@@ -21,4 +22,4 @@ target_include_directories(deepvein_thirdparty SYSTEM INTERFACE ${TWEENY_INCLUDE
 target_link_libraries(deepvein_thirdparty INTERFACE
   SDL2::SDL2 SDL2_image::SDL2_image SDL2_ttf::SDL2_ttf SDL2_mixer::SDL2_mixer
   nlohmann_json::nlohmann_json fmt::fmt CLI11::CLI11 CURL::libcurl Fontconfig::Fontconfig
-  Threads::Threads PkgConfig::LIBNOTIFY)
+  Threads::Threads ZLIB::ZLIB PkgConfig::LIBNOTIFY)

@@ -2,6 +2,8 @@
 
 // Runs the game binary itself as a child process, the way CI and a person at a
 // terminal do, with its standard error on a pipe.
+#include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -66,6 +68,21 @@ inline GameRun RunGame(const std::vector<std::string>& args) {
     if (child.pid < 0) return {};
     std::string errors = ReadUntil(child.stderrFd, "\x01never");
     return {WaitGame(child), std::move(errors)};
+}
+
+// Plays `script` on the saved game in `dataDir` (at four times speed, seed 3)
+// and kills the game with SIGKILL, as a power cut would, the moment its
+// standard error shows `marker`; answers what it wrote until then. A game
+// that ends before the marker fails the test.
+inline std::string KillWhen(const std::string& dataDir, const std::string& script,
+                            const std::string& marker) {
+    const GameChild child = SpawnGame({"--headless", "--seed", "3", "--speed", "4", "--quit-after", "30",
+                                       "--data-dir", dataDir, "--script", script});
+    EXPECT_GE(child.pid, 0);
+    const std::string text = ReadUntil(child.stderrFd, marker);
+    kill(child.pid, SIGKILL);
+    EXPECT_EQ(WaitGame(child), -SIGKILL) << "the game ended before " << marker << ":\n" << text;
+    return text;
 }
 
 }  // namespace dv::test

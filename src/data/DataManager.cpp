@@ -92,8 +92,77 @@ void DataManager::InitSaveGameData() {
     nextCopy_ = AddTicks(now, SaveBackups::kEvery);
 }
 
-void DataManager::KeepCopy(Ticks now) {
-    if (backups_->Keep(lastWritten_, now)) log::Info("A copy of the saved game was kept");
+bool DataManager::KeepCopy(Ticks now) {
+    const bool kept = backups_->Keep(lastWritten_, now);
+    if (kept) log::Info("A copy of the saved game was kept");
+    return kept;
+}
+
+std::optional<dv::SavegameData> DataManager::ReadClean(std::string_view document,
+                                                       std::string& problem) const {
+    try {
+        std::vector<std::string> damage;
+        dv::SavegameData data = ReadSavegameJson(document, &damage);
+        const FixupReport report = FixSavegame(data, limits_);
+        damage.insert(damage.end(), report.damage.begin(), report.damage.end());
+        if (damage.empty()) return data;
+        problem = damage.front();
+    } catch (const SaveFormatError& e) {
+        problem = e.what();
+    }
+    return std::nullopt;
+}
+
+std::optional<DataManager::SaveGlance> DataManager::Glance(std::string_view document,
+                                                           std::string* problem) const {
+    std::string why;
+    const auto data = ReadClean(document, why);
+    if (problem) *problem = why;
+    if (!data) return std::nullopt;
+    const ContinentType continent = ContinentOrGrass(data->CurrentContinent());
+    return SaveGlance{data->PlayTime, data->Continents[continent].Cash, static_cast<int>(Index(continent))};
+}
+
+std::vector<DataManager::KeptSave> DataManager::KeptSaves() const {
+    std::vector<KeptSave> saves;
+    for (SaveBackups::Copy& copy : backups_->Copies())
+        if (const auto glance = Glance(copy.document))
+            saves.push_back({copy.kept, *glance, std::move(copy.document)});
+    return saves;
+}
+
+DataManager::ReplaceOutcome DataManager::ReplaceSavegame(std::string_view document) {
+    std::string problem;
+    auto data = ReadClean(document, problem);
+    if (!data) {
+        log::Warn("A saved game was refused: {}", problem);
+        return ReplaceOutcome::Unreadable;
+    }
+    // The game being left is written and kept first: the new one replaces it
+    // only once it can be brought back.
+    const Ticks now = now_();
+    if (!Savegame() || !KeepCopy(now)) {
+        log::Error("The live game could not be kept; it was not replaced");
+        return ReplaceOutcome::LiveNotKept;
+    }
+    dv::SavegameData previous = std::move(savegame_);
+    savegame_ = std::move(*data);
+    clockResets_ = ResetWrongClock(savegame_, now);
+    if (!Savegame()) {
+        savegame_ = std::move(previous);
+        Savegame();
+        log::Error("The new saved game could not be written; the live one stands");
+        return ReplaceOutcome::NotWritten;
+    }
+    savegameLoad_ = {};
+    savegameLoad_.outcome = LoadOutcome::Clean;
+    nextCopy_ = AddTicks(now, SaveBackups::kEvery);
+    log::Info("The saved game was replaced; the one before it is the newest kept copy");
+    return ReplaceOutcome::Replaced;
+}
+
+std::string DataManager::CurrentDocument() const {
+    return WriteSavegameJson(savegame_);
 }
 
 bool DataManager::Savegame() {
@@ -142,16 +211,18 @@ void DataManager::SaveSetting() {
 }
 
 void DataManager::DeleteDataAndReset() {
-    // The game starts over; the player keeps reading the language and the
-    // notation they chose.
+    // The game starts over; the player keeps reading the language, the
+    // notation and the text size they chose.
     std::string language = settings_.Language();
     const NumberFormatter::Notation notation = settings_.Notation();
+    const int textSize = settings_.TextSize();
     store_.DeleteAll();
     backups_ = std::make_unique<SaveBackups>(store_);
     savegame_ = {};
     InitSettingData();
     if (!language.empty()) settings_.SetLanguage(std::move(language));
     if (notation != settings_.Notation()) settings_.SetNotation(notation);
+    if (textSize != settings_.TextSize()) settings_.SetTextSize(textSize);
     InitSaveGameData();
 }
 

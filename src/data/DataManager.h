@@ -6,8 +6,8 @@
 
 #include "data/DataTables.h"
 #include "data/DocumentLoader.h"
-#include "data/SavegameData.h"
 #include "data/SaveBackups.h"
+#include "data/SavegameData.h"
 #include "data/SavegameFixups.h"
 #include "data/SettingData.h"
 #include "engine/CallbackList.h"
@@ -71,6 +71,37 @@ public:
     CallbackList<> OnSaveFailed;
     // Writes the settings, then runs the setting callbacks.
     void SaveSetting();
+
+    // What the player is shown of a saved game before it replaces theirs.
+    struct SaveGlance {
+        double playTime = 0;  // seconds
+        double cash = 0;      // of the continent it was playing
+        int continent = 0;
+    };
+    // The glance at `document` when it would load clean; otherwise nothing,
+    // with what is wrong with it (unreadable, or in need of repairs) in `problem`.
+    std::optional<SaveGlance> Glance(std::string_view document, std::string* problem = nullptr) const;
+    struct KeptSave {
+        Ticks kept = 0;
+        SaveGlance glance;
+        std::string document;
+    };
+    // The kept copies that would load clean, newest first.
+    std::vector<KeptSave> KeptSaves() const;
+
+    enum class ReplaceOutcome {
+        Replaced,
+        Unreadable,   // the document is not a sound saved game: nothing was written
+        LiveNotKept,  // the live game could not be kept as a copy first: nothing was replaced
+        NotWritten,   // the store took the copy but not the new document: the live save stands
+    };
+    // Puts `document` in the live save's place and in memory, once it reads
+    // clean, and only after the live game itself was kept as the newest copy,
+    // so a replacement can always be undone from the kept copies. The central
+    // game object is rebuilt afterwards.
+    ReplaceOutcome ReplaceSavegame(std::string_view document);
+    // The saved game as it is played now (what an export writes).
+    std::string CurrentDocument() const;
 
     // Tries a write this many times before it counts as failed.
     static constexpr int kWriteAttempts = 3;
@@ -169,7 +200,9 @@ private:
     std::unique_ptr<SaveBackups> backups_;
     Ticks nextCopy_ = kLatestTicks;
     std::string lastWritten_;
-    void KeepCopy(Ticks now);
+    bool KeepCopy(Ticks now);
+    // The stored text read and repaired as a load would: the record, or nothing with `problem` said.
+    std::optional<dv::SavegameData> ReadClean(std::string_view document, std::string& problem) const;
 
     // Writes `text` under `key`, trying again when the store reports a
     // failure; answers whether it reached the disk.

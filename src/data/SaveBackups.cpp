@@ -71,19 +71,22 @@ bool SaveBackups::Keep(std::string_view document, Ticks now) {
     return true;
 }
 
-std::vector<std::string> SaveBackups::NewestFirst() const {
-    std::vector<std::pair<uint64_t, std::string>> kept;
+std::vector<SaveBackups::Copy> SaveBackups::Copies() const {
+    std::vector<Copy> kept;
     for (int slot = 0; slot < kSlots; ++slot) {
         if (!order_[slot]) continue;
         const std::string text = store_.GetString(SlotKey(slot));
         const auto header = ReadHeader(text);
         if (!header) continue;
-        kept.emplace_back(header->order, text.substr(header->documentAt));
+        kept.push_back({header->order, header->stamp, text.substr(header->documentAt)});
     }
-    std::sort(kept.begin(), kept.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    std::sort(kept.begin(), kept.end(), [](const Copy& a, const Copy& b) { return a.order > b.order; });
+    return kept;
+}
+
+std::vector<std::string> SaveBackups::NewestFirst() const {
     std::vector<std::string> documents;
-    documents.reserve(kept.size());
-    for (auto& [order, document] : kept) documents.push_back(std::move(document));
+    for (Copy& copy : Copies()) documents.push_back(std::move(copy.document));
     return documents;
 }
 

@@ -34,7 +34,14 @@ public:
     // or unreadable slot). Answers whether the store took it.
     bool Keep(std::string_view document, Ticks now);
 
-    // The kept documents, newest first; slots that do not read are left out.
+    struct Copy {
+        uint64_t order = 0;
+        Ticks kept = 0;  // when it was kept, by the device's clock then
+        std::string document;
+    };
+    // The kept copies, newest first; slots that do not read are left out.
+    std::vector<Copy> Copies() const;
+    // Their documents alone, in the same order.
     std::vector<std::string> NewestFirst() const;
 
     static std::string SlotKey(int slot);

@@ -31,6 +31,7 @@ struct ContinentSavegame {
 struct SavegameData {
     double SavegameVersion = 0;
     double LastLoginTime = 0;
+    double PlayTime = 0;  // seconds the game has run, in game time
     int CurrentMine = 0;
     int CurrentMineUnlocked = 0;
     int CurrentContinentUnlocked = 0;

@@ -40,6 +40,7 @@ void NoNegativeCounts(OrderedMap<int, int>& counts, const char* what, FixupRepor
 void NoNegativeAmounts(SavegameData& data, FixupReport& report) {
     NotNegative(data.SuperCash, "SuperCash", report);
     NotNegative(data.SuperCashNetworth, "SuperCashNetworth", report);
+    NotNegative(data.PlayTime, "PlayTime", report);
     NotNegative(data.ChestReceivedFromAdDaily, "ChestReceivedFromAdDaily", report);
     for (ContinentType c : CONTINENTS) {
         ContinentSavegame& continent = data.Continents[c];

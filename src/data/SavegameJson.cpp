@@ -111,6 +111,7 @@ requires RecordOf<S, SavegameData>
 void Members(S& s, V&& v) {
     v("SavegameVersion", s.SavegameVersion);
     v("LastLoginTime", s.LastLoginTime);
+    v("PlayTime", s.PlayTime);
     v("CurrentMine", s.CurrentMine);
     v("CurrentMineUnlocked", s.CurrentMineUnlocked);
     v("CurrentContinentUnlocked", s.CurrentContinentUnlocked);
@@ -216,7 +217,7 @@ K ParseKey(const std::string& text, const Path& path) {
 // back exactly as it was read (and older versions, reading ours, never meet them).
 bool WrittenOnlyWhenSet(std::string_view name) {
     return name == "MineBoostx2StartTime" || name == "PendingIdleOffer" || name == "PendingIdleSeconds" ||
-           name == "MineLastTimeVisitAhead";
+           name == "MineLastTimeVisitAhead" || name == "PlayTime";
 }
 
 template <class T>
@@ -387,6 +388,7 @@ std::string WriteSettingJson(const SettingData& settings) {
     // Written once chosen; settings from before there was a choice have none.
     if (!settings.Language().empty()) document["Language"] = settings.Language();
     document["Notation"] = std::string(NumberFormatter::NotationName(settings.Notation()));
+    document["TextSize"] = settings.TextSize();
     document["SharePlayerInfo"] = settings.SharePlayerInfo();
     if (!settings.UserId().empty()) document["UserId"] = settings.UserId();
     document["FriendIds"] = settings.FriendIds();
@@ -420,6 +422,12 @@ SettingData ReadSettingJson(std::string_view text) {
         std::string name;
         Decode(*it, name, Path{}.Of("Notation"), nullptr);
         settings.SetNotation(NumberFormatter::NotationNamed(name));
+    }
+    // Settings from before the choice, or a size this version does not offer, read as 100.
+    if (auto it = root.find("TextSize"); it != root.end()) {
+        int percent = 100;
+        Decode(*it, percent, Path{}.Of("TextSize"), nullptr);
+        settings.SetTextSize(percent);
     }
     read("SharePlayerInfo", &SettingData::SetSharePlayerInfo);
     if (auto it = root.find("UserId"); it != root.end()) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
@@ -21,6 +22,8 @@ public:
     const std::string& Language() const { return language_; }
     // How large amounts are written.
     NumberFormatter::Notation Notation() const { return notation_; }
+    // The text size in percent of the templates' own: one of TEXT_SIZES.
+    int TextSize() const { return textSize_; }
     // Whether the player's progress goes to the game's web service for friends
     // to see, and the friends' progress is asked for: off until the player
     // turns it on; while off nothing but a coupon code leaves the device.
@@ -46,14 +49,22 @@ public:
     void SetPlayerAvatar(std::string value) { Store(playerAvatar_, std::move(value)); }
 
     void SetNotation(NumberFormatter::Notation value) { Store(notation_, value); }
+    // A size not in TEXT_SIZES reads as 100.
+    void SetTextSize(int percent) { Store(textSize_, IsTextSize(percent) ? percent : 100); }
+
+    static constexpr std::array<int, 3> TEXT_SIZES{100, 115, 130};
+    static constexpr bool IsTextSize(int percent) {
+        return percent == TEXT_SIZES[0] || percent == TEXT_SIZES[1] || percent == TEXT_SIZES[2];
+    }
 
     std::function<void()> OnValueChanged;
 
     friend bool operator==(const SettingData& a, const SettingData& b) {
         return a.hasLikeFanpage_ == b.hasLikeFanpage_ && a.sound_ == b.sound_ && a.music_ == b.music_ &&
                a.notification_ == b.notification_ && a.language_ == b.language_ &&
-               a.notation_ == b.notation_ && a.sharePlayerInfo_ == b.sharePlayerInfo_ &&
-               a.userId_ == b.userId_ && a.friendIds_ == b.friendIds_ && a.playerName_ == b.playerName_ &&
+               a.notation_ == b.notation_ && a.textSize_ == b.textSize_ &&
+               a.sharePlayerInfo_ == b.sharePlayerInfo_ && a.userId_ == b.userId_ &&
+               a.friendIds_ == b.friendIds_ && a.playerName_ == b.playerName_ &&
                a.playerAvatar_ == b.playerAvatar_;
     }
 
@@ -70,6 +81,7 @@ private:
     bool notification_ = true;
     std::string language_;
     NumberFormatter::Notation notation_ = NumberFormatter::Notation::Suffixes;
+    int textSize_ = 100;
     bool sharePlayerInfo_ = false;
     std::string userId_;
     std::vector<std::string> friendIds_;

@@ -5,13 +5,15 @@
 
 namespace dv {
 
-Affine2 Affine2::FromTRS(Vector2 position, float degrees, Vector2 scale) {
+Affine2::Turn Affine2::Turn::Of(float degrees) {
     // Most pictures are not turned: the same figures without the sine and cosine.
-    if (degrees == 0) return {scale.x, 0.f * scale.x, -0.f * scale.y, scale.y, position.x, position.y};
+    if (degrees == 0) return {};
     const double radians = degrees * std::numbers::pi / 180.0;
-    const float cs = static_cast<float>(std::cos(radians));
-    const float sn = static_cast<float>(std::sin(radians));
-    return {cs * scale.x, sn * scale.x, -sn * scale.y, cs * scale.y, position.x, position.y};
+    return {static_cast<float>(std::cos(radians)), static_cast<float>(std::sin(radians))};
+}
+
+Affine2 Affine2::FromTRS(Vector2 position, float degrees, Vector2 scale) {
+    return FromTRS(position, Turn::Of(degrees), scale);
 }
 
 Affine2 Affine2::operator*(const Affine2& o) const {

@@ -13,6 +13,15 @@ struct Affine2 {
     // order a child's local values are applied in.
     static Affine2 FromTRS(Vector2 position, float degrees, Vector2 scale);
 
+    // The cosine and sine of a turn, for a caller that keeps them between reads.
+    struct Turn {
+        float cs = 1, sn = 0;
+        static Turn Of(float degrees);
+    };
+    static Affine2 FromTRS(Vector2 position, Turn turn, Vector2 scale) {
+        return {turn.cs * scale.x, turn.sn * scale.x, -turn.sn * scale.y, turn.cs * scale.y, position.x, position.y};
+    }
+
     Affine2 operator*(const Affine2& o) const;
     Vector2 Apply(Vector2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
     // Directions ignore the translation.

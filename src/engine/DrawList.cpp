@@ -16,9 +16,15 @@
 namespace dv {
 namespace {
 
+// PointerTarget::IsListening, from the component in hand rather than a cast back to it.
+PointerTarget* ListeningTarget(Component& component) {
+    auto* target = ComponentAs<PointerTarget>(&component);
+    return target && IsComponentLive(component) ? target : nullptr;
+}
+
 PointerTarget* ListeningTarget(GameObject& object) {
     for (Component* c : object.GetComponents())
-        if (auto* target = ComponentAs<PointerTarget>(c); target && target->IsListening()) return target;
+        if (PointerTarget* target = ListeningTarget(*c)) return target;
     return nullptr;
 }
 
@@ -74,8 +80,7 @@ public:
         }
         // After the pictures, so that on a tie the object's own target wins.
         for (size_t i = 0; i < object.ComponentCount(); ++i)
-            if (auto* target = ComponentAs<PointerTarget>(object.ComponentAt(i));
-                target && target->IsListening())
+            if (PointerTarget* target = ListeningTarget(*object.ComponentAt(i)))
                 Add(object, first, target, m, ui, clip);
         const std::optional<ClipRect> inner = ChildClipOf(object, m, clip);
         for (size_t i = 0; i < object.ChildCount(); ++i) Visit(*object.Child(i), m, ui, inner);

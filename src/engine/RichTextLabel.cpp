@@ -8,6 +8,7 @@
 #include "engine/Languages.h"
 #include "engine/Painter.h"
 #include "engine/TextCache.h"
+#include "engine/TextScale.h"
 #include "engine/TextSprites.h"
 #include "engine/TextureCache.h"
 #include "engine/ui/RectTransform.h"
@@ -121,21 +122,49 @@ RichTextLabel::Frame RichTextLabel::BoxFrame() const {
     return f;
 }
 
+TextLayout RichTextLabel::LayOutAt(TextCache& text, TextureCache& textures, int fontPx,
+                                   float maxWidth) const {
+    LabelMetrics metrics(text.Fonts(), textures);
+    TextLayoutOptions options{static_cast<float>(fontPx), maxWidth, alignment_};
+    if (!bold_) return LayOutRichText(Elements(), metrics, options);
+    auto bolded = Elements();
+    for (auto& e : bolded) e.style.bold = true;
+    return LayOutRichText(bolded, metrics, options);
+}
+
 const TextLayout& RichTextLabel::LayoutAt(TextCache& text, TextureCache& textures, float scale) const {
-    const auto& elements = Elements();
     const Frame frame = BoxFrame();
-    const LayoutKey key{std::max(1, static_cast<int>(std::lround(fontSize_ * scale))),
-                        wrap_ && frame.width && *frame.width > 0 ? *frame.width * scale : 0.f, alignment_,
+    const int fontPx = std::max(1, static_cast<int>(std::lround(fontSize_ * scale)));
+    const LayoutKey key{fontPx,
+                        std::max(fontPx, static_cast<int>(std::lround(fontSize_ * scale * TextScale()))),
+                        wrap_ && frame.width && *frame.width > 0 ? *frame.width * scale : 0.f,
+                        frame.width ? *frame.width * scale : 0.f,
+                        frame.height ? *frame.height * scale : 0.f,
+                        alignment_,
                         bold_};
     if (!laidOut_ || !(key == layoutKey_)) {
-        LabelMetrics metrics(text.Fonts(), textures);
-        TextLayoutOptions options{static_cast<float>(key.fontPx), key.maxWidth, alignment_};
-        if (bold_) {
-            auto bolded = elements;
-            for (auto& e : bolded) e.style.bold = true;
-            layout_ = LayOutRichText(bolded, metrics, options);
-        } else {
-            layout_ = LayOutRichText(elements, metrics, options);
+        // The player's larger text where it still fits the box, else the
+        // largest size between that and the label's own that does.
+        const auto fits = [&](const TextLayout& layout) {
+            constexpr float kSlack = 0.5f;
+            return (key.boxWidth <= 0 || layout.width <= key.boxWidth + kSlack) &&
+                   (key.boxHeight <= 0 || layout.height <= key.boxHeight + kSlack);
+        };
+        layout_ = LayOutAt(text, textures, key.grownPx, key.maxWidth);
+        if (key.grownPx > key.fontPx && !fits(layout_)) {
+            int low = key.fontPx, high = key.grownPx - 1;
+            TextLayout best = LayOutAt(text, textures, low, key.maxWidth);
+            while (low < high) {
+                const int mid = (low + high + 1) / 2;
+                TextLayout tried = LayOutAt(text, textures, mid, key.maxWidth);
+                if (fits(tried)) {
+                    low = mid;
+                    best = std::move(tried);
+                } else {
+                    high = mid - 1;
+                }
+            }
+            layout_ = std::move(best);
         }
         layoutKey_ = key;
         laidOut_ = true;

@@ -105,6 +105,7 @@ private:
 
     const std::vector<RichElement>& Elements() const;
     const TextLayout& LayoutAt(TextCache& text, class TextureCache& textures, float scale) const;
+    TextLayout LayOutAt(TextCache& text, TextureCache& textures, int fontPx, float maxWidth) const;
     Block Place(TextCache& text, TextureCache& textures, float scale) const;
 
     std::string text_;
@@ -129,8 +130,10 @@ private:
     mutable bool parsed_ = false;
     mutable std::vector<RichElement> elements_;
     struct LayoutKey {
-        int fontPx = -1;
+        int fontPx = -1;   // as set, at the scale drawn
+        int grownPx = -1;  // with the player's text size
         float maxWidth = -1;
+        float boxWidth = 0, boxHeight = 0;  // 0: no box on that axis
         TextAlign align = TextAlign::Left;
         bool bold = false;
         bool operator==(const LayoutKey&) const = default;

@@ -41,6 +41,13 @@ LocalDate LocalDateOf(Ticks utc) {
     return {tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday};
 }
 
+std::string LocalDateTimeText(Ticks utc) {
+    const std::tm tm = LocalTm(utc);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M", &tm);
+    return text;
+}
+
 Ticks NextLocalTime(Ticks utc, int hour, int minute) {
     std::tm target = LocalTm(utc);
     target.tm_hour = hour;

@@ -3,6 +3,7 @@
 #include <compare>
 #include <cstdint>
 #include <limits>
+#include <string>
 
 namespace dv {
 
@@ -63,6 +64,9 @@ struct LocalDate {
 
 // The local calendar date the moment falls on, in the process's time zone.
 LocalDate LocalDateOf(Ticks utc);
+
+// "2027-01-02 09:30" on the local clock: the same digits in every language.
+std::string LocalDateTimeText(Ticks utc);
 
 // Local midnights passed from `from` to `to`: 0 on the same local day,
 // negative when `to` lies on an earlier day (a clock set back).

@@ -10,7 +10,12 @@ const Transform* Transform::ParentTransform() const {
 }
 
 Affine2 Transform::LocalMatrix() const {
-    return Affine2::FromTRS(localPosition_.XY(), localRotation_, localScale_);
+    // Read by every hit test and drawn frame, far more often than a turn changes.
+    if (localRotation_ != turnDegrees_) {
+        turn_ = Affine2::Turn::Of(localRotation_);
+        turnDegrees_ = localRotation_;
+    }
+    return Affine2::FromTRS(localPosition_.XY(), turn_, localScale_);
 }
 
 Affine2 Transform::LocalToWorld() const {

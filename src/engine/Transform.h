@@ -47,6 +47,9 @@ private:
     Vector3 localPosition_;
     float localRotation_ = 0.f;
     Vector2 localScale_{1.f, 1.f};
+    // The sine and cosine of the last rotation the local matrix was made for.
+    mutable float turnDegrees_ = 0.f;
+    mutable Affine2::Turn turn_;
 };
 
 }  // namespace dv

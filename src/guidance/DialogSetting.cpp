@@ -12,7 +12,6 @@
 #include "engine/RichTextLabel.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "guidance/DialogCoupon.h"
 #include "guidance/DialogSettingItem.h"
 #include "services/AnalyticController.h"
 #include "services/GameServices.h"
@@ -22,6 +21,7 @@
 #include "shell/GameController.h"
 #include "shell/LanguageSetting.h"
 #include "shell/NotationSetting.h"
+#include "shell/TextSizeSetting.h"
 
 namespace dv {
 namespace {
@@ -69,6 +69,9 @@ constexpr ActionRow kActions[] = {
     {&DialogSetting::ItemLanguageChoice, &DialogSetting::NextLanguage},
     {&DialogSetting::ItemCoupon, &DialogSetting::OpenCoupon},
     {&DialogSetting::ItemNotation, &DialogSetting::NextNotation},
+    {&DialogSetting::ItemTextSize, &DialogSetting::NextTextSize},
+    {&DialogSetting::ItemKeptSaves, &DialogSetting::OpenKeptSaves},
+    {&DialogSetting::ItemMoveSave, &DialogSetting::OpenMoveSave},
 };
 
 void Bind(DialogSettingItem* item, const Object* owner, std::function<void()> action) {
@@ -104,6 +107,9 @@ void DialogSetting::Describe(PropertyTable<DialogSetting>& t) {
         .Add("ItemCoupon", &D::ItemCoupon)
         .Add("ItemNotation", &D::ItemNotation)
         .Add("ItemShare", &D::ItemShare)
+        .Add("ItemTextSize", &D::ItemTextSize)
+        .Add("ItemKeptSaves", &D::ItemKeptSaves)
+        .Add("ItemMoveSave", &D::ItemMoveSave)
         .Add("UserPrivacyButton", &D::UserPrivacyButton)
         .Add("UserAgreementButton", &D::UserAgreementButton)
         .Add("UserPrivacy", &D::UserPrivacy)
@@ -146,6 +152,9 @@ void DialogSetting::UpdateFromSetting() {
     // An amount, not a name, says what each notation looks like in any language.
     if (ItemNotation && ItemNotation->ButtonText)
         ItemNotation->ButtonText->SetText(NumberFormatter::MinifyFormat(kNotationExample));
+    if (ItemTextSize && ItemTextSize->ButtonText)
+        ItemTextSize->ButtonText->SetText(
+            FormatText(DATA_TEXT::SETTINGS::TEXT_SIZE_PERCENT, settings.TextSize()));
 }
 
 void DialogSetting::ToggleSound() {
@@ -207,10 +216,27 @@ void DialogSetting::NextNotation() {
     SwitchNotation(GetWorld(), next);
 }
 
+void DialogSetting::NextTextSize() {
+    const auto& sizes = SettingData::TEXT_SIZES;
+    auto at = std::find(sizes.begin(), sizes.end(), Settings().TextSize());
+    SwitchTextSize((at == sizes.end() || at + 1 == sizes.end()) ? sizes.front() : *(at + 1));
+}
+
 void DialogSetting::OpenCoupon() {
+    ShowDialog(DialogId::DialogCoupon);
+}
+
+void DialogSetting::OpenKeptSaves() {
+    ShowDialog(DialogId::DialogKeptSaves);
+}
+
+void DialogSetting::OpenMoveSave() {
+    ShowDialog(DialogId::DialogSaveTransfer);
+}
+
+void DialogSetting::ShowDialog(DialogId id) {
     DialogController* dialogs = GetDialogController();
-    if (auto* coupon = dialogs ? dialogs->Get<DialogCoupon>(DialogId::DialogCoupon) : nullptr)
-        coupon->OnShow();
+    if (BaseDialog* dialog = dialogs ? dialogs->Get(id) : nullptr) dialog->OnShow();
 }
 
 }  // namespace dv

@@ -3,6 +3,7 @@
 #include "engine/ComponentRegistry.h"
 #include "engine/Handle.h"
 #include "shell/BaseDialog.h"
+#include "shell/DialogId.h"
 
 namespace dv {
 
@@ -33,6 +34,9 @@ public:
     Handle<DialogSettingItem> ItemCoupon;
     Handle<DialogSettingItem> ItemNotation;
     Handle<DialogSettingItem> ItemShare;
+    Handle<DialogSettingItem> ItemKeptSaves;
+    Handle<DialogSettingItem> ItemMoveSave;
+    Handle<DialogSettingItem> ItemTextSize;
     Handle<Button> UserPrivacyButton;
     Handle<Button> UserAgreementButton;
     Handle<GameObject> UserPrivacy;
@@ -54,9 +58,14 @@ public:
     void OpenCoupon();
     // The next way of writing large amounts, in the order the formatter lists them.
     void NextNotation();
+    // The next text size, 100 → 115 → 130 → 100 %.
+    void NextTextSize();
+    void OpenKeptSaves();
+    void OpenMoveSave();
 
 protected:
     void Awake() override;
+    void ShowDialog(DialogId id);
     void OnLanguageChanged() override;
 };
 

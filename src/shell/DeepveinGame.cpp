@@ -25,6 +25,7 @@
 #include "shell/DeveloperFlags.h"
 #include "shell/LanguageSetting.h"
 #include "shell/NotationSetting.h"
+#include "shell/TextSizeSetting.h"
 
 namespace dv {
 namespace {
@@ -76,6 +77,7 @@ void Boot(Application& app, BootState& state) {
     DataManager::Create(app.Preferences(), std::move(tables), [&clock] { return clock.NowTicks(); });
     UseStartLanguage(world, state.language);
     UseStartNotation();
+    UseStartTextSize();
     // A headless run has no desktop to show reminders on: they are logged.
     if (app.Options().headless)
         state.notifications = std::make_unique<LoggingNotificationService>();

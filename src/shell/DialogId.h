@@ -47,9 +47,11 @@ enum class DialogId {
     DialogWSInfo,
     DialogExpInfo,
     DialogProfile,
+    DialogKeptSaves,
+    DialogSaveTransfer,
 };
 
-inline constexpr size_t DIALOG_COUNT = static_cast<size_t>(DialogId::DialogProfile) + 1;
+inline constexpr size_t DIALOG_COUNT = static_cast<size_t>(DialogId::DialogSaveTransfer) + 1;
 
 // One registry entry: the template under "Prefabs/Dialog/", and for the
 // per-station dialogs the station and the name their object gets.
@@ -96,6 +98,8 @@ inline constexpr std::array<DialogEntry, DIALOG_COUNT> DIALOG_REGISTRY{{
     {"DialogWSInfo"},
     {"DialogExpInfo"},
     {"DialogProfile"},
+    {"DialogKeptSaves"},
+    {"DialogSaveTransfer"},
 }};
 
 inline const DialogEntry& RegistryEntry(DialogId id) {

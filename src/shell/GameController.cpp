@@ -1,6 +1,7 @@
 #include "shell/GameController.h"
 
 #include <optional>
+#include <utility>
 
 #include "data/DataManager.h"
 #include "data/ItemDescription.h"
@@ -335,6 +336,20 @@ void GameController::DeleteDataAndReset() {
     // Reminders scheduled for the old game would still fire, and their ids go with it.
     if (LocalNotificationController) LocalNotificationController->CancelAllNotification();
     DataManager::Instance().DeleteDataAndReset();
+    Reboot();
+}
+
+DataManager::ReplaceOutcome GameController::ReplaceSavegame(std::string_view document) {
+    DataManager& data = DataManager::Instance();
+    // The reminders of the game left behind are known by its ids alone.
+    if (LocalNotificationController && data.Glance(document))
+        LocalNotificationController->CancelAllNotification();
+    const DataManager::ReplaceOutcome outcome = data.ReplaceSavegame(document);
+    if (outcome == DataManager::ReplaceOutcome::Replaced) resetRequested_ = Restart::Reload;
+    return outcome;
+}
+
+void GameController::Reboot() {
     GetWorld().SceneLoaded().RemoveOwner(this);
     GetWorld().SceneUnloaded().RemoveOwner(this);
     g_instance = nullptr;
@@ -353,11 +368,15 @@ void GameController::StopLoading() {
 }
 
 void GameController::Update() {
-    if (resetRequested_) {
-        resetRequested_ = false;
-        DeleteDataAndReset();
+    if (resetRequested_ != Restart::None) {
+        const Restart restart = std::exchange(resetRequested_, Restart::None);
+        if (restart == Restart::Wipe)
+            DeleteDataAndReset();
+        else
+            Reboot();
         return;
     }
+    DataManager::Instance().SavegameData().PlayTime += GetWorld().DeltaTime();
     HandleBackButton();
 }
 

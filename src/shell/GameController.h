@@ -3,8 +3,10 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "data/DataManager.h"
 #include "data/ManagerArea.h"
 #include "engine/CallbackList.h"
 #include "engine/Handle.h"
@@ -123,7 +125,11 @@ public:
     void DeleteDataAndReset();
     // The same at the start of the next frame: for a tap in a dialog that the
     // wipe destroys, so that nothing of the tap runs on a wiped game.
-    void RequestDeleteDataAndReset() { resetRequested_ = true; }
+    void RequestDeleteDataAndReset() { resetRequested_ = Restart::Wipe; }
+    // DataManager::ReplaceSavegame, then, once the game is replaced, boots
+    // again with a fresh central game object at the start of the next frame
+    // (the tap that asked is still running in a dialog the boot destroys).
+    DataManager::ReplaceOutcome ReplaceSavegame(std::string_view document);
 
     void StartLoading();
     void StopLoading();
@@ -157,7 +163,9 @@ private:
 
     std::unique_ptr<ProductionData> productionData_;
     Handle<Behaviour> mineController_;
-    bool resetRequested_ = false;
+    enum class Restart { None, Wipe, Reload };
+    Restart resetRequested_ = Restart::None;
+    void Reboot();
 };
 
 }  // namespace dv

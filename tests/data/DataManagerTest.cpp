@@ -2,11 +2,14 @@
 
 #include <array>
 #include <limits>
+#include <map>
 #include <memory>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "data/DataManager.h"
+#include "data/SaveCode.h"
 #include "data/SavegameJson.h"
 #include "devtools/fakes/MemoryPreferenceStore.h"
 #include "engine/Object.h"
@@ -208,7 +211,8 @@ TEST_F(KeptCopiesTest, BothGenerationsDamagedComeBackFromTheNewestCleanCopy) {
         bool newestCopyDamaged;
         double cash;
     };
-    for (const Case& c : {Case{"newest copy", false, 2000}, Case{"older copy past a damaged one", true, 1000}}) {
+    for (const Case& c :
+         {Case{"newest copy", false, 2000}, Case{"older copy past a damaged one", true, 1000}}) {
         SCOPED_TRACE(c.name);
         MemoryPreferenceStore damaged;
         for (int slot = 0; slot < SaveBackups::kSlots; ++slot)
@@ -379,6 +383,108 @@ TEST_F(DataManagerTest, OneInstanceForTheProcess) {
     EXPECT_EQ(second.SuperCash(), 5);
     DataManager::Destroy();
     EXPECT_FALSE(DataManager::Exists());
+}
+
+// Replacing the live game: a kept copy restored, or a code imported.
+struct ReplaceSavegameTest : KeptCopiesTest {
+    // Every key of the store and its text, to show a refusal wrote nothing.
+    std::map<std::string, std::string> Snapshot() {
+        std::map<std::string, std::string> keys;
+        for (const std::string& key : {std::string("SaveGameData"), std::string("SettingData")})
+            keys[key] = store.GetString(key);
+        for (int slot = 0; slot < SaveBackups::kSlots; ++slot)
+            keys[SaveBackups::SlotKey(slot)] = store.GetString(SaveBackups::SlotKey(slot));
+        return keys;
+    }
+    // A sound document of another game: more cash, an hour played.
+    std::string OtherGame() {
+        MemoryPreferenceStore other;
+        DataManager dm(other, SmallTables(), [] { return kNow; });
+        dm.SetCash(98765);
+        dm.SavegameData().PlayTime = 3600;
+        return dm.CurrentDocument();
+    }
+};
+
+TEST_F(ReplaceSavegameTest, TheGameLeftIsKeptFirstSoAReplacementCanBeUndone) {
+    auto dm = MakeAtNow();
+    dm->SetCash(111);
+    dm->SavegameData().PlayTime = 90;
+    const std::string before = dm->CurrentDocument();
+    const std::string other = OtherGame();
+
+    now += kMinute;
+    ASSERT_EQ(dm->ReplaceSavegame(other), DataManager::ReplaceOutcome::Replaced);
+    EXPECT_EQ(dm->GrassCash(), 98765);
+    EXPECT_EQ(store.GetString("SaveGameData"), other);
+    // The game left is the newest kept copy, listed with its stamp, play time and cash.
+    const auto kept = dm->KeptSaves();
+    ASSERT_FALSE(kept.empty());
+    EXPECT_EQ(kept.front().document, before);
+    EXPECT_EQ(kept.front().kept, now);
+    EXPECT_EQ(kept.front().glance.playTime, 90);
+    EXPECT_EQ(kept.front().glance.cash, 111);
+
+    // Restoring it brings back the game byte for byte; the imported one is kept in turn.
+    ASSERT_EQ(dm->ReplaceSavegame(kept.front().document), DataManager::ReplaceOutcome::Replaced);
+    EXPECT_EQ(store.GetString("SaveGameData"), before);
+    EXPECT_EQ(dm->GrassCash(), 111);
+    EXPECT_EQ(dm->KeptSaves().front().document, other);
+    // And the next start reads it as it was.
+    dm.reset();
+    EXPECT_EQ(MakeAtNow()->GrassCash(), 111);
+}
+
+TEST_F(ReplaceSavegameTest, ARefusedDocumentLeavesEveryStoredByteAsItWas) {
+    auto dm = MakeAtNow();
+    dm->SetCash(4321);
+    dm->Savegame();
+    const auto before = Snapshot();
+    const SavegameData inMemory = dm->SavegameData();
+    std::string cut = OtherGame();
+    cut.resize(cut.size() / 2);
+    const std::string unrepaired = R"({"Mines": []})";
+    std::string negative = OtherGame();
+    negative.replace(negative.find("\"SuperCash\":") + 12, 1, "-5");
+    for (const std::string& document : {std::string(), cut, unrepaired, negative, std::string("[1, 2]")}) {
+        SCOPED_TRACE(document.substr(0, 30));
+        std::string problem;
+        EXPECT_FALSE(dm->Glance(document, &problem));
+        EXPECT_FALSE(problem.empty());
+        EXPECT_EQ(dm->ReplaceSavegame(document), DataManager::ReplaceOutcome::Unreadable);
+        EXPECT_EQ(Snapshot(), before);
+        EXPECT_EQ(dm->SavegameData(), inMemory);
+    }
+}
+
+TEST_F(ReplaceSavegameTest, AStoreThatWillNotKeepTheLiveGameReplacesNothing) {
+    auto dm = MakeAtNow();
+    dm->SetCash(4321);
+    dm->Savegame();
+    const std::string live = store.GetString("SaveGameData");
+    // Every try of the live game's save fails.
+    store.FailNextWrites(DataManager::kWriteAttempts);
+    EXPECT_EQ(dm->ReplaceSavegame(OtherGame()), DataManager::ReplaceOutcome::LiveNotKept);
+    EXPECT_EQ(store.GetString("SaveGameData"), live);
+    EXPECT_EQ(dm->GrassCash(), 4321);
+    EXPECT_TRUE(dm->KeptSaves().empty());
+}
+
+TEST_F(ReplaceSavegameTest, AnExportImportedOnAnotherDeviceIsTheSameDocument) {
+    auto source = MakeAtNow();
+    source->SetCash(5e21);
+    source->SetSuperCash(777);
+    source->SavegameData().PlayTime = 12345.5;
+    source->Savegame();
+    const std::string code = save_code::Encode(source->CurrentDocument());
+
+    MemoryPreferenceStore device;
+    DataManager target(device, SmallTables(), [this] { return now; });
+    auto decoded = save_code::Decode(code);
+    ASSERT_TRUE(std::holds_alternative<std::string>(decoded));
+    ASSERT_EQ(target.ReplaceSavegame(std::get<std::string>(decoded)), DataManager::ReplaceOutcome::Replaced);
+    EXPECT_EQ(device.GetString("SaveGameData"), store.GetString("SaveGameData"));
+    EXPECT_EQ(target.SavegameData(), source->SavegameData());
 }
 
 // The shipped tables must let every card and skill reach its table maximum;

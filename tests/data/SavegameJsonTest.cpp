@@ -42,6 +42,19 @@ TEST(SavegameJson, SettingsWithoutALanguageHaveNoneChosen) {
     EXPECT_FALSE(old.SharePlayerInfo());
     EXPECT_EQ(old.UserId(), "");
     EXPECT_TRUE(old.FriendIds().empty());
+    // Nor a text size: the templates' own.
+    EXPECT_EQ(old.TextSize(), 100);
+}
+
+// A text size is one of the three offered; any other reads as 100 %.
+TEST(SavegameJson, TheTextSizeIsOneOfTheThreeOffered) {
+    for (const auto& [stored, read] :
+         {std::pair{115, 115}, {130, 130}, {100, 100}, {120, 100}, {-5, 100}, {0, 100}}) {
+        SCOPED_TRACE(stored);
+        const SettingData settings = ReadSettingJson(R"({"TextSize": )" + std::to_string(stored) + "}");
+        EXPECT_EQ(settings.TextSize(), read);
+        EXPECT_EQ(ReadSettingJson(WriteSettingJson(settings)).TextSize(), read);
+    }
 }
 
 TEST(SavegameJson, AbsentListsAndRecordsAreNullAndDefaultsAreTheRecordsOwn) {

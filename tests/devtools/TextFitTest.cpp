@@ -1,13 +1,15 @@
 // The fit check: every gallery sheet (the dialogs in their states) and the
-// mine scene, in each language, with the widest content their labels meet in
-// play. No label may leave its box, break a word or run into a neighbour.
+// mine scene, in each language at the templates' text size and at the
+// player's largest, with the widest content their labels meet in play. No
+// label may leave its box, break a word or run into a neighbour.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
-#include "data/SavegameJson.h"
 #include "data/PlayerPrefKeys.h"
+#include "data/SavegameJson.h"
 #include "data/names/DataText.h"
 #include "devtools/TextFit.h"
 #include "engine/Canvas.h"
@@ -16,6 +18,7 @@
 #include "engine/RenderTarget.h"
 #include "engine/Scheduler.h"
 #include "engine/SdlSystem.h"
+#include "engine/TextScale.h"
 #include "engine/TextureCache.h"
 #include "engine/ui/UiLayout.h"
 #include "shell/ShellStage.h"
@@ -23,15 +26,28 @@
 namespace dv::test {
 namespace {
 
-class TextFit : public testing::TestWithParam<const char*> {
+// A language and the player's text size in percent.
+class TextFit : public testing::TestWithParam<std::tuple<const char*, int>> {
 protected:
-    void SetUp() override { ASSERT_TRUE(Languages::Use(GetParam())); }
-    void TearDown() override { Languages::Use(DATA_TEXT::SOURCE_LANGUAGE); }
+    void SetUp() override {
+        ASSERT_TRUE(Languages::Use(Language()));
+        SetTextScale(Scale());
+    }
+    void TearDown() override {
+        Languages::Use(DATA_TEXT::SOURCE_LANGUAGE);
+        SetTextScale(1);
+    }
+    static const char* Language() { return std::get<0>(GetParam()); }
+    static float Scale() { return static_cast<float>(std::get<1>(GetParam())) / 100.f; }
 
     void Check(const std::string& where, GameObject& root) {
+        // Nothing on the way (a boot reading the settings) may have put the size back.
+        ASSERT_EQ(TextScale(), Scale());
         FillWidestContent(root);
+        const std::string tag =
+            std::string(" [") + Language() + " " + std::to_string(std::get<1>(GetParam())) + "%]: ";
         for (const TextFitProblem& p : FindTextFitProblems(root, textures))
-            failures.push_back(where + ": " + p.path + " [" + GetParam() + "]: " + p.problem + " — \"" + p.text + "\"");
+            failures.push_back(where + ": " + p.path + tag + p.problem + " — \"" + p.text + "\"");
     }
 
     SdlSystem sdl{true};
@@ -86,7 +102,7 @@ TEST_P(TextFit, TheMineSceneKeepsItsTextsInPlace) {
     ShellStage stage([](PreferenceStore& store) {
         store.SetString(PLAYER_PEF::SAVE_GAME_DATA, WriteSavegameJson(LateMine()));
     });
-    ASSERT_TRUE(stage.GetWorld().ChangeLanguage(GetParam()));
+    ASSERT_TRUE(stage.GetWorld().ChangeLanguage(Language()));
     stage.BootIntoMine();
     stage.Run(2);
     LayOutCanvases(stage.GetWorld());
@@ -98,7 +114,7 @@ TEST_P(TextFit, TheMineSceneKeepsItsTextsInPlace) {
 // The first start's privacy panel, with the policy, the agreement and the hint opened over it.
 TEST_P(TextFit, TheLoadingScreenKeepsItsTextsInPlace) {
     ShellStage stage;
-    ASSERT_TRUE(stage.GetWorld().ChangeLanguage(GetParam()));
+    ASSERT_TRUE(stage.GetWorld().ChangeLanguage(Language()));
     stage.Boot();
     stage.Run(1.2);
     ASSERT_EQ(stage.ActiveScene(), "Load");
@@ -112,8 +128,13 @@ TEST_P(TextFit, TheLoadingScreenKeepsItsTextsInPlace) {
     EXPECT_TRUE(failures.empty()) << failures.size() << " labels do not fit:\n" << Listed(failures);
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, TextFit, testing::Values("zh-Hans", "en"),
-                         [](const auto& info) { return std::string(info.param) == "en" ? "English" : "Chinese"; });
+INSTANTIATE_TEST_SUITE_P(Languages, TextFit,
+                         testing::Combine(testing::Values("zh-Hans", "en"), testing::Values(100, 130)),
+                         [](const auto& info) {
+                             const std::string language =
+                                 std::string(std::get<0>(info.param)) == "en" ? "English" : "Chinese";
+                             return language + (std::get<1>(info.param) == 100 ? "" : "At130");
+                         });
 
 }  // namespace
 }  // namespace dv::test

@@ -4,8 +4,6 @@
 // (with the reward) or bought, or nothing happened.
 #include <gtest/gtest.h>
 
-#include <signal.h>
-
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -68,15 +66,8 @@ protected:
                                            << R"("}, {"at": 3, "tap": ")" << second << R"("}]})";
     }
 
-    std::string KillWhen(const std::string& marker) {
-        const GameChild child =
-            SpawnGame({"--headless", "--seed", "3", "--speed", "4", "--quit-after", "30", "--data-dir",
-                       dir.string(), "--script", (dir / "script.json").string()});
-        EXPECT_GE(child.pid, 0);
-        const std::string text = ReadUntil(child.stderrFd, marker);
-        kill(child.pid, SIGKILL);
-        EXPECT_EQ(WaitGame(child), -SIGKILL) << "the game ended before " << marker << ":\n" << text;
-        return text;
+    std::string KillWhen(const std::string& marker) const {
+        return test::KillWhen(dir.string(), (dir / "script.json").string(), marker);
     }
 
     // Paid, restarted and credited, or none of them.

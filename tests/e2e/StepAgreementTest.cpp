@@ -77,11 +77,10 @@ TEST(StepAgreement, AnHourOfBotPlayGivesTheSameMilestonesWithAndWithoutJumps) {
                             [](const std::string& e) { return e.ends_with(" rock broken"); }));
     // And the jumps happened: the same hour in fewer world frames. How many
     // fewer depends on how busy the bot is: every look it takes and every
-    // dialog it opens is a frame of its own. Since it uses the free boost of
-    // the second shaft it plays twice as much in this hour (about 1,560
-    // events instead of 790) and the jumps save about a third of the frames.
+    // drag of its finger is a frame of its own, while an open dialog costs
+    // none. In this hour the jumps take 0.23 of the frames.
     EXPECT_EQ(FramesRun(every.errors), 60L * 3600);
-    EXPECT_LT(FramesRun(jumped.errors), FramesRun(every.errors) * 3 / 4);
+    EXPECT_LT(FramesRun(jumped.errors), FramesRun(every.errors) / 4);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "engine/Canvas.h"
 #include "engine/Painter.h"
 #include "engine/TextCache.h"
+#include "engine/TextScale.h"
 #include "engine/ui/RectTransform.h"
 
 namespace dv {
@@ -224,6 +225,43 @@ TEST(RichTextLabel, RectTransformIsTheBox) {
     EXPECT_GE(ink.top, 960);
     EXPECT_LE(ink.bottom, 1360);
     EXPECT_GT(ink.bottom - ink.top, 3 * 60);  // wrapped at 200: three glyphs a line, four lines
+}
+
+// The player's text size grows every label by its factor as far as the text
+// still fits the label's box, and never below the label's own size.
+TEST(RichTextLabel, TheTextSizeGrowsALabelAsFarAsItsBoxHolds) {
+    LabelStage s;
+    s.label->SetWrap(false);
+    s.label->SetText("Coins 12.3K");
+    const auto width = [&] { return s.label->TextBounds(s.stage.textures, 1.f)->width; };
+    const float own = width();
+    struct Case {
+        const char* name;
+        float boxWidth;         // 0: no box (the first case, before the label has one)
+        float lowest, highest;  // the text's width at 130 %, as a factor of its own
+    };
+    const Case cases[] = {
+        {"without a box", 0, 1.25f, 1.35f},
+        {"in a roomy box", own * 2, 1.25f, 1.35f},
+        {"in a box a little wider than the text", own * 1.1f, 1.0f, 1.1f},
+        {"in a box the text already overflows", own * 0.8f, 1.0f, 1.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.boxWidth > 0) {
+            auto* rect = s.label->GetGameObject().GetComponent<RectTransform>();
+            if (!rect) rect = s.label->GetGameObject().AddComponent<RectTransform>();
+            rect->SetSizeDelta({c.boxWidth, 400});
+        }
+        SetTextScale(1.3f);
+        const float grown = width();
+        SetTextScale(1.f);
+        EXPECT_GE(grown / own, c.lowest - 0.01f);
+        EXPECT_LE(grown / own, c.highest + 0.01f);
+        if (c.boxWidth >= own) EXPECT_LE(grown, c.boxWidth + 0.5f);
+        // Back at 100 % the label is as it was.
+        EXPECT_FLOAT_EQ(width(), own);
+    }
 }
 
 // In the world a label's size is in world units (100 canvas pixels each) and

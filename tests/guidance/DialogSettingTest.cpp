@@ -11,6 +11,7 @@
 #include "engine/GameObject.h"
 #include "engine/Languages.h"
 #include "engine/RichTextLabel.h"
+#include "engine/TextScale.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "guidance/DialogSetting.h"
@@ -130,6 +131,17 @@ TEST_F(DialogSettingTest, TheNotationRowCyclesTheThreeWaysShowsEachAndSavesIt) {
     }
     // Process-wide: the next test starts with the suffixes whatever happened here.
     NumberFormatter::UseNotation(NumberFormatter::Notation::Suffixes);
+}
+
+TEST_F(DialogSettingTest, TheTextSizeRowCyclesTheThreeSizesAppliesAndSavesEach) {
+    EXPECT_EQ(dialog->ItemTextSize->ButtonText->Text(), "100%");
+    for (int size : {115, 130, 100}) {
+        SCOPED_TRACE(size);
+        Press(dialog->ItemTextSize);
+        EXPECT_EQ(Stored().TextSize(), size);
+        EXPECT_FLOAT_EQ(TextScale(), static_cast<float>(size) / 100.f);
+        EXPECT_EQ(dialog->ItemTextSize->ButtonText->Text(), std::to_string(size) + "%");
+    }
 }
 
 }  // namespace

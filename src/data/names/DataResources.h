@@ -77,6 +77,12 @@ inline constexpr PerMine<std::string_view> RESOURCE{{
     {SUNSTONE, AMBER, PLATINUM, OBSIDIAN, AMETHYST},
     {MOONSTONE, CRYSTAL, JADE, SAPPHIRE, SAKURA},
 }};
+// A mark per rarity rank, so that rarity reads by shape as well as colour:
+// a pip, a diamond, a star, a crown (junior, senior, executive managers;
+// common, rare, epic, legendary cards and chests).
+inline constexpr std::array<std::string_view, 4> RARITY_MARK{
+    R"(<sprite="sprites1" name="rarity1">)", R"(<sprite="sprites1" name="rarity2">)",
+    R"(<sprite="sprites1" name="rarity3">)", R"(<sprite="sprites1" name="rarity4">)"};
 }  // namespace TEXT_SPRITE
 
 // Data-table assets, in loading order.
@@ -327,6 +333,10 @@ std::array<std::string, 3> GAMEPLAY_RESOURCE_LIST(std::string_view mine);
 std::array<std::string, 3> GAMEPLAY_ELEVATOR_RESOURCE(std::string_view mine);
 
 std::string WORKER_AVATAR_LIST(ManagerArea area, std::string_view skin);
+// The same marks as pictures of their own (TEXT_SPRITE::RARITY_MARK).
+inline constexpr std::array<std::string_view, 4> RARITY_MARK{
+    "Images/UI/TextSprites/rarity1", "Images/UI/TextSprites/rarity2", "Images/UI/TextSprites/rarity3",
+    "Images/UI/TextSprites/rarity4"};
 }  // namespace IMAGE
 
 }  // namespace dv::DATA_RESOURCES

@@ -565,6 +565,54 @@ inline const TextKey COUPON{"SETTINGS.COUPON"};
 inline const TextKey SHARE{"SETTINGS.SHARE"};
 }  // namespace SETTINGS
 
+// Settings rows of the kept copies, of moving a save and of the text size.
+namespace SETTINGS {
+inline const TextKey KEPT_SAVES{"SETTINGS.KEPT_SAVES"};
+inline const TextKey MOVE_SAVE{"SETTINGS.MOVE_SAVE"};
+// The text-size row, and its button: {0} is the size in percent.
+inline const TextKey TEXT_SIZE{"SETTINGS.TEXT_SIZE"};
+inline const TextKey TEXT_SIZE_PERCENT{"SETTINGS.TEXT_SIZE_PERCENT"};
+}  // namespace SETTINGS
+
+// The kept copies of the saved game, and moving a save as a text code.
+namespace SAVES {
+inline const TextKey KEPT_TITLE{"SAVES.KEPT_TITLE"};
+// Says when copies are kept.
+inline const TextKey KEPT_NONE{"SAVES.KEPT_NONE"};
+// {0}: the play time, {1}: the cash icon and amount.
+inline const TextKey KEPT_DETAILS{"SAVES.KEPT_DETAILS"};
+inline const TextKey RESTORE{"SAVES.RESTORE"};
+inline const TextKey RESTORE_TITLE{"SAVES.RESTORE_TITLE"};
+// {0}: when the copy was kept.
+inline const TextKey RESTORE_CONFIRM{"SAVES.RESTORE_CONFIRM"};
+// Says the game being left is kept, so the step can be undone.
+inline const TextKey REPLACE_WARNING{"SAVES.REPLACE_WARNING"};
+inline const TextKey MOVE_TITLE{"SAVES.MOVE_TITLE"};
+inline const TextKey EXPORT_HINT{"SAVES.EXPORT_HINT"};
+inline const TextKey EXPORT{"SAVES.EXPORT"};
+// {0}: the code's length in characters, {1}: the file's name.
+inline const TextKey EXPORTED{"SAVES.EXPORTED"};
+// {0}: the code's length; the file could not be written.
+inline const TextKey EXPORTED_NO_FILE{"SAVES.EXPORTED_NO_FILE"};
+// {0}: the file's name; the clipboard did not take the code.
+inline const TextKey EXPORTED_NO_CLIPBOARD{"SAVES.EXPORTED_NO_CLIPBOARD"};
+inline const TextKey IMPORT_HINT{"SAVES.IMPORT_HINT"};
+inline const TextKey PLACEHOLDER{"SAVES.PLACEHOLDER"};
+inline const TextKey PASTE{"SAVES.PASTE"};
+inline const TextKey IMPORT{"SAVES.IMPORT"};
+inline const TextKey IMPORT_TITLE{"SAVES.IMPORT_TITLE"};
+// {0}: the play time, {1}: the cash icon and amount of the save in the code.
+inline const TextKey IMPORT_CONFIRM{"SAVES.IMPORT_CONFIRM"};
+// Why a code is refused.
+inline const TextKey REFUSED_EMPTY{"SAVES.REFUSED_EMPTY"};
+inline const TextKey REFUSED_FOREIGN{"SAVES.REFUSED_FOREIGN"};
+inline const TextKey REFUSED_DAMAGED{"SAVES.REFUSED_DAMAGED"};
+inline const TextKey REFUSED_UNREADABLE{"SAVES.REFUSED_UNREADABLE"};
+// Nothing was replaced: the live game could not be kept, or the new one not written.
+inline const TextKey NOT_KEPT{"SAVES.NOT_KEPT"};
+inline const TextKey NOT_WRITTEN{"SAVES.NOT_WRITTEN"};
+}  // namespace SAVES
+
 // Tutorial speech lines, by step.
 namespace TUTORIAL {
 inline const std::array<TextKey, 2> NEW_SHAFT = TextKeyList<2>("TUTORIAL.NEW_SHAFT");

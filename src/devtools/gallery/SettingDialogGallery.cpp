@@ -1,4 +1,4 @@
-// Gallery sheets of the settings dialog: its switches both ways and its two text panels.
+// Gallery sheets of the settings dialog: its switches both ways, its last rows and its two text panels.
 #include "data/DataManager.h"
 #include "data/DataTables.h"
 #include "devtools/fakes/MemoryPreferenceStore.h"
@@ -6,6 +6,7 @@
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
 #include "engine/World.h"
+#include "engine/ui/ScrollRect.h"
 #include "guidance/DialogSetting.h"
 
 namespace dv {
@@ -32,6 +33,15 @@ DialogSetting* Build(GameObject& canvas, bool on) {
 DV_GALLERY_SHEET(SettingsOn, {"SettingsOn", [](GameObject& c) { Build(c, true); }, kSettle});
 DV_GALLERY_SHEET(SettingsOffAndPageVisited,
                  {"SettingsOffAndPageVisited", [](GameObject& c) { Build(c, false); }, kSettle});
+// The last rows, below the fold: the notation, the kept copies and moving the save.
+DV_GALLERY_SHEET(SettingsLastRows, {"SettingsLastRows",
+                                    [](GameObject& c) {
+                                        DialogSetting* d = Build(c, true);
+                                        if (GameObject* rows = d->GetGameObject().Find("Content/Rows"))
+                                            if (auto* scroll = rows->GetComponent<ScrollRect>())
+                                                scroll->SetVerticalNormalizedPosition(0);
+                                    },
+                                    kSettle});
 DV_GALLERY_SHEET(SettingsPrivacyText, {"SettingsPrivacyText",
                                        [](GameObject& c) {
                                            DialogSetting* d = Build(c, true);

@@ -1,12 +1,12 @@
 #include "engine/ui/InputField.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 
+#include "engine/Clipboard.h"
 #include "engine/DrawList.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
+#include "engine/Utf8.h"
 #include "engine/World.h"
 #include "engine/ui/InputFieldOverlay.h"
 #include "engine/ui/RectTransform.h"
@@ -25,6 +25,7 @@ void InputField::Describe(PropertyTable<InputField>& t) {
         .Add("placeholder", &F::placeholder_)
         .Add("text", &F::initialText_)
         .Add("characterLimit", &F::characterLimit_)
+        .Add("shownCharacters", &F::shownCharacters_)
         .Add("contentType", &F::contentType_)
         .Add("caretColor", &F::caretColor_)
         .Add("interactable", &F::interactable_);
@@ -154,11 +155,7 @@ void InputField::OnEditKey(EditKey key) {
             buffer_.CaretToEnd();
             break;
         case EditKey::Paste:
-            if (char* clip = SDL_HasClipboardText() ? SDL_GetClipboardText() : nullptr) {
-                const bool changed = buffer_.Insert(clip);
-                SDL_free(clip);
-                if (changed) Changed();
-            }
+            if (buffer_.Insert(ClipboardText())) Changed();
             return;
         case EditKey::Submit: {
             const std::string text = buffer_.Text();
@@ -172,7 +169,17 @@ void InputField::OnEditKey(EditKey key) {
 }
 
 void InputField::Refresh() {
-    const std::string shown = buffer_.Display();
+    std::string shown = buffer_.Display();
+    shownFrom_ = 0;
+    const size_t limit = shownCharacters_ > 0 ? static_cast<size_t>(shownCharacters_) : 0;
+    if (std::u32string all = utf8::Decode(shown); limit > 1 && all.size() > limit) {
+        const size_t caret = buffer_.DisplayCaret();
+        shownFrom_ = std::min(all.size() - limit, caret > limit ? caret - limit : 0);
+        std::u32string part = all.substr(shownFrom_, limit);
+        if (shownFrom_ > 0) part.front() = U'…';
+        if (shownFrom_ + limit < all.size()) part.back() = U'…';
+        shown = utf8::Encode(part);
+    }
     if (RichTextLabel* label = label_.Get()) label->SetText(shown);
     if (GameObject* placeholder = placeholder_.Get()) placeholder->SetActive(shown.empty());
 }

@@ -37,6 +37,10 @@ public:
     void SetCharacterLimit(size_t limit) { buffer_.SetCharacterLimit(limit), Refresh(); }
     void SetContentType(ContentType type) { buffer_.SetContentType(type), Refresh(); }
     Color CaretColor() const { return caretColor_; }
+    // Where the label's text starts in the buffer's Display(): a field that
+    // shows at most `shownCharacters` (a long pasted code) shows the part
+    // around the caret, "…" marking what is cut at either end.
+    size_t ShownFrom() const { return shownFrom_; }
     // The caret blinks; false in its off half-second.
     bool CaretShown() const { return caretShown_; }
 
@@ -73,6 +77,8 @@ private:
     Handle<GameObject> placeholder_;
     std::string initialText_;
     int characterLimit_ = 0;
+    int shownCharacters_ = 0;  // 0: the whole text
+    size_t shownFrom_ = 0;
     ContentType contentType_ = ContentType::Standard;
     Color caretColor_ = Color::FromBytes(0x3A, 0x2A, 0x1E);
     bool interactable_ = true;

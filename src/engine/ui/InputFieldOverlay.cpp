@@ -22,17 +22,19 @@ void InputFieldOverlay::Draw(Painter& painter, const DrawContext& context, const
     const RichTextLabel* label = field->TextComponent();
     if (!label) return;
     const TextEditBuffer& buffer = field->Buffer();
+    // The label shows the buffer's text from ShownFrom() on.
+    const auto shown = [field](size_t at) { return at > field->ShownFrom() ? at - field->ShownFrom() : 0; };
     const float thickness = std::max(3.f, label->FontSize() / 14);
     if (buffer.Composing()) {
-        const auto from = label->CaretBox(context.textures, buffer.CompositionStart());
+        const auto from = label->CaretBox(context.textures, shown(buffer.CompositionStart()));
         const auto to =
-            label->CaretBox(context.textures, buffer.CompositionStart() + buffer.CompositionLength());
+            label->CaretBox(context.textures, shown(buffer.CompositionStart() + buffer.CompositionLength()));
         if (from && to)
             FillLocal(painter, m, {from->x, from->y - thickness, to->x - from->x, thickness},
                       label->GetColor());
     }
     if (!field->CaretShown()) return;
-    if (const auto caret = label->CaretBox(context.textures, buffer.DisplayCaret()))
+    if (const auto caret = label->CaretBox(context.textures, shown(buffer.DisplayCaret())))
         FillLocal(painter, m, {caret->x - thickness / 2, caret->y, thickness, caret->height},
                   field->CaretColor());
 }

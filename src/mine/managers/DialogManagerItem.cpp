@@ -171,6 +171,16 @@ void DialogManagerItem::Update() {
     ShowTiming(reading);
 }
 
+double DialogManagerItem::NextFrameNeeded(double now) {
+    const ManagerSavegame* record = Savegame();
+    if (!record) return kNoFrameNeeded;
+    // The timer's text is for the eye only; what a tap reads is the skill button,
+    // which changes with the state: at its end, or now when someone else started it.
+    const ManagerSkillReading reading = Reading(*record);
+    if (reading.state != effectState_) return now;
+    return reading.state == EffectState::Ready ? kNoFrameNeeded : now + reading.remainingSeconds;
+}
+
 void DialogManagerItem::SetActiveEffect(EffectState state) {
     effectState_ = state;
     SetSkillActive();

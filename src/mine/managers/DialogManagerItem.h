@@ -22,8 +22,9 @@ struct ManagerSavegame;
 // does and its timer, and the assign and sell buttons. The item names its
 // manager by buy order and looks the record up in the current mine whenever
 // it needs it, so a record that moved or went never leaves it pointing at
-// freed memory; the skill state is read off the record's start time every
-// frame, whoever started the skill.
+// freed memory; the skill state is read off the record's start time on every
+// step, whoever started the skill, and a step ends where the state turns, so
+// the skill button a tap finds is the one of that moment.
 class DialogManagerItem : public BaseController {
 public:
     static void Describe(PropertyTable<DialogManagerItem>& t);
@@ -78,6 +79,7 @@ protected:
     void Awake() override;
     void OnEnable() override;
     void Update() override;
+    double NextFrameNeeded(double now) override;
     void OnLanguageChanged() override;
 
 private:

@@ -5,6 +5,7 @@
 #include "data/DataUtils.h"
 #include "data/Utils.h"
 #include "data/names/Colors.h"
+#include "data/names/DataResources.h"
 #include "data/names/DataText.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
@@ -44,6 +45,13 @@ void ShowManagerLook(ManagerArea area, const ManagerEntity::Param* row, Image* f
                      RichTextLabel* rarity) {
     const int rarityID = row ? row->RarityID : -1;
     if (frame) frame->SetColor(ManagerFrameColor(rarityID));
+    // The frame's colour has a shape beside it, for players who do not tell the colours apart.
+    if (GameObject* mark = frame ? frame->GetGameObject().FindChild("RarityMark") : nullptr) {
+        mark->SetActive(KnownRarity(rarityID));
+        if (auto* image = mark->GetComponent<Image>(); image && KnownRarity(rarityID))
+            image->SetSprite(
+                std::string(DATA_RESOURCES::IMAGE::RARITY_MARK[static_cast<size_t>(rarityID - 1)]));
+    }
     if (avatar) {
         // Until a picture is drawn for it the frame alone shows the manager.
         ShowManagerPicture(avatar, DataUtils::GetAvatarSprite(area, rarityID));

@@ -14,7 +14,9 @@ class RichTextLabel;
 
 // How a manager shows wherever it is listed: its avatar in a frame of its
 // rarity's colour (the art's rarity colours: junior grey-blue, senior blue,
-// executive violet) and its rarity name in the rarity text colour.
+// executive violet) with the rarity's mark at the frame's corner (a child
+// named "RarityMark": a pip, a diamond, a star), and its rarity name in the
+// rarity text colour.
 Color ManagerFrameColor(int rarityID);
 // The rarity name ("初级", "高级", "领导"); empty for a rarity the tables lack.
 std::string_view ManagerRarityText(int rarityID);

@@ -381,7 +381,12 @@ double TopMenuController::NextFrameNeeded(double now) {
     double next = now + static_cast<double>(kInvestorFrames + 1 - countTimes_) * kFrameSeconds;
     if (Advanced() && !wanted_[static_cast<size_t>(Button::DailyReward)]) {
         const Clock& clock = GameServices::Current().clock;
-        next = std::min(next, clock.TimeAtWall(NextLocalTime(clock.NowTicks(), 0)));
+        const Ticks ticks = clock.NowTicks();
+        if (ticks >= midnight_ || ticks < midnightFrom_) {
+            midnight_ = NextLocalTime(ticks, 0);
+            midnightFrom_ = ticks;
+        }
+        next = std::min(next, clock.TimeAtWall(midnight_));
     }
     return next;
 }

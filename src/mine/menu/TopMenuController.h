@@ -9,6 +9,7 @@
 #include "data/NumberFormatter.h"
 #include "effects/CountUp.h"
 #include "engine/Handle.h"
+#include "engine/Ticks.h"
 #include "shell/BaseController.h"
 
 namespace dv {
@@ -139,6 +140,10 @@ private:
     Availability available_;
     int countTimes_ = 0;
     int openDialogs_ = 0;
+    // The next local midnight, as worked out at `midnightFrom_`: the wake is asked for before
+    // every step, and working it out reads the time zone afresh each time.
+    Ticks midnight_ = 0;
+    Ticks midnightFrom_ = 0;
     int currentPrestigeAvailableMineOrder_ = -1;
     CountUp cashCounter_{*this, [](double cash) { return NumberFormatter::MinifyFormat(cash); }};
     CountUp superCashCounter_{*this, [](double cash) { return NumberFormatter::MinifyFormat(cash); }};

@@ -136,6 +136,19 @@ bool DialogMineOverview::SkillReady(const DialogManagerItem& item) const {
     return item.ButtonSkill && item.ButtonSkill->GetGameObject().ActiveInHierarchy();
 }
 
+bool DialogMineOverview::AnySkillReady() const {
+    for (const auto& [tier, item] : items_)
+        if (item && SkillReady(*item)) return true;
+    return false;
+}
+
+double DialogMineOverview::NextFrameNeeded(double now) {
+    // The outputs and shares are for the eye only. "Activate all" follows the rows'
+    // skill buttons, and each row asks for the frame its own button changes on.
+    const Button* button = ButtonActiveAll.Get();
+    return button && !items_.empty() && button->Interactable() != AnySkillReady() ? now : kNoFrameNeeded;
+}
+
 void DialogMineOverview::OnClickActivateAll() {
     if (items_.empty()) return;
     PlaySkillSound();
@@ -174,12 +187,10 @@ void DialogMineOverview::Update() {
         label->SetMoney(total, true, true, perSecond);
         label->SetMoneyBonusColor(anyBonus);
     }
-    bool anySkill = false;
-    for (const Row& row : rows) {
+    for (const Row& row : rows)
         if (RichTextLabel* share = GreenValue(row.item->ValueGroupController.Get()))
             share->SetText(MineOverviewShare(row.value, total) + "%");
-        anySkill = anySkill || SkillReady(*row.item);
-    }
+    const bool anySkill = AnySkillReady();
     if (Button* button = ButtonActiveAll.Get()) {
         button->SetInteractable(anySkill);
         if (Image* image = button->TargetGraphic())

@@ -42,12 +42,14 @@ public:
 protected:
     void Awake() override;
     void Update() override;
+    double NextFrameNeeded(double now) override;
 
 private:
     void CreateData();
     void CreateManagerItem(MineController& mine, int tier);
     void ClearItems();
     bool SkillReady(const DialogManagerItem& item) const;
+    bool AnySkillReady() const;
 
     OrderedMap<int, Handle<DialogManagerItem>> items_;
 };

@@ -93,10 +93,12 @@ void DialogChestConfirm::OnShow(ChestType type) {
     if (const auto* loot = tables.ChestLootTableDictionary.Find(static_cast<int>(type)))
         for (const auto& [rarity, row] : *loot)
             if (rarity != 0 && row->MinAmount > 0 && rarity < 4)
-                showLine(static_cast<size_t>(rarity),
-                         FormatText(
-                             DATA_TEXT::CHEST::MIN_CARDS, row->MinAmount,
-                             std::string(Text(DATA_TEXT::COLLECTIBLES::LIST[static_cast<size_t>(rarity)]))));
+                showLine(
+                    static_cast<size_t>(rarity),
+                    FormatText(
+                        DATA_TEXT::CHEST::MIN_CARDS, row->MinAmount,
+                        std::string(DATA_RESOURCES::TEXT_SPRITE::RARITY_MARK[static_cast<size_t>(rarity)]) +
+                            std::string(Text(DATA_TEXT::COLLECTIBLES::LIST[static_cast<size_t>(rarity)]))));
     if (type == ChestType::Epic)
         showLine(3, FormatText(DATA_TEXT::CHEST::LEGENDARY_CHANCE, kEpicLegendaryPercent));
     if (LineGroup)

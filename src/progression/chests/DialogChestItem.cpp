@@ -31,7 +31,8 @@ DV_REGISTER_COMPONENT(DialogChestItem);
 
 std::string ChestName(ChestType type) {
     const auto index = static_cast<size_t>(std::clamp(static_cast<int>(type), 0, 3));
-    return std::string(Text(DATA_TEXT::COLLECTIBLES::LIST[index])) +
+    return std::string(DATA_RESOURCES::TEXT_SPRITE::RARITY_MARK[index]) +
+           std::string(Text(DATA_TEXT::COLLECTIBLES::LIST[index])) +
            std::string(Text(DATA_TEXT::CHEST::CHEST));
 }
 

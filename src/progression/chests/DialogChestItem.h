@@ -32,7 +32,7 @@ protected:
     void OnLanguageChanged() override { UpdateData(); }
 };
 
-// The name of a kind of chest: its rarity's name and "chest".
+// The name of a kind of chest: its rarity's mark and name, and "chest".
 std::string ChestName(ChestType type);
 // The super-cash price of a kind of chest in the shop; 0 for a kind the table lacks.
 double ChestPrice(ChestType type);

@@ -11,6 +11,7 @@
 #include "data/names/DataText.h"
 #include "engine/Clock.h"
 #include "engine/GameObject.h"
+#include "engine/Ticks.h"
 #include "engine/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
@@ -112,6 +113,16 @@ void DialogDailyReward::UpdateData() {
 
 void DialogDailyReward::Update() {
     if (ButtonCollect) ButtonCollect->SetInteractable(DailyRewardAvailable());
+}
+
+double DialogDailyReward::NextFrameNeeded(double now) {
+    if (!ButtonCollect) return kNoFrameNeeded;
+    const bool available = DailyRewardAvailable();
+    if (available != ButtonCollect->Interactable()) return now;
+    if (available) return kNoFrameNeeded;
+    // Not due: it falls due with the next local date at the latest.
+    const Clock& clock = GameServices::Current().clock;
+    return clock.TimeAtWall(NextLocalTime(clock.NowTicks(), 0));
 }
 
 void DialogDailyReward::OnClickCollect() {

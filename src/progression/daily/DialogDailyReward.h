@@ -34,6 +34,7 @@ public:
 protected:
     void Awake() override;
     void Update() override;
+    double NextFrameNeeded(double now) override;
 
 private:
     void CreateData();

@@ -24,6 +24,7 @@ void WorkerCard::Describe(PropertyTable<WorkerCard>& t) {
     using W = WorkerCard;
     t.Add("id", &W::id)
         .Add("cardBkg", &W::cardBkg)
+        .Add("rarityMark", &W::rarityMark)
         .Add("icon", &W::icon)
         .Add("focus", &W::focus)
         .Add("textLevel", &W::textLevel)
@@ -148,6 +149,8 @@ void WorkerCard::UpdateWorkerIcon() {
     if (cardBkg)
         cardBkg->SetSprite(
             std::string(DATA_RESOURCES::IMAGE::WORKER_RARIRY_LIST[RarityIndex(row->RarityID)]));
+    if (rarityMark)
+        rarityMark->SetSprite(std::string(DATA_RESOURCES::IMAGE::RARITY_MARK[RarityIndex(row->RarityID)]));
     if (icon) {
         const auto skin = ANIMATION::WORKER_SKIN[static_cast<size_t>(((id % 10) + 10) % 10)];
         icon->SetSprite(DATA_RESOURCES::IMAGE::WORKER_AVATAR_LIST(Area(), skin));

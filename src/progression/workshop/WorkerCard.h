@@ -17,7 +17,7 @@ class RichTextLabel;
 struct CollectibleSavegame;
 
 // One worker card as the workshop's boards and the chest dialog show it: the
-// rarity's background, the worker's portrait, and for a card the player owns
+// rarity's background and mark, the worker's portrait, and for a card the player owns
 // its level, the parts towards the next one, its station factor, whether it
 // is the active card of its station and its income badge.
 class WorkerCard : public BaseController {
@@ -29,6 +29,8 @@ public:
 
     int id = 0;
     Handle<Image> cardBkg;
+    // The rarity's mark, a shape beside the background's colour.
+    Handle<Image> rarityMark;
     Handle<Image> icon;
     Handle<GameObject> focus;
     Handle<RichTextLabel> textLevel;

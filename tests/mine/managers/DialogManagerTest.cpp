@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -22,22 +23,23 @@
 #include "engine/SdlSystem.h"
 #include "engine/TextureCache.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiLayout.h"
-#include "mine/stations/CorridorWorkerController.h"
 #include "mine/MineController.h"
 #include "mine/managers/DialogManager.h"
 #include "mine/managers/DialogManagerItem.h"
 #include "mine/managers/DialogManagerSell.h"
 #include "mine/managers/ManagerDialogs.h"
 #include "mine/managers/ManagerEffectText.h"
+#include "mine/stations/CorridorWorkerController.h"
 #include "model/CorridorModel.h"
 #include "model/ElevatorModel.h"
 #include "model/GroundModel.h"
 #include "model/MineModel.h"
-#include "shell/AdButtonController.h"
 #include "services/AdsManager.h"
 #include "services/FakeAdsBridge.h"
+#include "shell/AdButtonController.h"
 #include "shell/CoinController.h"
 #include "shell/GameController.h"
 #include "shell/ShellStage.h"
@@ -319,7 +321,32 @@ TEST(DialogManager, AnEmptyItemShowsTheEmptySeatAndNoSkill) {
         EXPECT_FALSE(item->EffectGroup->ActiveSelf());
         EXPECT_FALSE(item->ButtonSkill->GetGameObject().ActiveInHierarchy());
         EXPECT_EQ(item->TextType->Text(), "没有管理员分配");
+        // No rarity, no mark.
+        EXPECT_FALSE(item->AvatarFrame->GetGameObject().FindChild("RarityMark")->ActiveSelf());
     }
+}
+
+// Rarity shows by shape as well as colour: each hired manager's frame wears
+// the mark of its rarity.
+TEST(DialogManager, EachManagerWearsTheMarkOfItsRarity) {
+    ManagerStage m;
+    DialogManager& dialog = m.Open(ManagerArea::Corridor, 1);
+    std::set<int> rarities;
+    for (int hires = 0; hires < 12; ++hires) m.Hire(dialog);
+    m.stage.Frame();
+    for (const auto& [buyOrder, item] : dialog.DialogManagerItems()) {
+        SCOPED_TRACE(buyOrder);
+        const ManagerEntity::Param* row = item->ManagerParam();
+        ASSERT_NE(row, nullptr);
+        GameObject* mark = item->AvatarFrame->GetGameObject().FindChild("RarityMark");
+        ASSERT_NE(mark, nullptr);
+        EXPECT_TRUE(mark->ActiveSelf());
+        EXPECT_EQ(mark->GetComponent<Image>()->Sprite(),
+                  DATA_RESOURCES::IMAGE::RARITY_MARK.at(static_cast<size_t>(row->RarityID - 1)));
+        rarities.insert(row->RarityID);
+    }
+    // Twelve hires draw more than one rarity, so the marks were seen to differ.
+    EXPECT_GT(rarities.size(), 1u);
 }
 
 TEST(DialogManager, TheFilterPanelShowsFromTheNinthListedManagerAndNeverHidesTheAssignedOne) {

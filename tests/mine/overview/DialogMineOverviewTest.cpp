@@ -3,12 +3,14 @@
 // and "activate" starting exactly the ready shaft managers.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <utility>
 #include <vector>
 
 #include "data/DataManager.h"
 #include "engine/GameObject.h"
 #include "engine/RichTextLabel.h"
+#include "engine/World.h"
 #include "engine/ui/Button.h"
 #include "mine/MineController.h"
 #include "mine/managers/DialogManagerItem.h"
@@ -143,6 +145,46 @@ TEST(DialogMineOverview, ActivateStartsEveryReadyShaftManagerOnceThenGreysOut) {
     o.started.clear();
     dialog.OnClickActivateAll();
     EXPECT_TRUE(o.started.empty());
+}
+
+// Headless, nobody watching, the open overview costs no frames of its own, yet
+// the rows' skill buttons and "activate all" go out and come back on the same
+// frames as when every frame is stepped, where a tap would find them.
+TEST(DialogMineOverview, UnwatchedTheSkillButtonsTurnOnTheFramesTheyWouldEveryFrame) {
+    struct Turns {
+        // Frame counts, which both ways count alike (their game times round apart).
+        int64_t rowOff = -1, rowOn = -1, buttonOff = -1, buttonOn = -1;
+        int steps = 0;
+    };
+    const auto play = [](bool unwatched) {
+        OverviewStage o(2, {1});
+        DialogMineOverview& dialog = o.Open();
+        DialogManagerItem& row = o.Item(dialog, 1);
+        dialog.ButtonActiveAll->Click();
+        const ManagerSkillTimes times = row.SkillTimes();
+        const double span = times.activeSeconds + times.cooldownSeconds;
+        EXPECT_GT(span, 60);
+        Turns turns;
+        const auto note = [&o](bool shown, int64_t& off, int64_t& on) {
+            if (off < 0 && !shown) off = o.stage.clock.FrameCount();
+            if (off >= 0 && on < 0 && shown) on = o.stage.clock.FrameCount();
+        };
+        o.stage.GetWorld().AddFrameHook(FramePhase::Render, [&](double) {
+            ++turns.steps;
+            note(o.SkillShown(row), turns.rowOff, turns.rowOn);
+            note(dialog.ButtonActiveAll->Interactable(), turns.buttonOff, turns.buttonOn);
+        });
+        unwatched ? o.stage.RunUnwatched(span + 60) : o.stage.Run(span + 60);
+        return turns;
+    };
+    const Turns every = play(false), jumped = play(true);
+    ASSERT_GT(every.rowOn, every.rowOff);
+    ASSERT_GT(every.buttonOn, every.buttonOff);
+    EXPECT_EQ(jumped.rowOff, every.rowOff);
+    EXPECT_EQ(jumped.rowOn, every.rowOn);
+    EXPECT_EQ(jumped.buttonOff, every.buttonOff);
+    EXPECT_EQ(jumped.buttonOn, every.buttonOn);
+    EXPECT_LT(jumped.steps, every.steps / 20);
 }
 
 TEST(DialogMineOverview, AMineOfOneShaftIsAllOfItAndClosingDropsTheRows) {

@@ -1,11 +1,13 @@
 // The chest shop and its confirmation in a booted game over the shipped
 // tables: a chest bought pays once and opens at the chest dialog, super cash
 // short of the price opens the advert offer and changes nothing, the
-// confirmation lists what each chest holds for certain, and the shop's
-// super-shop button reaches the mine scene on screen at the tap.
+// confirmation lists what each chest holds for certain, each chest is named
+// with its rarity's mark, and the shop's super-shop button reaches the mine
+// scene on screen at the tap.
 #include <gtest/gtest.h>
 
 #include "data/names/AdPlacement.h"
+#include "data/names/DataResources.h"
 #include "engine/GameObject.h"
 #include "engine/RichTextLabel.h"
 #include "engine/ui/Button.h"
@@ -107,6 +109,21 @@ TEST(ChestShop, TheConfirmationListsWhatEachChestHoldsForCertain) {
     confirm->OnShow(ChestType::Normal);
     EXPECT_EQ(confirm->Lines[0]->Text(), "15随机卡片");
     EXPECT_EQ(confirm->ContainsText->Text(), "宝箱包含：");
+}
+
+// Rarity shows by shape as well as colour: each chest's name in the shop and
+// on its confirmation starts with its rarity's mark.
+TEST(ChestShop, EachChestIsNamedWithTheMarkOfItsRarity) {
+    ShopStage s(0);
+    auto* confirm = s.Dialog<DialogChestConfirm>(DialogId::DialogChestConfirm);
+    for (ChestType type : {ChestType::Normal, ChestType::Rare, ChestType::Epic, ChestType::Legendary}) {
+        SCOPED_TRACE(static_cast<int>(type));
+        const std::string_view mark = DATA_RESOURCES::TEXT_SPRITE::RARITY_MARK.at(static_cast<size_t>(type));
+        ASSERT_NE(s.Item(type), nullptr);
+        EXPECT_EQ(s.Item(type)->NameText->Text().substr(0, mark.size()), mark);
+        confirm->OnShow(type);
+        EXPECT_EQ(confirm->TitleText->Text().substr(0, mark.size()), mark);
+    }
 }
 
 // The mine's super-shop button opens this shop, so its own leads on to the hub rather than back here.

@@ -3,7 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "data/DataManager.h"
+#include <optional>
+
 #include "engine/GameObject.h"
+#include "engine/Ticks.h"
+#include "engine/World.h"
 #include "engine/ui/Button.h"
 #include "progression/daily/DialogDailyReward.h"
 #include "progression/daily/DialogDailyRewardItem.h"
@@ -95,6 +99,30 @@ TEST(DialogDailyReward, AClockSetBackGrantsNothingUntilTheDatePassesTheLastColle
     s.MoveClock(2 * kDay);
     s.Collect();
     EXPECT_EQ(s.stage.Save().DailyRewardCycleCount, cycle + 1);
+}
+
+// Headless, nobody watching, the open dialog costs no frames of its own, yet
+// its collect button lights on the frame the next local date begins, where a
+// tap would find it.
+TEST(DialogDailyReward, UnwatchedTheCollectButtonLightsAtMidnight) {
+    DailyStage s;
+    s.Collect();
+    s.dialog->OnShow();
+    s.stage.Frame();
+    ASSERT_FALSE(s.dialog->ButtonCollect->Interactable());
+    const Ticks now = s.stage.clock.NowTicks();
+    const double midnight = s.stage.clock.Time() + SecondsFromTicks(NextLocalTime(now, 0) - now);
+    std::optional<double> litAt;
+    int steps = 0;
+    s.stage.GetWorld().AddFrameHook(FramePhase::Render, [&](double) {
+        ++steps;
+        if (!litAt && s.dialog->ButtonCollect->Interactable()) litAt = s.stage.clock.Time();
+    });
+    s.stage.RunUnwatched(SecondsFromTicks(kDay));
+    ASSERT_TRUE(litAt);
+    EXPECT_GE(*litAt, midnight);
+    EXPECT_LT(*litAt, midnight + 1.0 / 60);
+    EXPECT_LT(steps, 24 * 3600 * 60 / 20);
 }
 
 }  // namespace

@@ -4,11 +4,17 @@
 // between their ends.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <set>
+#include <string>
+
 #include "ManagedMine.h"
 #include "data/names/Animation.h"
+#include "data/names/DataResources.h"
 #include "engine/GameObject.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "mine/stations/CorridorWorkerController.h"
 #include "mine/stations/ElevatorController.h"
 #include "mine/stations/ElevatorWorkerController.h"
@@ -145,6 +151,28 @@ TEST(WorkerCard, ShowsMaxAtTheLastLevelAndPartsTowardsTheNextOtherwise) {
     card->UpdateData();
     EXPECT_EQ(card->PartsText(), "MAX");
     EXPECT_FLOAT_EQ(card->PartsFill(), 1.f);
+}
+
+// Rarity shows by shape as well as colour: every card of a rarity wears that
+// rarity's mark and no other's, and the four rarities wear four marks.
+TEST(WorkShop, EachCardWearsTheMarkOfItsRarity) {
+    WorkshopStage s;
+    std::map<int, std::set<std::string>> marksByRarity;
+    for (const auto& [id, row] : s.stage.Data().Tables().CollectiblesDictionary) {
+        WorkerCard* card = s.dialog->Card(id);
+        if (!card) continue;
+        ASSERT_TRUE(card->rarityMark) << id;
+        marksByRarity[row->RarityID].insert(card->rarityMark->Sprite());
+    }
+    std::set<std::string> all;
+    for (const auto& [rarity, marks] : marksByRarity) {
+        SCOPED_TRACE(rarity);
+        ASSERT_EQ(marks.size(), 1u);
+        EXPECT_EQ(*marks.begin(), DATA_RESOURCES::IMAGE::RARITY_MARK.at(static_cast<size_t>(rarity)));
+        all.insert(*marks.begin());
+    }
+    EXPECT_EQ(all.size(), marksByRarity.size());
+    EXPECT_EQ(marksByRarity.size(), 4u);
 }
 
 }  // namespace
