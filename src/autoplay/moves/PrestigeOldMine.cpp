@@ -6,7 +6,6 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/ScrollRect.h"
 #include "model/PrestigeStep.h"
 #include "progression/prestige/DialogPrestige.h"
 #include "progression/worldmap/SideBarPrestige.h"
@@ -54,32 +53,20 @@ bool PrestigeOldMine::Try(BotContext& bot) {
     }
     SideBarPrestige* bar = map->SideBarPrestige.Get();
     if (!bar) return false;
-    if (!bar->IsShow()) {
-        if (bar->ButtonOpen && bot.Tap(bar->ButtonOpen->GetGameObject())) {
-            bot.Wait(0.5);
-            return true;
-        }
-        mine_ = -1;
-        return false;
-    }
     const auto& rows = bar->Rows();
     GameObject* row =
         static_cast<size_t>(mine_) < rows.size() ? rows[static_cast<size_t>(mine_)].Get() : nullptr;
-    if (!row || !bot.Tap(*row)) {
-        // With a dozen mines the bar's list is longer than the screen: the row is scrolled to, a few
-        // drags at most, rather than the trip started again for a row it cannot tap.
-        auto* list = bar->GetGameObject().GetComponentInChildren<ScrollRect>();
-        if (row && scrolls_ < kMostScrolls && list && bot.ScrollToward(list->GetGameObject(), *row)) {
-            ++scrolls_;
+    switch (world_map_trip::TapInBar(bot, bar->IsShow(), bar->ButtonOpen.Get(), row)) {
+        case world_map_trip::BarStep::Tapped:
+            bot.Wait(0.5);
             return true;
-        }
-        mine_ = -1;
-        scrolls_ = 0;
-        return false;
+        case world_map_trip::BarStep::Moving:
+            return true;
+        case world_map_trip::BarStep::Out:
+            break;
     }
-    scrolls_ = 0;
-    bot.Wait(0.5);
-    return true;
+    mine_ = -1;
+    return false;
 }
 
 }  // namespace dv

@@ -15,12 +15,9 @@ public:
     bool Try(BotContext& bot) override;
 
     static constexpr double kShareOfCash = 0.01;
-    // Drags of the bar's list toward a row below the fold before giving up on it.
-    static constexpr int kMostScrolls = 4;
 
 private:
     int mine_ = -1;  // the mine on its way to its prestige
-    int scrolls_ = 0;
 };
 
 }  // namespace dv
