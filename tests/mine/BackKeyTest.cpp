@@ -52,6 +52,19 @@ public:
     }
 };
 
+// A player who owns only the first mine meets the guide's speech, whose box takes the taps over it;
+// it is read away first, line by line, as a player does, so that the taps below reach what they aim at.
+void ReadAwayTheGuide(BackKeyStage& stage, TapInput& finger) {
+    const std::string box = "GameController/TutorialController/TutorialDialog/DialogBox";
+    for (int frame = 0; frame < 120; ++frame) stage.Frame();  // the guide speaks up after the start
+    for (int tap = 0; tap < 40; ++tap) {
+        GameObject* speech = stage.GetWorld().Find(box);
+        if (!speech || !speech->ActiveInHierarchy()) return;
+        finger.Tap(box);
+        for (int frame = 0; frame < 30; ++frame) stage.Frame();  // the box fades out after the last line
+    }
+}
+
 struct Case {
     const char* what;
     std::vector<std::string> taps;  // what the player taps to open the dialog, in order
@@ -76,6 +89,7 @@ TEST(BackKey, ClosesEveryKindOfDialogTheMineOpens) {
         BackKeyStage stage;
         TapInput finger(stage);
         stage.Frame();
+        ReadAwayTheGuide(stage, finger);
         for (const std::string& path : c.taps) finger.Tap(path);
         ASSERT_TRUE(stage.Showing(c.opened)) << "the tap opens it";
         const int before = stage.Dialogs().GetNumberActiveDialog();
@@ -93,6 +107,7 @@ TEST(BackKey, ClosesADialogOpenedFromAnotherBeforeTheOneUnderIt) {
     BackKeyStage stage;
     TapInput finger(stage);
     stage.Frame();
+    ReadAwayTheGuide(stage, finger);
     finger.Tap("Canvas/TopMenu/ButtonSetting");
     ASSERT_TRUE(stage.Showing(DialogId::DialogSetting));
     finger.Tap(kDialogs + "DialogSetting/Content/Rows/List/ItemCoupon/ButtonMain");
