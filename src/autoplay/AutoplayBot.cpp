@@ -8,6 +8,7 @@
 #include "autoplay/moves/AgreeToPrivacy.h"
 #include "autoplay/moves/BreakRock.h"
 #include "autoplay/moves/BuyBestUpgrade.h"
+#include "autoplay/moves/BoostAllMines.h"
 #include "autoplay/moves/BuyContinent.h"
 #include "autoplay/moves/BuyNextMine.h"
 #include "autoplay/moves/ClaimDailyReward.h"
@@ -59,6 +60,7 @@ AutoplayBot::AutoplayBot(Application& app, AutoplaySettings settings)
     moves_.push_back(std::make_unique<BuyContinent>());
     moves_.push_back(std::make_unique<BuyNextMine>());
     moves_.push_back(std::make_unique<CollectIdleCash>());
+    moves_.push_back(std::make_unique<BoostAllMines>());
     moves_.push_back(std::make_unique<PlayNewestMine>());
     moves_.push_back(std::make_unique<BreakRock>());
     moves_.push_back(std::make_unique<HireManagers>());

@@ -108,11 +108,15 @@ bool BotContext::ScrollToward(GameObject& list, GameObject& object) {
     const auto at = screen_.PointOf(object);
     const auto* rect = list.GetComponent<RectTransform>();
     if (!middle || !at || !rect || !Screen::InBand(*middle)) return false;
+    // The last drag toward it did not move it: the list is at its end.
+    if (&object == draggedToward_.Get() && std::abs(at->y - draggedFromY_) < 1.f) return false;
     // Within the list's own height, so the press starts and ends on it; slowly, so the list
     // hardly coasts on after the release.
     const float reach = rect->SizeDelta().y * 0.4f;
     const float shift = std::clamp(middle->y - at->y, -reach, reach);
     if (std::abs(shift) < kNearMiddle / 2) return false;
+    draggedToward_ = &object;
+    draggedFromY_ = at->y;
     const float from = middle->y - shift / 2;
     finger_.Drag({middle->x, from}, {middle->x, from + shift}, kListDragSeconds, now_);
     Wait(kListDragSeconds + kSettleSeconds);

@@ -41,7 +41,8 @@ public:
     bool Reach(GameObject& object);
     // Drags the scrolling list `list` (its object, holding the ScrollRect) so that `object`
     // in it comes toward the list's middle; false when the finger is busy, the list is
-    // not on screen, or `object` sits in its middle already.
+    // not on screen, `object` sits in its middle already or the last drag toward it did
+    // not move it (the list's end).
     bool ScrollToward(GameObject& list, GameObject& object);
     // Thinks again only after this long.
     void Wait(double seconds);

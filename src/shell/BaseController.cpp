@@ -429,18 +429,25 @@ void BaseController::AddPartsFromChest(const IdAmounts& chestData) {
 // ---------------------------------------------------------------- factors and dates
 
 double BaseController::GetMineFactor(int mineOrder, int prestigeCount) {
-    GameController* game = GetGameController();
-    if (!game || mineOrder < 0 || static_cast<size_t>(mineOrder) >= game->MineModels.size()) return 1;
-    double factor =
-        game->MineModels[static_cast<size_t>(mineOrder)]->GetStatsIncreaseModel().MineTotalFactor();
-    if (prestigeCount == -1) return factor;
-
-    const MineSavegame& mine = Save().Mines.at(static_cast<size_t>(mineOrder));
+    const SavegameData& save = Save();
+    if (mineOrder < 0 || static_cast<size_t>(mineOrder) >= save.Mines.size()) return 1;
+    const MineSavegame& mine = save.Mines[static_cast<size_t>(mineOrder)];
     const auto* rows = Data().Tables().MineFactorsEntityParams.Find(mine.MineIndex);
-    if (!rows) return factor;
-    const auto* wanted = rows->Find(prestigeCount);
-    const auto* current = rows->Find(mine.PrestigeCount);
-    if (wanted && current && (*current)->Factor > 0) factor *= (*wanted)->Factor / (*current)->Factor;
+    const auto tableFactor = [rows](int count) {
+        const auto* row = rows ? rows->Find(count) : nullptr;
+        return row ? (*row)->Factor : 0.0;
+    };
+    GameController* game = GetGameController();
+    const auto order = static_cast<size_t>(mineOrder);
+    // Without the game's mine models (a gallery sheet) the prestige step's own factor is the whole of
+    // it: research and cards count only where a game runs.
+    const double own = tableFactor(mine.PrestigeCount);
+    double factor = game && order < game->MineModels.size()
+                        ? game->MineModels[order]->GetStatsIncreaseModel().MineTotalFactor()
+                        : (own > 0 ? own : 1);
+    if (prestigeCount == -1) return factor;
+    const double wanted = tableFactor(prestigeCount);
+    if (wanted > 0 && own > 0) factor *= wanted / own;
     return factor;
 }
 

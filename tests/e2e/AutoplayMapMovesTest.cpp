@@ -1,8 +1,9 @@
 // The bot's business on the world map, each from a saved game that calls for
 // it: a continent bought once the one before is complete, an older mine
 // prestiged when the step costs little of the cash and the bot back in its
-// newest mine afterwards, and the idle cash of the other mines collected after
-// an advert.
+// newest mine afterwards, the idle cash of the other mines collected after an
+// advert, their boost after one; and a row or button below a bar's fold
+// scrolled into reach.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -89,6 +90,48 @@ TEST(AutoplayMapMoves, TheBotBuysContinentsPrestigesOldMinesAndCollectsIdleCash)
              // 2 h of 1e6 a second in each of two mines, twice for the advert; the mine on screen adds a
              // little.
              EXPECT_GE(s.Continents[ContinentType::Grass].CashNetworth, 2 * 2 * 7200 * 1e6);
+         }},
+        {"the idle cash of an older Sakura mine, below the bar's fold",
+         [] {
+             SavegameData save = Mines(12);
+             MineSavegame& mine = save.Mines[10];
+             mine.IdleCash = 1e6;
+             mine.MineLastTimeVisit = SystemClock::SystemNowTicks() - 7200 * kTicksPerSecond;
+             return save;
+         },
+         "continent 2 idle cash collected after an advert",
+         [](const SavegameData& s) {
+             EXPECT_GE(s.Continents[ContinentType::Sakura].CashNetworth, 2 * 7200 * 1e6);
+         }},
+        {"a boost of every older mine that earns while idle",
+         [] {
+             SavegameData save = Mines(3);
+             for (int order : {0, 1}) {
+                 MineSavegame& mine = save.Mines[static_cast<size_t>(order)];
+                 mine.IdleCash = 1e6;
+                 // Just left: nothing waits to be collected, all is still to be earned.
+                 mine.MineLastTimeVisit = SystemClock::SystemNowTicks();
+             }
+             return save;
+         },
+         "continent 0 mines boosted after an advert",
+         [](const SavegameData& s) {
+             const Ticks now = SystemClock::SystemNowTicks();
+             EXPECT_GT(s.Mines[0].MineBoostx2EndTime, now);
+             EXPECT_GT(s.Mines[1].MineBoostx2EndTime, now);
+         }},
+        {"a prestige of an older mine below the bar's fold",
+         [] {
+             SavegameData save = Mines(12);
+             // Only the Sakura cash covers a first step (1e20 for mine number 0) a hundred times.
+             save.Continents[ContinentType::Sakura].Cash = 2e22;
+             return save;
+         },
+         "mine 10 prestiged",
+         [](const SavegameData& s) {
+             ASSERT_EQ(s.Mines.size(), 12u);
+             EXPECT_EQ(s.Mines[10].PrestigeCount, 1);
+             EXPECT_EQ(s.CurrentMine, 11) << "back in the newest mine";
          }},
     };
     for (const Case& c : cases) {

@@ -9,7 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "data/DataManager.h"
+#include "data/DataTables.h"
 #include "data/names/DataResources.h"
+#include "devtools/fakes/MemoryPreferenceStore.h"
 #include "data/names/DataText.h"
 #include "model/MineModel.h"
 #include "shell/GameController.h"
@@ -387,6 +390,21 @@ TEST(Currency, AMinesFactorAtAnotherPrestigeScalesByTheTablesRatio) {
     // A prestige count the table does not have, or a mine not owned, changes nothing.
     EXPECT_EQ(BaseController::GetMineFactor(0, 999), now);
     EXPECT_EQ(BaseController::GetMineFactor(14, 1), 1);
+}
+
+// A gallery sheet runs no game: a mine's factor is then its prestige step's own, from the table.
+TEST(Currency, WithoutTheGamesMineModelsAMinesFactorIsItsPrestigeStepsOwn) {
+    ASSERT_FALSE(DataManager::Exists());
+    MemoryPreferenceStore store;
+    DataManager& data =
+        DataManager::Create(store, DataTables::Load(DEEPVEIN_TEST_ASSETS), [] { return int64_t{0}; });
+    data.SavegameData().Mines.resize(1);
+    data.SavegameData().Mines[0].PrestigeCount = 1;
+    EXPECT_EQ(BaseController::GetMineFactor(0), 2);
+    EXPECT_EQ(BaseController::GetMineFactor(0, 2), 4);
+    EXPECT_EQ(BaseController::GetMineFactor(0, 999), 2);
+    EXPECT_EQ(BaseController::GetMineFactor(14, 1), 1);
+    DataManager::Destroy();
 }
 
 TEST(Currency, TheDailyRewardComesOnceACalendarDay) {

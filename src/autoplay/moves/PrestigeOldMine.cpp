@@ -53,23 +53,20 @@ bool PrestigeOldMine::Try(BotContext& bot) {
     }
     SideBarPrestige* bar = map->SideBarPrestige.Get();
     if (!bar) return false;
-    if (!bar->IsShow()) {
-        if (bar->ButtonOpen && bot.Tap(bar->ButtonOpen->GetGameObject())) {
-            bot.Wait(0.5);
-            return true;
-        }
-        mine_ = -1;
-        return false;
-    }
     const auto& rows = bar->Rows();
     GameObject* row =
         static_cast<size_t>(mine_) < rows.size() ? rows[static_cast<size_t>(mine_)].Get() : nullptr;
-    if (!row || !bot.Tap(*row)) {
-        mine_ = -1;
-        return false;
+    switch (world_map_trip::TapInBar(bot, bar->IsShow(), bar->ButtonOpen.Get(), row)) {
+        case world_map_trip::BarStep::Tapped:
+            bot.Wait(0.5);
+            return true;
+        case world_map_trip::BarStep::Moving:
+            return true;
+        case world_map_trip::BarStep::Out:
+            break;
     }
-    bot.Wait(0.5);
-    return true;
+    mine_ = -1;
+    return false;
 }
 
 }  // namespace dv

@@ -361,6 +361,8 @@ inline const TextKey RESTART{"PRESTIGE.RESTART"};
 inline const TextKey REWARD_TITLE{"PRESTIGE.REWARD_TITLE"};
 inline const TextKey REWARD_PREFIX{"PRESTIGE.REWARD_PREFIX"};
 inline const TextKey BUTTON{"PRESTIGE.BUTTON"};
+// Under a mine's idle income in the prestige bar, {0} the continent's cash name.
+inline const TextKey IDLE_CASH_TYPE{"PRESTIGE.IDLE_CASH_TYPE"};
 }  // namespace PRESTIGE
 
 // Chests.

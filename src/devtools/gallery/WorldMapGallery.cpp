@@ -1,12 +1,13 @@
 // Gallery sheets of the prestige dialog, affordable and not, and of the world map's side-bar rows
 // in their states, for review and for the fit check without playing to them.
 #include <string>
+#include <vector>
 
 #include "data/DataManager.h"
 #include "data/DataTables.h"
 #include "data/NumberFormatter.h"
 #include "data/names/DataText.h"
-#include "devtools/fakes/MemoryPreferenceStore.h"
+#include "devtools/gallery/GalleryGame.h"
 #include "engine/Gallery.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
@@ -14,6 +15,7 @@
 #include "engine/World.h"
 #include "engine/ui/RectTransform.h"
 #include "progression/prestige/DialogPrestige.h"
+#include "progression/worldmap/SideBarPrestige.h"
 #include "shell/BaseController.h"
 
 namespace dv {
@@ -21,15 +23,23 @@ namespace {
 
 constexpr double kSettle = 1.0;
 
-// The gallery runs no boot: the dialogs read the saved game, so the data manager is made when absent.
-void EnsureData() {
-    static MemoryPreferenceStore store;
-    if (!DataManager::Exists())
-        DataManager::Create(store, DataTables::Load(Resources::Root()), [] { return int64_t{0}; });
+// A mine of the saved game at `order`, with a few levels.
+MineSavegame& SavedMine(size_t order, int continent, int mine, int prestigeCount) {
+    std::vector<MineSavegame>& mines = DataManager::Instance().SavegameData().Mines;
+    if (mines.size() <= order) mines.resize(order + 1);
+    MineSavegame& saved = mines[order] = MineSavegame{};
+    saved.ContinentIndex = continent;
+    saved.MineIndex = mine;
+    saved.PrestigeCount = prestigeCount;
+    saved.CorridorLevel = {25, 25, 25, 25, 25};
+    return saved;
 }
 
+// The first prestige of the first mine: its factor now and after, from the shipped table.
 void PrestigeSheet(GameObject& canvas, double cash) {
-    EnsureData();
+    GalleryGame::Get();
+    DataManager::Instance().SavegameData().Mines.resize(1);
+    SavedMine(0, 0, 0, 0);
     DataManager::Instance().SetCashByContinent(cash, 0);
     GameObject* object = canvas.GetWorld().Instantiate("Prefabs/Dialog/DialogPrestige", &canvas);
     auto* dialog = object ? object->GetComponent<DialogPrestige>() : nullptr;
@@ -52,7 +62,7 @@ GameObject* Row(GameObject& canvas, std::string_view templateName, float y) {
 // The rows as the bars write them: a mine with idle cash and a running boost, the mine on screen,
 // a mine with neither; a prestige row before and after a prestige.
 void RowsSheet(GameObject& canvas) {
-    EnsureData();
+    GalleryGame::Get();
     struct Collect {
         int continent, mine;
         bool current;
@@ -76,21 +86,14 @@ void RowsSheet(GameObject& canvas) {
                                           NumberFormatter::FormatTimeString(c.boostSeconds, false)
                                     : std::string(Text(DATA_TEXT::WORLD_MAP::NOT_BOOSTED)));
     }
-    struct Prestige {
-        int continent, mine, count;
-        double factor, idle;
-    };
-    const Prestige prestiges[] = {{0, 0, 0, 1, 3.3e7}, {1, 4, 10, 82944, 9.9e20}};
-    for (const Prestige& p : prestiges) {
+    // A fresh first mine, and the last Sakura mine ten prestiges on (the longest cash name) with a
+    // large idle income.
+    SavedMine(0, 0, 0, 0).IdleCash = 3.3e7;
+    SavedMine(14, 2, 4, 10).IdleCash = 9.9e20;
+    for (const int order : {0, 14}) {
         GameObject* row = Row(canvas, "SidebarPrestigeContent", y);
         y -= 170;
-        if (!row) continue;
-        SetLabel(*row, "MineIcon", BaseController::ResourceSprite(p.continent, p.mine));
-        SetLabel(*row, "IncomeText", NumberFormatter::MinifyIncomeFactor(p.factor) + "x");
-        SetLabel(*row, "IdleCashText",
-                 BaseController::CashSprite(p.continent) + " " + NumberFormatter::MinifyFormat(p.idle) +
-                     std::string(Text(DATA_TEXT::MINES::IDLE_PER_SECOND)));
-        SetLabel(*row, "PrestigeCount", p.count > 0 ? std::to_string(p.count) : "");
+        if (row) SideBarPrestige::WriteRow(*row, order);
     }
 }
 

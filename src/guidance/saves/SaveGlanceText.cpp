@@ -9,7 +9,10 @@
 namespace dv {
 
 std::string PlayTimeText(const DataManager::SaveGlance& glance) {
-    return NumberFormatter::FormatTimeString(glance.playTime, false);
+    // Durations end in a space for the labels that show them alone; here a comma may follow.
+    std::string text = NumberFormatter::FormatTimeString(glance.playTime, false);
+    while (!text.empty() && text.back() == ' ') text.pop_back();
+    return text;
 }
 
 std::string CashText(const DataManager::SaveGlance& glance) {

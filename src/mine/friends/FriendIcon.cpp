@@ -4,8 +4,8 @@
 #include "data/names/DataResources.h"
 #include "engine/GameObject.h"
 #include "engine/World.h"
-#include "mine/friends/FriendFBIconInMine.h"
 #include "mine/stations/CorridorController.h"
+#include "progression/friends/FriendFBIconInMine.h"
 #include "progression/friends/FriendsController.h"
 #include "shell/GameController.h"
 

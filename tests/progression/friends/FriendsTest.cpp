@@ -1,28 +1,37 @@
 // Friends and ranking in the running game: nothing leaves the device until
 // the player turns sharing on; then the friends come from the real service on
-// a local port and fill the dialogs and the mine's strip.
+// a local port and fill the dialogs, the mine's strip and the world map's
+// areas.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <climits>
 #include <set>
 #include <string>
 #include <thread>
 
 #include "data/PlayerProfile.h"
 #include "data/names/DataText.h"
+#include "data/names/Scene.h"
+#include "engine/Drawable.h"
 #include "engine/GameObject.h"
 #include "engine/RichTextLabel.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
-#include "mine/friends/FriendFBIconInMine.h"
+#include "engine/ui/RectTransform.h"
 #include "mine/friends/FriendIcon.h"
 #include "progression/friends/DialogFriend.h"
 #include "progression/friends/DialogFriendItem.h"
 #include "progression/friends/DialogProfile.h"
 #include "progression/friends/DialogRanking.h"
 #include "progression/friends/FriendAvatar.h"
+#include "progression/friends/FriendFBIconInMine.h"
+#include "progression/friends/FriendIconInWorldmap.h"
 #include "progression/friends/FriendsController.h"
+#include "progression/worldmap/AreaInMap.h"
+#include "progression/worldmap/WorldMapController.h"
 #include "services/APIHelper.h"
 #include "services/LocalServers.h"
 #include "shell/ShellStage.h"
@@ -272,6 +281,59 @@ TEST_F(FriendsTest, TheProfileGoesToTheServiceAndFriendsSeeIt) {
     Settle();
     EXPECT_EQ(service.Store().Players({Friends().MyUserId()})[0].Name,
               PlayerProfile::DefaultName(Friends().MyUserId()));
+}
+
+// The map over the mine: on each area the friends who play that mine, at most
+// six, fanned to the right; none once sharing is off, and the map's unloading
+// takes its listener with it.
+TEST_F(FriendsTest, TheMapShowsAtMostSixPicturesOnEachAreaAFriendPlays) {
+    test::RealService service;
+    std::vector<std::string> ids;
+    for (int i = 0; i < 7; ++i) {
+        service.Store().SavePlayer(Friend("grass-" + std::to_string(i), 10 + i, 0, 0, 2));
+        ids.push_back("grass-" + std::to_string(i));
+    }
+    service.Store().SavePlayer(Friend("sand", 3, 1, 1, 4));
+    ids.push_back("sand");
+    Boot(service.Base());
+    Settings().SetFriendIds(ids);
+    Settings().SetSharePlayerInfo(true);
+    Settle();
+    ASSERT_EQ(Friends().Friends().Params.size(), 8u);
+
+    const size_t listeners = Friends().OnFriendsChangeCallback.LiveCount();
+    stage.GetWorld().LoadSceneAdditive(SCENE::WORLDMAP);
+    stage.Frame();
+    auto* icons = stage.GetWorld().FindObjectOfType<FriendIconInWorldmap>();
+    ASSERT_NE(icons, nullptr);
+    const auto& places = icons->FriendFBIconInWorldmap();
+    ASSERT_TRUE(places.count(0) && places.count(6));
+    EXPECT_EQ(places.at(0).size(), FriendIconInWorldmap::kMaxPerPlace) << "seven on the first mine";
+    ASSERT_EQ(places.at(6).size(), 1u) << "Sand's second mine";
+    auto* map = stage.GetWorld().FindObjectOfType<WorldMapController>();
+    GameObject& second = places.at(0)[1]->GetGameObject();
+    EXPECT_EQ(second.Parent(), map->GetAreaById(0)->GetGameObject().FindChild("FBFriend"));
+    EXPECT_FLOAT_EQ(second.GetComponent<RectTransform>()->AnchoredPosition().x, FriendIconInWorldmap::kShift);
+    EXPECT_EQ(places.at(6)[0]->Info().UserId, "sand");
+    // Each picture draws whole over the next one: its lowest part above the next one's highest.
+    const auto orders = [](const FriendFBIconInMine& picture) {
+        std::pair<int, int> lowHigh{INT_MAX, INT_MIN};
+        for (const Drawable* part : picture.GetGameObject().GetComponentsInChildren<Drawable>())
+            lowHigh = {std::min(lowHigh.first, part->SortingOrder()), std::max(lowHigh.second, part->SortingOrder())};
+        return lowHigh;
+    };
+    for (size_t i = 0; i + 1 < places.at(0).size(); ++i)
+        EXPECT_GT(orders(*places.at(0)[i]).first, orders(*places.at(0)[i + 1]).second) << i;
+
+    Settings().SetSharePlayerInfo(false);
+    stage.Frame();
+    size_t shown = 0;
+    for (const auto& [place, pictures] : icons->FriendFBIconInWorldmap()) shown += pictures.size();
+    EXPECT_EQ(shown, 0u);
+
+    stage.GetWorld().UnloadScene(SCENE::WORLDMAP);
+    stage.Frame();
+    EXPECT_EQ(Friends().OnFriendsChangeCallback.LiveCount(), listeners);
 }
 
 TEST_F(FriendsTest, AFriendsIdIsAddedOnceAndOnlyWhenItIsOne) {

@@ -200,6 +200,46 @@ TEST(WorldMap, ThePrestigeBarListsEveryOwnedMineAndOpensItsPrestige) {
     EXPECT_FALSE(bar->IsShow());
 }
 
+// Each continent's rows under a line with its name, shown once the continent is owned; each row
+// says which cash its idle income is in.
+TEST(WorldMap, ThePrestigeBarHeadsEachOwnedContinentsRowsWithItsLine) {
+    struct Case {
+        int owned;
+        bool sandLine, sakuraLine;
+    };
+    for (const Case c : {Case{3, false, false}, Case{7, true, false}, Case{12, true, true}}) {
+        SCOPED_TRACE(c.owned);
+        MapStage m(c.owned, 0);
+        auto* bar = m.stage.GetWorld().FindObjectOfType<SideBarPrestige>();
+        bar->ButtonOpen->Click();
+        ASSERT_EQ(bar->Rows().size(), static_cast<size_t>(c.owned));
+        GameObject& sand = *bar->SeperatorCash;
+        GameObject& sakura = *bar->SeperatorSandCash;
+        EXPECT_EQ(sand.ActiveSelf(), c.sandLine);
+        EXPECT_EQ(sakura.ActiveSelf(), c.sakuraLine);
+        // In the list: the fifth Grass row, the Sand line, the first Sand row; likewise for Sakura.
+        if (c.sandLine) {
+            EXPECT_EQ(sand.SiblingIndex(), bar->Rows()[4]->SiblingIndex() + 1);
+            EXPECT_EQ(bar->Rows()[5]->SiblingIndex(), sand.SiblingIndex() + 1);
+            EXPECT_NE(sand.FindChild("Name")->GetComponent<RichTextLabel>()->Text().find("沙漠"),
+                      std::string::npos);
+        }
+        if (c.sakuraLine) {
+            EXPECT_EQ(sakura.SiblingIndex(), bar->Rows()[9]->SiblingIndex() + 1);
+            EXPECT_EQ(bar->Rows()[10]->SiblingIndex(), sakura.SiblingIndex() + 1);
+        }
+        const auto caption = [&](int order) {
+            return bar->Rows()[static_cast<size_t>(order)]
+                ->FindChild("IdleCashTypeText")
+                ->GetComponent<RichTextLabel>()
+                ->Text();
+        };
+        EXPECT_EQ(caption(0), "每秒获得金币");
+        if (c.owned > 5) EXPECT_EQ(caption(5), "每秒获得砂币");
+        if (c.owned > 10) EXPECT_EQ(caption(10), "每秒获得樱花币");
+    }
+}
+
 TEST(WorldMap, TheFeatureButtonsShowWithTheirDialogsAndRefuseUntilUnlocked) {
     struct Case {
         const char* name;

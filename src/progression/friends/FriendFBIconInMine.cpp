@@ -1,4 +1,4 @@
-#include "mine/friends/FriendFBIconInMine.h"
+#include "progression/friends/FriendFBIconInMine.h"
 
 #include "engine/GameObject.h"
 #include "progression/friends/FriendAvatar.h"

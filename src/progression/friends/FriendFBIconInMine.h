@@ -9,7 +9,8 @@ namespace dv {
 
 class FriendAvatar;
 
-// A friend's picture beside the shaft the friend digs in now.
+// A friend's picture: beside the shaft the friend digs in now (a sprite in
+// the mine) or on the world map's area of the friend's mine (an image).
 class FriendFBIconInMine : public Behaviour {
 public:
     static void Describe(PropertyTable<FriendFBIconInMine>& t);
