@@ -5,6 +5,7 @@
 #include "engine/Log.h"
 #include "engine/World.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ScrollRect.h"
 #include "mine/menu/TopMenuController.h"
 #include "progression/expeditions/DialogExpeditionBoost.h"
 #include "progression/expeditions/Expedition.h"
@@ -54,6 +55,21 @@ bool RunExpedition::Try(BotContext& bot) {
         }
         tap = best && Shown(best->ButtonStart) ? best->ButtonStart.Get() : nullptr;
         what = "started";
+        // Four or five offers are longer than the list: the best is scrolled to, a few drags at most,
+        // and else the first one in reach is taken, so the bot never comes back to the same list.
+        if (tap && !bot.GetScreen().TapPoint(tap->GetGameObject())) {
+            auto* list = offer->GetGameObject().GetComponentInChildren<ScrollRect>();
+            if (scrolls_ < kMostScrolls && list &&
+                bot.ScrollToward(list->GetGameObject(), tap->GetGameObject())) {
+                ++scrolls_;
+                return true;
+            }
+            tap = nullptr;
+            for (ExpeditionComponent* card : offer->Cards())
+                if (!tap && Shown(card->ButtonStart) &&
+                    bot.GetScreen().TapPoint(card->ButtonStart->GetGameObject()))
+                    tap = card->ButtonStart.Get();
+        }
     } else if (ExpeditionComponent* card = main->Card(); card && Shown(card->ButtonComplete)) {
         tap = card->ButtonComplete.Get();
         what = "collected";
@@ -68,6 +84,7 @@ bool RunExpedition::Try(BotContext& bot) {
     if (!tap || !bot.Tap(tap->GetGameObject())) return false;
     log::Info("autoplay event play={:.0f}s expedition {}", bot.Now(), what);
     seen_ = nullptr;
+    scrolls_ = 0;
     bot.Wait(0.5);
     return true;
 }

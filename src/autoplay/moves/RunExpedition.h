@@ -20,6 +20,8 @@ public:
     // A trip to the map for a boost at most this often: a boost that could not be
     // made does not send the bot back and forth.
     static constexpr double kBoostEverySeconds = 600;
+    // Drags of the offer list toward the best card before another is taken.
+    static constexpr int kMostScrolls = 3;
 
     bool Try(BotContext& bot) override;
 
@@ -28,6 +30,7 @@ private:
 
     double askedAt_ = -1e9;
     double boostAskedAt_ = -1e9;
+    int scrolls_ = 0;
     Handle<BaseDialog> seen_;
 };
 

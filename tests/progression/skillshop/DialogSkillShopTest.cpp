@@ -154,10 +154,11 @@ TEST(DialogSkillShop, PointsArrivingWhileTheConfirmationIsUpAreNotPaidForTwice) 
         EXPECT_DOUBLE_EQ(s.stage.Save().SuperCash, c.bought ? 5000 - price : 5000);
         EXPECT_EQ(s.Grass().SkillPoint, points + (c.bought ? (c.ten ? 10 : 1) : 0));
         EXPECT_LE(s.Grass().SkillPointNetworth, s.Max());
-        if (!c.bought)
+        if (!c.bought) {
             EXPECT_EQ(s.stage.Game().ToastController->Text(),
                       FormatText(DATA_TEXT::SKILL_SHOP::MAXED_TOAST,
                                  std::string(DATA_RESOURCES::TEXT_SPRITE::SKILL_POINT[0])));
+        }
     }
 }
 
