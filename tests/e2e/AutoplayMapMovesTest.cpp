@@ -11,6 +11,7 @@
 #include <string>
 
 #include "GameProcess.h"
+#include "BotFromSave.h"
 #include "data/PlayerPrefKeys.h"
 #include "data/SavegameData.h"
 #include "data/SavegameJson.h"
@@ -136,21 +137,10 @@ TEST(AutoplayMapMoves, TheBotBuysContinentsPrestigesOldMinesAndCollectsIdleCash)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const fs::path dir = fs::path(testing::TempDir()) / ("autoplay_map_" + std::to_string(getpid()));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-        {
-            FilePreferenceStore store(dir.string());
-            store.SetInt(PLAYER_PEF::DISPLAY, 1);
-            store.SetString(PLAYER_PEF::SAVE_GAME_DATA, WriteSavegameJson(c.save()));
-        }
-        const GameRun run = RunGame(
-            {"--headless", "--seed", "1", "--speed", "max", "--autoplay", "180", "--data-dir", dir.string()});
-        ASSERT_EQ(run.exitCode, 0) << run.errors;
-        EXPECT_NE(run.errors.find(c.event), std::string::npos) << run.errors.substr(0, 4000);
-        const FilePreferenceStore store(dir.string());
-        c.check(ReadSavegameJson(store.GetString(PLAYER_PEF::SAVE_GAME_DATA)));
-        fs::remove_all(dir);
+        const BotRunFromSave played = PlayBotFromSave(c.save(), "autoplay_map");
+        ASSERT_EQ(played.run.exitCode, 0) << played.run.errors;
+        EXPECT_NE(played.run.errors.find(c.event), std::string::npos) << played.run.errors.substr(0, 4000);
+        c.check(ReadSavegameJson(played.savedJson));
     }
 }
 
